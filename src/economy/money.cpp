@@ -1,0 +1,81 @@
+#include "economy/money.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace Money {
+
+double roundHalfEven(double value)
+{
+    return std::nearbyint(value);  // the default rounding mode is to nearest, ties to even
+}
+
+bool isNumber(const QString& text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
+    return pattern.match(text).hasMatch();
+}
+
+std::optional<qint32> toWhole(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double rounded = roundHalfEven(value);
+    if (rounded < std::numeric_limits<qint32>::min() || rounded > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return static_cast<qint32>(rounded);
+}
+
+std::optional<qint32> toWhole(const QString& text)
+{
+    if (!isNumber(text))
+        return std::nullopt;
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return toWhole(value);
+}
+
+qint32 ToCeloe(qint32 Tsifra)
+{
+    if (Tsifra == std::numeric_limits<qint32>::min())
+        return 0;
+    return Tsifra < 0 ? -Tsifra : Tsifra;
+}
+
+std::optional<qint32> ReadMoney(const QString& moneyText)
+{
+    if (moneyText.isEmpty())
+        return std::nullopt;
+    return toWhole(moneyText.chopped(1));
+}
+
+qint32 saturate(qint64 amount)
+{
+    if (amount > std::numeric_limits<qint32>::max())
+        return std::numeric_limits<qint32>::max();
+    if (amount < std::numeric_limits<qint32>::min())
+        return std::numeric_limits<qint32>::min();
+    return static_cast<qint32>(amount);
+}
+
+QString WriteMoney(qint64 amount)
+{
+    return QString::number(saturate(amount)) + QLatin1Char('$');
+}
+
+std::optional<qint32> ReadBank(const QString& bankText)
+{
+    return toWhole(bankText);
+}
+
+QString WriteBank(qint64 amount)
+{
+    return QString::number(saturate(amount));
+}
+
+}  // namespace Money
