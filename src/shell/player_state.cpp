@@ -1,0 +1,63 @@
+#include "shell/player_state.h"
+
+PlayerState::PlayerState(QObject* parent) : QObject(parent)
+{
+    resetTexts();
+}
+
+void PlayerState::resetTexts()
+{
+    m_name = QStringLiteral("HACKER");
+    m_money = QStringLiteral("100$");
+    m_moneyTip.clear();
+    m_bank = QStringLiteral("0");
+    m_level = QStringLiteral("Лузер - 1");
+    m_job = QStringLiteral("3$ в день, слесарь");
+    m_mood = QStringLiteral("Хорошее");
+    m_dateTime = QStringLiteral("09:30:30 1.07.07");
+    m_dateShown = QStringLiteral("01.01.07");
+    m_compAward = false;
+    m_softAward = false;
+    emit changed();
+}
+
+void PlayerState::resetProgress()
+{
+    m_softOwned.fill(0);
+    m_compOwned.fill(0);
+    m_lastMission = 0;
+}
+
+void PlayerState::assign(QString& field, const QString& text)
+{
+    if (field == text)
+        return;
+    field = text;
+    emit changed();
+}
+
+void PlayerState::setName(const QString& text) { assign(m_name, text); }
+void PlayerState::setMoney(const QString& text) { assign(m_money, text); }
+void PlayerState::setMoneyTip(const QString& text) { assign(m_moneyTip, text); }
+void PlayerState::setBank(const QString& text) { assign(m_bank, text); }
+void PlayerState::setLevel(const QString& text) { assign(m_level, text); }
+void PlayerState::setJob(const QString& text) { assign(m_job, text); }
+void PlayerState::setMood(const QString& text) { assign(m_mood, text); }
+void PlayerState::setDateTime(const QString& text) { assign(m_dateTime, text); }
+void PlayerState::setDateShown(const QString& text) { assign(m_dateShown, text); }
+
+void PlayerState::setCompAward(bool shown)
+{
+    if (m_compAward == shown)
+        return;
+    m_compAward = shown;
+    emit changed();
+}
+
+void PlayerState::setSoftAward(bool shown)
+{
+    if (m_softAward == shown)
+        return;
+    m_softAward = shown;
+    emit changed();
+}

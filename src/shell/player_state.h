@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+// Everything the game knows about the player, as the texts the status area shows.
+// There is no numeric copy: an operation reads a text, computes and writes it back.
+// The object outlives the game window; resetTexts() gives a freshly created window's
+// built-in texts, while the owned flags and LastMission change only when a game opens.
+class PlayerState : public QObject {
+    Q_OBJECT
+
+public:
+    // Nine 16-bit flags per array, 0 or -1, positions 1 to 9 stored at index 0 to 8.
+    using OwnedFlags = std::array<qint16, 9>;
+
+    explicit PlayerState(QObject* parent = nullptr);
+
+    // The texts of a game window as it is created (a new game's state).
+    void resetTexts();
+    // A new game: no owned item, no contract passed.
+    void resetProgress();
+
+    QString name() const { return m_name; }
+    QString money() const { return m_money; }
+    QString moneyTip() const { return m_moneyTip; }
+    QString bank() const { return m_bank; }
+    QString level() const { return m_level; }
+    QString job() const { return m_job; }
+    QString mood() const { return m_mood; }
+    // The hidden date-time text behind the date label, and what the label shows.
+    QString dateTime() const { return m_dateTime; }
+    QString dateShown() const { return m_dateShown; }
+    bool compAward() const { return m_compAward; }
+    bool softAward() const { return m_softAward; }
+
+    void setName(const QString& text);
+    void setMoney(const QString& text);
+    void setMoneyTip(const QString& text);
+    void setBank(const QString& text);
+    void setLevel(const QString& text);
+    void setJob(const QString& text);
+    void setMood(const QString& text);
+    void setDateTime(const QString& text);
+    void setDateShown(const QString& text);
+    void setCompAward(bool shown);
+    void setSoftAward(bool shown);
+
+    // Positions 1 to 9.
+    bool softOwned(int position) const { return m_softOwned.at(position - 1) != 0; }
+    bool compOwned(int position) const { return m_compOwned.at(position - 1) != 0; }
+    void setSoftOwned(int position, bool owned) { m_softOwned.at(position - 1) = owned ? -1 : 0; }
+    void setCompOwned(int position, bool owned) { m_compOwned.at(position - 1) = owned ? -1 : 0; }
+    const OwnedFlags& softFlags() const { return m_softOwned; }
+    const OwnedFlags& compFlags() const { return m_compOwned; }
+    void setSoftFlags(const OwnedFlags& flags) { m_softOwned = flags; }
+    void setCompFlags(const OwnedFlags& flags) { m_compOwned = flags; }
+
+    qint32 lastMission() const { return m_lastMission; }
+    void setLastMission(qint32 number) { m_lastMission = number; }
+
+signals:
+    // One signal for every text and mark, so the status area mirrors the state.
+    void changed();
+
+private:
+    void assign(QString& field, const QString& text);
+
+    QString m_name;
+    QString m_money;
+    QString m_moneyTip;
+    QString m_bank;
+    QString m_level;
+    QString m_job;
+    QString m_mood;
+    QString m_dateTime;
+    QString m_dateShown;
+    bool m_compAward = false;
+    bool m_softAward = false;
+    OwnedFlags m_softOwned{};
+    OwnedFlags m_compOwned{};
+    qint32 m_lastMission = 0;
+};
