@@ -1,0 +1,3 @@
+#include "economy/shop_panel.h"
+
+ShopPanel::ShopPanel(GameWindow& game) : Panel(QStringLiteral("frmMagazin"), QStringLiteral("Магазин софта и железа"), game) {}

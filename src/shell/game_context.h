@@ -1,0 +1,22 @@
+#pragma once
+
+#include "missions/mission_state.h"
+#include "shell/player_state.h"
+
+#include <QString>
+
+class RandomSource;
+class TickSource;
+
+// What lives for the whole run of the program, outside every window: the game folder,
+// the player's state, the loaded contract and the two seams tests replace (the tick
+// count and the random draws). Everything here must outlive the windows using it.
+struct GameContext {
+    QString folder;
+    PlayerState* state = nullptr;
+    TickSource* ticks = nullptr;
+    RandomSource* random = nullptr;
+    MissionState mission;
+    // Tests switch the windows' own timers off and step their ticks by hand.
+    bool runTimers = true;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// Whether a typed game name can be used as a plain file name in the game folder:
+// no path separator, not "." or "..", no control character, and short enough that
+// the save file and its temporary companions fit the file system's name limit.
+bool isPlainGameName(const QString& name);
+
+// The save file of a game: the folder, the name and ".kns".
+QString saveFilePath(const QString& folder, const QString& name);

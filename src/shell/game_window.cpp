@@ -1,0 +1,322 @@
+#include "shell/game_window.h"
+
+#include "controls/button.h"
+#include "desktop/desktop_panel.h"
+#include "economy/bank_panel.h"
+#include "economy/lessons_panel.h"
+#include "economy/shop_panel.h"
+#include "missions/hack_panel.h"
+#include "shell/award_picture.h"
+#include "shell/dialog_tag.h"
+#include "shell/main_menu_panel.h"
+#include "shell/message_window.h"
+#include "shell/start_window.h"
+#include "world/guess_panel.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+// The status frame Shape1, and the colours of its texts.
+const QRect kShape1(6, 10, 599, 97);
+const QColor kCaptionColour(192, 255, 192);
+const QColor kValueColour(128, 255, 128);
+constexpr int kInnerWidth = 613;
+constexpr int kInnerHeight = 434;
+// Panels end this far above the bottom of the inner area.
+constexpr int kPanelBottomGap = 5;
+
+void colourText(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+GameWindow::GameWindow(GameContext& context)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_context(context)
+{
+    setObjectName(QStringLiteral("frmGame"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("KERNOVA"));
+    setFixedSize(kInnerWidth, kInnerHeight);
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPointSizeF(8);
+    setFont(windowFont);
+
+    state().resetTexts();
+    buildStatusArea();
+    buildPanels();
+    connect(m_context.state, &PlayerState::changed, this, &GameWindow::showStatus);
+    showStatus();
+    qApp->installEventFilter(this);
+    loadStep();
+    if (m_context.runTimers) {
+        addTimer("timTime", 500, &GameWindow::timTimeTick);
+        addTimer("timNagrada", 150, &GameWindow::timNagradaTick);
+        addTimer("timVir", 60000, &GameWindow::timVirTick);
+    }
+}
+
+GameWindow::~GameWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+QLabel* GameWindow::addCaption(const QString& text, int x, int y, int width)
+{
+    auto* label = new QLabel(text, this);
+    label->setGeometry(x, y, width, 16);
+    colourText(label, kCaptionColour);
+    return label;
+}
+
+QLabel* GameWindow::addValue(const char* name, int x, int y, int width)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(x, y, width, 16);
+    colourText(label, kValueColour);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    m_values.insert(QLatin1String(name), label);
+    return label;
+}
+
+void GameWindow::buildStatusArea()
+{
+    // First row: name, job, mood, awards; second row: level, money, date.
+    addCaption(QStringLiteral("Имя:"), 14, 14, 28);
+    addValue("lName", 42, 14, 96);
+    addCaption(QStringLiteral("Работа:"), 144, 14, 44);
+    addValue("lblWork", 188, 14, 130);
+    addCaption(QStringLiteral("Настроение:"), 322, 14, 66);
+    addValue("lblPlus", 388, 14, 86);
+    addCaption(QStringLiteral("Награды и грамоты:"), 484, 14, 116);
+    addCaption(QStringLiteral("Уровень:"), 14, 34, 50);
+    addValue("lblLevel", 64, 34, 116);
+    addCaption(QStringLiteral("Денег в кармане:"), 186, 34, 96);
+    addValue("lblMoney", 282, 34, 74);
+    addCaption(QStringLiteral("Сегодня:"), 362, 34, 50);
+    addValue("lblDateTime", 412, 34, 70);
+
+    m_nagradaComp = new AwardPicture(AwardPicture::Kind::Computer, this);
+    m_nagradaComp->setObjectName(QStringLiteral("NagradaComp"));
+    m_nagradaComp->setToolTip(QStringLiteral("Лучший комп"));
+    m_nagradaComp->move(510, 29);
+    m_nagradaSoft = new AwardPicture(AwardPicture::Kind::Programs, this);
+    m_nagradaSoft->setObjectName(QStringLiteral("NagradaSoft"));
+    m_nagradaSoft->setToolTip(QStringLiteral("Лучшие проги"));
+    m_nagradaSoft->move(546, 29);
+
+    static const char* const kAccessible[][2] = {
+        {"lName", "Имя"},         {"lblWork", "Работа"},           {"lblPlus", "Настроение"},
+        {"lblLevel", "Уровень"},  {"lblMoney", "Денег в кармане"}, {"lblDateTime", "Сегодня"},
+    };
+    for (const auto& [name, caption] : kAccessible)
+        m_values.value(QLatin1String(name))->setAccessibleName(QString::fromUtf8(caption));
+}
+
+Button* GameWindow::addNavigation(const char* name, const QString& caption, const QRect& geometry, Panel* panel)
+{
+    auto* button = new Button(this);
+    button->setObjectName(QLatin1String(name));
+    button->setCaption(caption);
+    button->setGeometry(geometry);
+    if (panel)
+        connect(button, &StyledButton::Click, this, [this, panel] { navigate(panel); });
+    return button;
+}
+
+void GameWindow::buildPanels()
+{
+    auto* bank = new BankPanel(*this);
+    auto* shop = new ShopPanel(*this);
+    auto* desktop = new DesktopPanel(*this);
+    auto* lessons = new LessonsPanel(*this);
+    auto* plus = new GuessPanel(*this);
+    auto* hack = new HackPanel(*this);
+    auto* mainMenu = new MainMenuPanel(*this);
+    m_panels = {bank, shop, desktop, lessons, plus, hack, mainMenu};
+
+    // Two rows of navigation buttons inside the status frame: three above, four below.
+    const int upperTop = 56;
+    const int lowerTop = 81;
+    const int height = 22;
+    addNavigation("cmdBank", QStringLiteral("В банк"), QRect(14, upperTop, 186, height), bank);
+    addNavigation("cmdSoft", QStringLiteral("В магазин софта и железа"), QRect(213, upperTop, 186, height), shop)
+        ->setToolTip(QStringLiteral("Большой выбор железа и софта за сравниетельно небольшие цены"));
+    addNavigation("cmdDesktop", QStringLiteral("Рабочий стол"), QRect(412, upperTop, 186, height), desktop);
+    addNavigation("cmdLesson", QStringLiteral("Обучиться"), QRect(14, lowerTop, 137, height), lessons);
+    addNavigation("cmdPlus", QStringLiteral("Развлечения"), QRect(163, lowerTop, 137, height), plus);
+    addNavigation("cmdHack", QStringLiteral("Хакинг"), QRect(312, lowerTop, 137, height), nullptr);
+    addNavigation("cmdMainMenu", QStringLiteral("Главное меню KERNOVA"), QRect(461, lowerTop, 137, height), mainMenu);
+    connect(findChild<Button*>(QStringLiteral("cmdHack")), &StyledButton::Click, this, &GameWindow::navigateToHack);
+    mainMenu->show();
+}
+
+void GameWindow::loadStep()
+{
+    const auto buttons = findChildren<StyledButton*>();
+    for (StyledButton* button : buttons)
+        button->setRuning(true);
+    const int top = kShape1.bottom() + 1 + 6;
+    const QRect area(kShape1.left(), top, kShape1.width(), kInnerHeight - kPanelBottomGap - top);
+    for (Panel* panel : std::as_const(m_panels))
+        panel->setGeometry(area);
+}
+
+Panel* GameWindow::panel(const QString& objectName) const
+{
+    for (Panel* panel : m_panels) {
+        if (panel->objectName() == objectName)
+            return panel;
+    }
+    return nullptr;
+}
+
+QRect GameWindow::statusFrame() const
+{
+    return kShape1;
+}
+
+void GameWindow::HideAllFrm()
+{
+    const auto frames = findChildren<Panel*>(Qt::FindDirectChildrenOnly);
+    for (Panel* frame : frames) {
+        if (frame->objectName().startsWith(QLatin1String("frm")))
+            frame->hide();
+    }
+}
+
+void GameWindow::navigate(Panel* panel)
+{
+    if (panel->isVisible())
+        return;
+    HideAllFrm();
+    panel->show();
+}
+
+void GameWindow::navigateToHack()
+{
+    auto* hack = static_cast<HackPanel*>(panel(QStringLiteral("frmHack")));
+    if (hack->isVisible())
+        return;
+    if (!hack->levelAllowsContracts()) {
+        Msg(QStringLiteral("Слишком слабый уровень!"));
+        return;
+    }
+    HideAllFrm();
+    hack->show();
+    hack->GetHack();
+}
+
+void GameWindow::Msg(const QString& MessageText)
+{
+    auto* message = new MessageWindow(MessageText, this);
+    message->show();
+}
+
+void GameWindow::OpenGame()
+{
+    show();
+    const QString fileName = QFileInfo(File).fileName();
+    const QString name = fileName.left(qMax(0, fileName.size() - 4));
+    state().setName(name);
+    state().resetProgress();
+}
+
+void GameWindow::showStatus()
+{
+    const PlayerState& s = state();
+    const auto setText = [this](const char* name, const QString& text) {
+        QLabel* label = m_values.value(QLatin1String(name));
+        if (label->text() != text)
+            label->setText(text);
+    };
+    setText("lName", s.name());
+    m_values.value(QStringLiteral("lName"))->setToolTip(s.name());
+    setText("lblWork", s.job());
+    setText("lblPlus", s.mood());
+    setText("lblLevel", s.level());
+    setText("lblMoney", s.money());
+    m_values.value(QStringLiteral("lblMoney"))->setToolTip(s.moneyTip());
+    setText("lblDateTime", s.dateShown());
+    m_nagradaComp->setVisible(s.compAward());
+    m_nagradaSoft->setVisible(s.softAward());
+}
+
+QTimer* GameWindow::addTimer(const char* name, int intervalMs, void (GameWindow::*tick)())
+{
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(intervalMs);
+    connect(timer, &QTimer::timeout, this, tick);
+    timer->start();
+    return timer;
+}
+
+void GameWindow::timTimeTick() {}
+void GameWindow::timNagradaTick() {}
+void GameWindow::timVirTick() {}
+
+void GameWindow::leaveGame()
+{
+    StartWindow::showFresh(m_context);
+    unload();
+}
+
+void GameWindow::unload()
+{
+    if (m_unloading)
+        return;
+    m_unloading = true;
+    const auto timers = findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    for (QTimer* timer : timers)
+        timer->stop();
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window != this && DialogTag::isMarked(window))
+            DialogTag::closeByProgram(window);
+    }
+    close();
+}
+
+void GameWindow::closeEvent(QCloseEvent* event)
+{
+    // There is no close box: the game is left through the main menu only.
+    if (!m_unloading) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void GameWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(kShape1, QColor(112, 112, 112));
+    QPen dotted(QColor(128, 255, 128));
+    dotted.setStyle(Qt::DotLine);
+    painter.setPen(dotted);
+    painter.drawRect(kShape1.adjusted(0, 0, -1, -1));
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    Q_UNUSED(watched);
+    Q_UNUSED(event);
+    return false;
+}

@@ -1,0 +1,31 @@
+#include "shell/main_menu_panel.h"
+
+#include "controls/button.h"
+#include "shell/game_window.h"
+
+namespace {
+
+constexpr int kButtonWidth = 220;
+constexpr int kButtonHeight = 34;
+
+}  // namespace
+
+MainMenuPanel::MainMenuPanel(GameWindow& game)
+    : Panel(QStringLiteral("frmMainMenu"), QStringLiteral("Главное меню"), game)
+{
+    setBoxColour(QColor(255, 192, 128));
+    addButton("cmdSave", QStringLiteral("Сохранить игру"), 20);
+    addButton("cmdPause", QStringLiteral("Пауза"), 64);
+    Button* exit = addButton("cmdExit", QStringLiteral("Выйти из игры"), 108);
+    addButton("cmdDelete", QStringLiteral("Удалить игру"), 190);
+    connect(exit, &StyledButton::Click, &game, &GameWindow::leaveGame);
+}
+
+Button* MainMenuPanel::addButton(const char* name, const QString& caption, int top)
+{
+    auto* button = new Button(box());
+    button->setObjectName(QLatin1String(name));
+    button->setCaption(caption);
+    button->setGeometry((583 - kButtonWidth) / 2, top, kButtonWidth, kButtonHeight);
+    return button;
+}

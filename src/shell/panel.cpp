@@ -1,0 +1,64 @@
+#include "shell/panel.h"
+
+#include "shell/game_window.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+// The inner box: a filled rectangle with a 3 px light-green border.
+class PanelBox final : public QFrame {
+public:
+    explicit PanelBox(QWidget* parent) : QFrame(parent) {}
+    QColor fill{192, 192, 192};
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(128, 255, 128));
+        painter.fillRect(rect().adjusted(3, 3, -3, -3), fill);
+    }
+};
+
+constexpr int kHeadingHeight = 34;
+constexpr int kMargin = 8;
+
+}  // namespace
+
+Panel::Panel(const QString& objectName, const QString& heading, GameWindow& game)
+    : QFrame(&game), m_game(game), m_heading(new QLabel(heading, this)), m_box(new PanelBox(this))
+{
+    setObjectName(objectName);
+    setAccessibleName(heading);
+    setFrameShape(QFrame::NoFrame);
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    setPalette(grey);
+
+    QFont large(QStringLiteral("MS Sans Serif"));
+    large.setPointSize(16);
+    large.setBold(true);
+    m_heading->setFont(large);
+    QPalette white = m_heading->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    m_heading->setPalette(white);
+    m_heading->setAlignment(Qt::AlignCenter);
+
+    m_box->setObjectName(QStringLiteral("box"));
+    hide();
+}
+
+void Panel::setBoxColour(const QColor& colour)
+{
+    static_cast<PanelBox*>(m_box)->fill = colour;
+    m_box->update();
+}
+
+void Panel::resizeEvent(QResizeEvent*)
+{
+    m_heading->setGeometry(0, 0, width(), kHeadingHeight);
+    m_box->setGeometry(kMargin, kHeadingHeight, width() - 2 * kMargin, height() - kHeadingHeight - kMargin);
+}

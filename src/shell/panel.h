@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFrame>
+
+class GameWindow;
+class QLabel;
+
+// One of the game window's seven panels: a grey frame with a white heading and a
+// lighter inner box, bordered light green, that holds the panel's controls. Every
+// panel's objectName begins with "frm", and no other frame of the game window's.
+class Panel : public QFrame {
+    Q_OBJECT
+
+public:
+    Panel(const QString& objectName, const QString& heading, GameWindow& game);
+
+    // The inner box; (0, 0) is its top-left corner inside the 3 px border.
+    QFrame* box() const { return m_box; }
+    QLabel* heading() const { return m_heading; }
+
+protected:
+    GameWindow& game() const { return m_game; }
+    void setBoxColour(const QColor& colour);
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    GameWindow& m_game;
+    QLabel* m_heading;
+    QFrame* m_box;
+};

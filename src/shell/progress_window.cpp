@@ -1,0 +1,92 @@
+#include "shell/progress_window.h"
+
+#include "controls/pump_events.h"
+#include "controls/twips.h"
+#include "shell/dialog_tag.h"
+#include "shell/tick_source.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+QLabel* waitLabel(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(QStringLiteral("Пожалуйста, подождите...."), parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(8, 6, 182, 18);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    QPalette white = label->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(white);
+    return label;
+}
+
+}  // namespace
+
+ProgressWindow::ProgressWindow(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_label1(waitLabel(this, "Label1")),
+      m_label2(waitLabel(this, "Label2")),
+      m_track(new QFrame(this)),
+      m_bar(new QLabel(m_track))
+{
+    setObjectName(QStringLiteral("frmProgress"));
+    DialogTag::mark(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Подождите..."));
+    setFixedSize(198, 58);
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    setPalette(grey);
+
+    m_label2->hide();
+
+    m_track->setObjectName(QStringLiteral("Frame1"));
+    m_track->setGeometry(17, 32, twipsToPx(kTrackTwips), twipsToPx(156));
+    m_track->setAutoFillBackground(true);
+    QPalette blue = m_track->palette();
+    blue.setColor(QPalette::Window, QColor(128, 128, 255));
+    m_track->setPalette(blue);
+
+    m_bar->setObjectName(QStringLiteral("lbl"));
+    m_bar->setAutoFillBackground(true);
+    QPalette red = m_bar->palette();
+    red.setColor(QPalette::Window, QColor(255, 0, 0));
+    m_bar->setPalette(red);
+    m_bar->setGeometry(0, 0, twipsToPx(60), twipsToPx(300));
+}
+
+void ProgressWindow::showOwnText(const QString& text)
+{
+    m_label2->setText(text);
+    m_label2->show();
+    m_label1->hide();
+}
+
+void ProgressWindow::setBarTwips(int width)
+{
+    m_barTwips = width;
+    m_bar->setGeometry(0, 0, qMax(1, twipsToPx(width)), m_bar->height());
+}
+
+bool ProgressWindow::growBar(TickSource& ticks, int stepTwips)
+{
+    QPointer<ProgressWindow> alive(this);
+    for (int width = 1; width <= kTrackTwips; width += stepTwips) {
+        const quint32 noted = ticks.now();
+        setBarTwips(width);
+        m_bar->repaint();
+        waitForTickAfter(ticks, noted);
+        if (!alive)
+            return false;
+        PumpEvents();
+        if (!alive)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class TickSource;
+
+// frmProgress: the small wait window with a growing red bar. Callers create one per
+// use, grow the bar with growBar and close it at the end.
+class ProgressWindow final : public QDialog {
+    Q_OBJECT
+
+public:
+    // The track is 2460 twips wide; the bar's widths are given in twips too.
+    static constexpr int kTrackTwips = 2460;
+
+    explicit ProgressWindow(QWidget* owner = nullptr);
+
+    // Shows `text` in Label2 instead of the usual "Пожалуйста, подождите....".
+    void showOwnText(const QString& text);
+    void setBarTwips(int width);
+    int barTwips() const { return m_barTwips; }
+
+    // Grows the bar from 1 twip in steps of `stepTwips` up to the track's width; each
+    // step lasts until the tick count has moved on, with pending events running, so the
+    // game goes on meanwhile. Returns false when the window went away in the middle
+    // (its owner was closed), in which case the caller must not touch it again.
+    bool growBar(TickSource& ticks, int stepTwips);
+
+    QLabel* label1() const { return m_label1; }
+    QLabel* label2() const { return m_label2; }
+    QFrame* track() const { return m_track; }
+    QLabel* bar() const { return m_bar; }
+
+private:
+    QLabel* m_label1;
+    QLabel* m_label2;
+    QFrame* m_track;
+    QLabel* m_bar;
+    int m_barTwips = 60;
+};

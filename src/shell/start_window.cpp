@@ -1,0 +1,204 @@
+#include "shell/start_window.h"
+
+#include "controls/button.h"
+#include "controls/pump_events.h"
+#include "shell/game_context.h"
+#include "shell/game_name.h"
+#include "shell/game_window.h"
+#include "shell/message_window.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+
+namespace {
+
+const QString kSavePattern = QStringLiteral("*.kns");
+const QString kInitialName = QStringLiteral("Mazafaka");
+
+QLabel* decoration(QWidget* parent, const QString& text, const QRect& geometry, const QColor& colour, int pointSize,
+                   bool bold, bool italic)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+StartWindow::StartWindow(GameContext& context)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      m_context(context),
+      m_list1(new QListWidget(this)),
+      m_list2(new QListWidget(this)),
+      m_text1(new QLineEdit(this)),
+      m_load(new Button(this)),
+      m_new(new Button(this))
+{
+    setObjectName(QStringLiteral("frmStart"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Kernova"));
+    setFixedSize(520, 400);
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+
+    const QString subtitle = QStringLiteral("СИМУЛЯТОР ЖИЗНИ ХАКЕРА");
+    decoration(this, subtitle, QRect(0, 2, 520, 16), QColor(200, 200, 200), 8, false, true);
+    decoration(this, QStringLiteral("M O R V I K"), QRect(0, 20, 520, 22), QColor(128, 0, 0), 12, true, false);
+    decoration(this, QStringLiteral("KERNOVA"), QRect(0, 40, 520, 60), QColor(255, 0, 0), 40, true, false);
+    decoration(this, subtitle, QRect(0, 98, 520, 28), QColor(255, 255, 255), 16, false, true);
+    decoration(this, QStringLiteral("START"), QRect(0, 128, 520, 40), QColor(0, 128, 0), 26, true, false);
+    decoration(this, subtitle, QRect(0, 380, 520, 16), QColor(200, 200, 200), 8, false, true);
+
+    m_list1->setObjectName(QStringLiteral("List1"));
+    m_list1->setAccessibleName(QStringLiteral("Сохранённые игры"));
+    m_list1->setGeometry(20, 176, 230, 150);
+    m_load->setObjectName(QStringLiteral("cmdLoad"));
+    m_load->setCaption(QStringLiteral("Загрузить"));
+    m_load->setGeometry(80, 336, 110, 34);
+
+    m_list2->setObjectName(QStringLiteral("List2"));
+    m_list2->setAccessibleName(QStringLiteral("Существующие игры"));
+    m_list2->setGeometry(270, 176, 230, 112);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setAccessibleName(QStringLiteral("Имя новой игры"));
+    m_text1->setGeometry(270, 296, 230, 26);
+    m_text1->setFrame(false);
+    m_text1->setAlignment(Qt::AlignCenter);
+    QFont bold = m_text1->font();
+    bold.setBold(true);
+    m_text1->setFont(bold);
+    m_text1->setStyleSheet(QStringLiteral("QLineEdit { color: rgb(0, 128, 0); background: rgb(224, 224, 224); }"));
+    m_text1->setText(kInitialName);
+    m_new->setObjectName(QStringLiteral("cmdNew"));
+    m_new->setCaption(QStringLiteral("Создать"));
+    m_new->setGeometry(330, 336, 110, 34);
+
+    connect(m_text1, &QLineEdit::textChanged, this, &StartWindow::nameChanged);
+    connect(m_new, &StyledButton::Click, this, &StartWindow::createGame);
+    connect(m_load, &StyledButton::Click, this, &StartWindow::loadGame);
+}
+
+StartWindow* StartWindow::showFresh(GameContext& context)
+{
+    auto* window = new StartWindow(context);
+    window->listGames();
+    return window;
+}
+
+bool StartWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        listGames();
+    return QWidget::event(event);
+}
+
+void StartWindow::listGames()
+{
+    if (m_listing)
+        return;
+    m_listing = true;
+    m_list1->clear();
+    m_list2->clear();
+    m_load->setRuning(true);
+    m_new->setRuning(true);
+
+    const QStringList files = QDir(m_context.folder)
+                                  .entryList({kSavePattern}, QDir::Files | QDir::Hidden | QDir::CaseSensitive,
+                                             QDir::Name | QDir::IgnoreCase);
+    for (const QString& file : files) {
+        const QString name = file.chopped(4);
+        if (name.isEmpty())
+            continue;
+        m_list1->addItem(name);
+        m_list2->addItem(name);
+        if (name.toLower() == QLatin1String("mazafaka"))
+            m_list2->setCurrentRow(m_list2->count() - 1);
+    }
+
+    show();
+    repaint();
+    PumpEvents();
+    if (m_list1->count() == 0) {
+        m_list2->setFocus();
+    } else {
+        m_list1->setCurrentRow(0);
+        m_list1->setFocus();
+    }
+    m_listing = false;
+}
+
+void StartWindow::nameChanged(const QString& text)
+{
+    int match = -1;
+    for (int row = 0; row < m_list2->count(); ++row) {
+        if (m_list2->item(row)->text().compare(text, Qt::CaseInsensitive) == 0)
+            match = row;
+    }
+    if (match >= 0)
+        m_list2->setCurrentRow(match);
+    else
+        m_list2->clearSelection();
+}
+
+QString StartWindow::selectedInList2() const
+{
+    const auto selected = m_list2->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+void StartWindow::createGame()
+{
+    const QString name = m_text1->text();
+    if (name.isEmpty())
+        return;
+    if (!isPlainGameName(name)) {
+        (new MessageWindow(QStringLiteral("Такое имя для игры не подходит!"), this))->show();
+        return;
+    }
+    if (!selectedInList2().isEmpty()) {
+        QMessageBox question(QMessageBox::NoIcon, QStringLiteral("Новая игра"),
+                             QStringLiteral("Заменить существующею игру?"), QMessageBox::Yes | QMessageBox::No, this);
+        question.setObjectName(QStringLiteral("questionNewGame"));
+        if (question.exec() != QMessageBox::Yes)
+            return;
+    }
+    const QString path = saveFilePath(m_context.folder, name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.close();
+    openGame(path);
+}
+
+void StartWindow::loadGame()
+{
+    const auto selected = m_list1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    hide();
+    openGame(saveFilePath(m_context.folder, selected.first()->text()));
+}
+
+void StartWindow::openGame(const QString& path)
+{
+    auto* game = new GameWindow(m_context);
+    game->File = path;
+    game->OpenGame();
+    close();
+}
