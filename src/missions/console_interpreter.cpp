@@ -1,0 +1,277 @@
+#include "missions/console_interpreter.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace ConsoleInterpreter {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kStoredBreak = QStringLiteral("\\n");
+
+const QString kNotConnected = QStringLiteral("Сначала соединитесь с сервером");
+const QString kDenied = QStringLiteral("В доступе отказано!");
+const QString kReadHint = QStringLiteral("Введите GETREAD [пароль] для получения доступа");
+const QString kWriteHint = QStringLiteral("Введите GETWRITE [пароль] для получения доступа");
+const QString kBothHint =
+    QStringLiteral("Введите GETWRITE [пароль] и GETREAD [пароль] для получения доступа");
+const QString kNotFound = QStringLiteral("Файл не найден");
+const QString kGranted = QStringLiteral("Доступ разрешен");
+const QString kWrongPassword = QStringLiteral("Неверный пароль");
+const QString kExitHint = QStringLiteral("Используйте 'Exit' для выхода из консоли");
+
+using Request = ConsoleOutcome::Request;
+
+ConsoleOutcome reply(QStringList lines)
+{
+    ConsoleOutcome outcome;
+    outcome.lines = std::move(lines);
+    return outcome;
+}
+
+ConsoleOutcome request(Request what)
+{
+    ConsoleOutcome outcome;
+    outcome.request = what;
+    return outcome;
+}
+
+ConsoleOutcome refusal(const QString& hint)
+{
+    return reply({kDenied, hint});
+}
+
+// The loader keeps FileCount and ServerFiles in step; should they ever differ, only
+// the records that exist are looked at.
+qsizetype fileLimit(const MissionState& mission)
+{
+    return std::clamp<qsizetype>(mission.FileCount, 0, mission.ServerFiles.size());
+}
+
+// The first file not deleted whose name matches, letter case aside; the lower number
+// wins when two match.
+std::optional<qsizetype> findFile(const MissionState& mission, const QString& name)
+{
+    for (qsizetype i = 0; i < fileLimit(mission); ++i) {
+        const MissionFile& file = mission.ServerFiles.at(i);
+        if (!file.Deleted && file.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return std::nullopt;
+}
+
+ConsoleOutcome dir(const ConsoleState& state, const MissionState& mission)
+{
+    if (!state.Connected)
+        return reply({kNotConnected});
+    if (!state.CanRead)
+        return refusal(kReadHint);
+    QStringList lines{QStringLiteral("Листинг файлов на сервере:")};
+    for (qsizetype i = 0; i < fileLimit(mission); ++i) {
+        const MissionFile& file = mission.ServerFiles.at(i);
+        if (file.Deleted || file.VisibleAtStart != 1)
+            continue;
+        QString line = file.Name;
+        if (file.NeedToEdit != 0)
+            line += QStringLiteral("    [надо отредактировать]");
+        if (file.NeedToDelete != 0)
+            line += QStringLiteral("     [надо удалить]");
+        lines << line;
+    }
+    return reply(lines);
+}
+
+ConsoleOutcome read(const QString& Args, const ConsoleState& state, const MissionState& mission)
+{
+    if (!state.Connected)
+        return reply({kNotConnected});
+    if (!state.CanRead)
+        return refusal(kReadHint);
+    const std::optional<qsizetype> found = findFile(mission, Args);
+    if (!found)
+        return reply({kNotFound});
+    return reply({QStringLiteral("Содержимое файла '") + Args + QStringLiteral("':"),
+                  toEditorText(mission.ServerFiles.at(*found).Content),
+                  QString(24, QLatin1Char('-'))});
+}
+
+ConsoleOutcome edit(const QString& Args, const ConsoleState& state, const MissionState& mission)
+{
+    if (!state.Connected)
+        return reply({kNotConnected});
+    if (!state.CanWrite)
+        return refusal(kWriteHint);
+    const std::optional<qsizetype> found = findFile(mission, Args);
+    if (!found)
+        return reply({kNotFound});
+    ConsoleOutcome outcome = request(Request::Edit);
+    outcome.fileIndex = *found;
+    outcome.caption = Args;
+    outcome.editorText = toEditorText(mission.ServerFiles.at(*found).Content);
+    return outcome;
+}
+
+ConsoleOutcome remove(const QString& Args, const ConsoleState& state, MissionState& mission)
+{
+    if (!state.Connected)
+        return reply({kNotConnected});
+    if (!state.CanRead || !state.CanWrite)
+        return refusal(kBothHint);
+    const std::optional<qsizetype> found = findFile(mission, Args);
+    if (!found)
+        return reply({kNotFound});
+    mission.ServerFiles[*found].Deleted = true;
+    return reply({QStringLiteral("Файл успешно удален")});
+}
+
+// Passwords match exactly: letter case, spaces and the loader's random digits count.
+ConsoleOutcome getAccess(const QString& Args, const QString& password, bool ConsoleState::*access,
+                         ConsoleState& state)
+{
+    if (!state.Connected)
+        return reply({kNotConnected});
+    if (Args != password)
+        return reply({kWrongPassword});
+    state.*access = true;
+    return reply({kGranted});
+}
+
+ConsoleOutcome connect(const QString& Args, ConsoleState& state, const MissionState& mission)
+{
+    if (state.Connected)
+        return reply({QStringLiteral("Вы уже подключены к серверу")});
+    if (Args.compare(mission.Server, Qt::CaseInsensitive) == 0) {
+        state.Connected = true;
+        return reply({QStringLiteral("Соединение установлено"), mission.Server + QStringLiteral(">> HELLO")});
+    }
+    if (mission.NoConn == 0)
+        return reply({QStringLiteral("Вам необходиимо подключиться к ") + mission.Server +
+                      QStringLiteral(", а не к ") + Args});
+    return reply({QStringLiteral("Вам необходимо подключиться к другому серверу")});
+}
+
+ConsoleOutcome disconnect(ConsoleState& state)
+{
+    if (!state.Connected)
+        return reply({QStringLiteral("Вы не подключены к серверу")});
+    state = ConsoleState{};
+    return reply({QStringLiteral("Соединение с сервером закрыто")});
+}
+
+}  // namespace
+
+ConsoleLine parseLine(const QString& line)
+{
+    const qsizetype space = line.indexOf(QLatin1Char(' '));
+    if (space < 0)
+        return {line.toUpper(), QString()};
+    return {line.left(space).toUpper(), line.mid(space + 1)};
+}
+
+ConsoleOutcome RunCmd(const QString& Expression, const QString& Args, ConsoleState& state,
+                      MissionState& mission)
+{
+    if (Expression == QLatin1String("DIR"))
+        return dir(state, mission);
+    if (Expression == QLatin1String("READ") || Expression == QLatin1String("VIEW"))
+        return read(Args, state, mission);
+    if (Expression == QLatin1String("EDIT"))
+        return edit(Args, state, mission);
+    if (Expression == QLatin1String("DELETE"))
+        return remove(Args, state, mission);
+    if (Expression == QLatin1String("GETREAD"))
+        return getAccess(Args, mission.PasswordRead, &ConsoleState::CanRead, state);
+    if (Expression == QLatin1String("GETWRITE"))
+        return getAccess(Args, mission.PasswordWrite, &ConsoleState::CanWrite, state);
+    if (Expression == QLatin1String("PASSWORD") || Expression == QLatin1String("PASSFIND") ||
+        Expression == QLatin1String("FINDPASS"))
+        return state.Connected ? request(Request::FindPass) : reply({kNotConnected});
+    if (Expression == QLatin1String("CONNECT"))
+        return connect(Args, state, mission);
+    if (Expression == QLatin1String("DISCONNECT"))
+        return disconnect(state);
+    if (Expression == QLatin1String("EXIT"))
+        return request(Request::Exit);
+    if (Expression == QLatin1String("CLEAR") || Expression == QLatin1String("CLS"))
+        return request(Request::Clear);
+    if (Expression == QLatin1String("HELP"))
+        return request(Request::Help);
+    ConsoleOutcome unknown;
+    unknown.known = false;
+    return unknown;
+}
+
+ConsoleOutcome runLine(const QString& line, ConsoleState& state, MissionState& mission)
+{
+    const ConsoleLine parsed = parseLine(line);
+    ConsoleOutcome outcome = RunCmd(parsed.Expression, parsed.Args, state, mission);
+    if (!outcome.known)
+        outcome.lines << unsupportedText();
+    return outcome;
+}
+
+QString unsupportedText()
+{
+    return QStringLiteral("Данная комманда не поддерживаеться");
+}
+
+QString openingText(const MissionState& mission)
+{
+    return kCrLf + mission.Text + kCrLf + kExitHint;
+}
+
+QString helpText(const MissionState& mission)
+{
+    static const QStringList commands{
+        QStringLiteral("Exit - выход из консоли"),
+        QStringLiteral("DIR - листинг файлов"),
+        QStringLiteral("HELP - справка"),
+        QStringLiteral("EDIT - редактировать файл"),
+        QStringLiteral("PASSWORD - подбор паролей"),
+        QStringLiteral("READ - прочитать файл"),
+        QStringLiteral("GETREAD/GETWRITE - получить доступ для чтения/записи"),
+        QStringLiteral("CLEAR, CLS - очистить экран консоли"),
+        QStringLiteral("CONNECT/DISCONNECT - соединиться с сервером/отсоединиться от сервера"),
+    };
+    return kCrLf + mission.Text + kCrLf + commands.join(kCrLf);
+}
+
+QStringList passwordLines(const MissionState& mission)
+{
+    return {QStringLiteral("Пароль для чтения: ") + mission.PasswordRead,
+            QStringLiteral("Пароль для записи: ") + mission.PasswordWrite};
+}
+
+QString caption(const MissionState& mission)
+{
+    return mission.Title + QStringLiteral(" - HACK CONSOLE");
+}
+
+QString toEditorText(const QString& stored)
+{
+    QString text = stored;
+    return text.replace(kStoredBreak, kCrLf);
+}
+
+QString fromEditorText(const QString& editorText)
+{
+    QString text = editorText;
+    text.replace(kCrLf, kStoredBreak);
+    return text.replace(QLatin1Char('\n'), kStoredBreak);
+}
+
+void saveEdit(MissionFile& file, const QString& editorText)
+{
+    file.Content = fromEditorText(editorText);
+    file.Edited = true;
+}
+
+QString appendLog(const QString& output, const QString& text, qsizetype limit)
+{
+    const QString joined = output + kCrLf + text;
+    return joined.size() > limit ? joined.right(limit) : joined;
+}
+
+}  // namespace ConsoleInterpreter
