@@ -1,0 +1,104 @@
+#pragma once
+
+#include "shell/game_context.h"
+#include "shell/game_window.h"
+#include "shell/player_state.h"
+#include "shell/random_source.h"
+#include "shell/tick_source.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Deletes every top-level window; dialogs owned by another window go with it.
+inline void deleteAllWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    const auto all = QApplication::topLevelWidgets();
+    for (QWidget* window : all)
+        windows.append(window);
+    for (const QPointer<QWidget>& window : windows) {
+        if (window && !window->parentWidget())
+            delete window.data();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A game in an empty temporary folder, with ticks that move on at every read, fixed
+// random draws and the windows' own timers off, so tests step them by hand.
+struct GameFixture {
+    QTemporaryDir dir;
+    PlayerState state;
+    SteppingTickSource ticks;
+    ScriptedRandom random;
+    GameContext context;
+
+    GameFixture()
+    {
+        context.folder = dir.path();
+        context.state = &state;
+        context.ticks = &ticks;
+        context.random = &random;
+        context.runTimers = false;
+    }
+    ~GameFixture() { deleteAllWindows(); }
+    GameFixture(const GameFixture&) = delete;
+    GameFixture& operator=(const GameFixture&) = delete;
+
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+    // A game window on the save file `fileName` (created empty when missing).
+    GameWindow* openGame(const QString& fileName = QStringLiteral("Tester.kns"))
+    {
+        auto* game = new GameWindow(context);
+        game->File = path(fileName);
+        game->OpenGame();
+        return game;
+    }
+};
+
+// Runs `answer` on the next modal window that appears, as a player would answer it.
+inline void whenModal(std::function<void(QWidget*)> answer)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            answer(modal);
+        }
+    });
+    poll->start();
+}
+
+// Every visible top-level window whose objectName is `name`.
+template <typename T = QWidget>
+QList<T*> windowsNamed(const QString& name)
+{
+    QList<T*> found;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->objectName() == name && window->isVisible()) {
+            if (auto* typed = qobject_cast<T*>(window))
+                found.append(typed);
+        }
+    }
+    return found;
+}
+
+// Types `text` into `widget` key by key, as a keyboard would; unlike QTest::keyClicks
+// it also types Cyrillic letters.
+inline void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}

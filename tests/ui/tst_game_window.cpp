@@ -1,0 +1,235 @@
+#include "game_fixture.h"
+
+#include "controls/button.h"
+#include "shell/message_window.h"
+#include "shell/panel.h"
+#include "shell/progress_window.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+class tst_GameWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newGameShowsBuiltInTexts();
+    void onlyTheMainMenuAtFirst();
+    void navigation_data();
+    void navigation();
+    void navigatingToTheShownPanelChangesNothing();
+    void allPanelsShareOneRectangle();
+    void hackNeedsLevelFour_data();
+    void hackNeedsLevelFour();
+    void twoMessagesAtOnce();
+    void enterAndEscapeCloseAMessage_data();
+    void enterAndEscapeCloseAMessage();
+    void leavingClosesMessagesAndWritesNothing();
+    void waitBarGrowsWithTheTicks();
+
+private:
+    static Button* button(GameWindow* game, const char* name)
+    {
+        return game->findChild<Button*>(QLatin1String(name));
+    }
+    static QString labelText(GameWindow* game, const char* name)
+    {
+        return game->findChild<QLabel*>(QLatin1String(name))->text();
+    }
+};
+
+void tst_GameWindow::newGameShowsBuiltInTexts()
+{
+    GameFixture fixture;
+    fixture.state.setSoftOwned(3, true);
+    fixture.state.setLastMission(104);
+    GameWindow* game = fixture.openGame(QStringLiteral("Вася.kns"));
+    QCOMPARE(game->windowTitle(), QStringLiteral("KERNOVA"));
+    QCOMPARE(game->size(), QSize(613, 434));
+    QCOMPARE(labelText(game, "lName"), QStringLiteral("Вася"));
+    QCOMPARE(game->findChild<QLabel*>(QStringLiteral("lName"))->toolTip(), QStringLiteral("Вася"));
+    QCOMPARE(labelText(game, "lblLevel"), QStringLiteral("Лузер - 1"));
+    QCOMPARE(labelText(game, "lblWork"), QStringLiteral("3$ в день, слесарь"));
+    QCOMPARE(labelText(game, "lblMoney"), QStringLiteral("100$"));
+    QCOMPARE(labelText(game, "lblPlus"), QStringLiteral("Хорошее"));
+    QCOMPARE(labelText(game, "lblDateTime"), QStringLiteral("01.01.07"));
+    QCOMPARE(fixture.state.dateTime(), QStringLiteral("09:30:30 1.07.07"));
+    QCOMPARE(fixture.state.bank(), QStringLiteral("0"));
+    QVERIFY(!game->findChild<QLabel*>(QStringLiteral("NagradaComp"))->isVisible());
+    QVERIFY(!game->findChild<QLabel*>(QStringLiteral("NagradaSoft"))->isVisible());
+    // A new game starts with nothing owned and no contract passed.
+    QVERIFY(!fixture.state.softOwned(3));
+    QCOMPARE(fixture.state.lastMission(), 0);
+}
+
+void tst_GameWindow::onlyTheMainMenuAtFirst()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    const auto panels = game->findChildren<Panel*>();
+    QCOMPARE(panels.size(), 7);
+    for (Panel* panel : panels)
+        QCOMPARE(panel->isVisible(), panel->objectName() == QLatin1String("frmMainMenu"));
+}
+
+void tst_GameWindow::navigation_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("bank") << "cmdBank" << "frmBank";
+    QTest::newRow("shop") << "cmdSoft" << "frmMagazin";
+    QTest::newRow("desktop") << "cmdDesktop" << "frmDesktop";
+    QTest::newRow("lessons") << "cmdLesson" << "frmLessons";
+    QTest::newRow("entertainment") << "cmdPlus" << "frmPlus";
+    QTest::newRow("main menu after another") << "cmdMainMenu" << "frmMainMenu";
+}
+
+void tst_GameWindow::navigation()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, panel);
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    this->button(game, "cmdBank")->press();
+    game->findChild<Button*>(button)->press();
+    const auto panels = game->findChildren<Panel*>();
+    for (Panel* frame : panels)
+        QCOMPARE(frame->isVisible(), frame->objectName() == panel);
+}
+
+void tst_GameWindow::navigatingToTheShownPanelChangesNothing()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    button(game, "cmdBank")->press();
+    Panel* bank = game->panel(QStringLiteral("frmBank"));
+    int hides = 0;
+    struct HideCounter : QObject {
+        int* count;
+        explicit HideCounter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Hide)
+                ++*count;
+            return false;
+        }
+    } counter(&hides);
+    bank->installEventFilter(&counter);
+    button(game, "cmdBank")->press();
+    QCOMPARE(hides, 0);
+    QVERIFY(bank->isVisible());
+}
+
+void tst_GameWindow::allPanelsShareOneRectangle()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    const auto panels = game->findChildren<Panel*>();
+    const QRect expected(6, 113, 599, 316);
+    for (Panel* panel : panels)
+        QCOMPARE(panel->geometry(), expected);
+    QVERIFY(expected.top() > game->statusFrame().bottom());
+}
+
+void tst_GameWindow::hackNeedsLevelFour_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("level 3") << "Advanced User - 3" << false;
+    QTest::newRow("level 4") << "Programmer - 4" << true;
+    QTest::newRow("not a digit") << "Programmer" << false;
+}
+
+void tst_GameWindow::hackNeedsLevelFour()
+{
+    QFETCH(QString, level);
+    QFETCH(bool, opens);
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    fixture.state.setLevel(level);
+    button(game, "cmdHack")->press();
+    QCOMPARE(game->panel(QStringLiteral("frmHack"))->isVisible(), opens);
+    const auto messages = windowsNamed<MessageWindow>(QStringLiteral("frmMsg"));
+    QCOMPARE(messages.size(), opens ? 0 : 1);
+    if (!opens)
+        QCOMPARE(messages.first()->text(), QStringLiteral("Слишком слабый уровень!"));
+}
+
+void tst_GameWindow::twoMessagesAtOnce()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    game->Msg(QStringLiteral("Первое"));
+    game->Msg(QStringLiteral("Второе"));
+    auto messages = windowsNamed<MessageWindow>(QStringLiteral("frmMsg"));
+    QCOMPARE(messages.size(), 2);
+    for (MessageWindow* message : messages) {
+        QCOMPARE(message->parentWidget(), game);
+        QVERIFY(!message->isModal());
+        QCOMPARE(message->windowTitle(), QStringLiteral("Внимание"));
+    }
+    messages.first()->findChild<Button*>(QStringLiteral("cmdOK"))->press();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(windowsNamed<MessageWindow>(QStringLiteral("frmMsg")).size(), 1);
+}
+
+void tst_GameWindow::enterAndEscapeCloseAMessage_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("enter") << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << true;
+    QTest::newRow("space") << int(Qt::Key_Space) << false;
+}
+
+void tst_GameWindow::enterAndEscapeCloseAMessage()
+{
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    game->Msg(QStringLiteral("Внимание!"));
+    MessageWindow* message = windowsNamed<MessageWindow>(QStringLiteral("frmMsg")).first();
+    QTest::keyClick(message, Qt::Key(key));
+    QCOMPARE(message->isVisible(), !closes);
+}
+
+void tst_GameWindow::leavingClosesMessagesAndWritesNothing()
+{
+    GameFixture fixture;
+    {
+        QFile save(fixture.path(QStringLiteral("Tester.kns")));
+        QVERIFY(save.open(QIODevice::WriteOnly));
+    }
+    GameWindow* game = fixture.openGame();
+    fixture.state.setMoney(QStringLiteral("5000$"));
+    game->Msg(QStringLiteral("Раз"));
+    game->Msg(QStringLiteral("Два"));
+    auto* wait = new ProgressWindow(game);
+    wait->show();
+    button(game, "cmdExit")->press();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(windowsNamed(QStringLiteral("frmMsg")).isEmpty());
+    QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
+    QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
+    QCOMPARE(windowsNamed(QStringLiteral("frmStart")).size(), 1);
+    QCOMPARE(QFileInfo(fixture.path(QStringLiteral("Tester.kns"))).size(), 0);
+}
+
+void tst_GameWindow::waitBarGrowsWithTheTicks()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    ProgressWindow wait(game);
+    wait.show();
+    const quint32 before = fixture.ticks.reads();
+    QVERIFY(wait.growBar(fixture.ticks, 10));
+    QCOMPARE(wait.barTwips(), 2451);
+    // Every one of the 246 steps waited for the tick to move on.
+    QVERIFY(fixture.ticks.reads() - before >= 2 * 246);
+    QVERIFY(wait.bar()->width() <= wait.track()->width());
+}
+
+QTEST_MAIN(tst_GameWindow)
+#include "tst_game_window.moc"

@@ -1,0 +1,224 @@
+#include "game_fixture.h"
+
+#include "controls/button.h"
+#include "shell/start_window.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTest>
+
+class tst_StartWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void emptyFolder();
+    void mazafakaIsPreselectedInAnyCase_data();
+    void mazafakaIsPreselectedInAnyCase();
+    void nameBoxMatchesIgnoringCase_data();
+    void nameBoxMatchesIgnoringCase();
+    void replacingAsks_data();
+    void replacingAsks();
+    void refusedNames_data();
+    void refusedNames();
+    void loadOpensTheSelectedGame();
+    void relistsAfterLeavingAGame();
+
+private:
+    static void touch(GameFixture& game, const QString& fileName, const QByteArray& content = {});
+    static StartWindow* start(GameFixture& game);
+    static QStringList entries(const QListWidget* list);
+};
+
+void tst_StartWindow::cleanup()
+{
+    deleteAllWindows();
+}
+
+void tst_StartWindow::touch(GameFixture& game, const QString& fileName, const QByteArray& content)
+{
+    QFile file(game.path(fileName));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+StartWindow* tst_StartWindow::start(GameFixture& game)
+{
+    return StartWindow::showFresh(game.context);
+}
+
+QStringList tst_StartWindow::entries(const QListWidget* list)
+{
+    QStringList names;
+    for (int row = 0; row < list->count(); ++row)
+        names << list->item(row)->text();
+    return names;
+}
+
+void tst_StartWindow::emptyFolder()
+{
+    GameFixture game;
+    touch(game, QStringLiteral(".kns"));
+    StartWindow* window = start(game);
+    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    QVERIFY(entries(list1).isEmpty());
+    QVERIFY(entries(list2).isEmpty());
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget() : window->focusWidget(), list2);
+
+    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
+
+    window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
+    QVERIFY(QFile::exists(game.path(QStringLiteral("Mazafaka.kns"))));
+    QCOMPARE(QFileInfo(game.path(QStringLiteral("Mazafaka.kns"))).size(), 0);
+    QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), 1);
+    QCOMPARE(game.state.name(), QStringLiteral("Mazafaka"));
+}
+
+void tst_StartWindow::mazafakaIsPreselectedInAnyCase_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("lower") << "mazafaka.kns";
+    QTest::newRow("upper") << "MAZAFAKA.kns";
+}
+
+void tst_StartWindow::mazafakaIsPreselectedInAnyCase()
+{
+    QFETCH(QString, fileName);
+    GameFixture game;
+    touch(game, QStringLiteral("Alpha.kns"));
+    touch(game, fileName, "kept");
+    StartWindow* window = start(game);
+    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    QCOMPARE(entries(list1), QStringList({QStringLiteral("Alpha"), fileName.chopped(4)}));
+    QCOMPARE(list1->currentRow(), 0);
+    QCOMPARE(list2->selectedItems().size(), 1);
+    QCOMPARE(list2->selectedItems().first()->text(), fileName.chopped(4));
+}
+
+void tst_StartWindow::nameBoxMatchesIgnoringCase_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("capitals") << "MAZAFAKA" << "Mazafaka";
+    QTest::newRow("cyrillic") << "ХАКЕР" << "хакер";
+    QTest::newRow("no match clears") << "Никто" << "";
+    QTest::newRow("blanks count") << "хакер " << "";
+}
+
+void tst_StartWindow::nameBoxMatchesIgnoringCase()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, selected);
+    GameFixture game;
+    touch(game, QStringLiteral("Mazafaka.kns"));
+    touch(game, QStringLiteral("хакер.kns"));
+    StartWindow* window = start(game);
+    auto* text1 = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    text1->clear();
+    typeText(text1, typed);
+    const auto items = list2->selectedItems();
+    QCOMPARE(items.isEmpty() ? QString() : items.first()->text(), selected);
+}
+
+void tst_StartWindow::replacingAsks_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void tst_StartWindow::replacingAsks()
+{
+    QFETCH(bool, yes);
+    GameFixture game;
+    touch(game, QStringLiteral("Mazafaka.kns"), "old save");
+    touch(game, QStringLiteral("Other.kns"), "other save");
+    StartWindow* window = start(game);
+    auto* text1 = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    // A typed name that matches nothing, then a click on an entry by hand: still asked.
+    text1->setText(QStringLiteral("Новичок"));
+    QVERIFY(list2->selectedItems().isEmpty());
+    list2->setCurrentRow(1);
+
+    QString title;
+    QString question;
+    whenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        title = box->windowTitle();
+        question = box->text();
+        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
+    QCOMPARE(title, QStringLiteral("Новая игра"));
+    QCOMPARE(question, QStringLiteral("Заменить существующею игру?"));
+    QCOMPARE(QFile::exists(game.path(QStringLiteral("Новичок.kns"))), yes);
+    QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), yes ? 1 : 0);
+    QFile other(game.path(QStringLiteral("Other.kns")));
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(other.readAll(), QByteArray("other save"));
+}
+
+void tst_StartWindow::refusedNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("slash") << "../escape";
+    QTest::newRow("backslash") << "a\\b";
+    QTest::newRow("dot") << ".";
+    QTest::newRow("dot dot") << "..";
+    QTest::newRow("control character") << QStringLiteral("tab\there");
+    QTest::newRow("too long") << QString(300, QLatin1Char('x'));
+}
+
+void tst_StartWindow::refusedNames()
+{
+    QFETCH(QString, name);
+    GameFixture game;
+    StartWindow* window = start(game);
+    window->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(name);
+    window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
+    QCOMPARE(windowsNamed(QStringLiteral("frmMsg")).size(), 1);
+    QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
+    QVERIFY(window->isVisible());
+    QCOMPARE(QDir(game.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QVERIFY(!QFile::exists(QDir(game.dir.path()).filePath(QStringLiteral("../escape.kns"))));
+}
+
+void tst_StartWindow::loadOpensTheSelectedGame()
+{
+    GameFixture game;
+    touch(game, QStringLiteral("Alpha.kns"));
+    touch(game, QStringLiteral("Beta.kns"));
+    StartWindow* window = start(game);
+    window->findChild<QListWidget*>(QStringLiteral("List1"))->setCurrentRow(1);
+    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), 1);
+    QCOMPARE(game.state.name(), QStringLiteral("Beta"));
+    QVERIFY(windowsNamed(QStringLiteral("frmStart")).isEmpty());
+}
+
+void tst_StartWindow::relistsAfterLeavingAGame()
+{
+    GameFixture game;
+    touch(game, QStringLiteral("Old.kns"));
+    GameWindow* window = game.openGame(QStringLiteral("Old.kns"));
+    touch(game, QStringLiteral("New.kns"));
+    QFile::remove(game.path(QStringLiteral("Old.kns")));
+    window->findChild<Button*>(QStringLiteral("cmdExit"))->press();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto starts = windowsNamed<StartWindow>(QStringLiteral("frmStart"));
+    QCOMPARE(starts.size(), 1);
+    QCOMPARE(entries(starts.first()->findChild<QListWidget*>(QStringLiteral("List1"))), QStringList({"New"}));
+    QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
+}
+
+QTEST_MAIN(tst_StartWindow)
+#include "tst_start_window.moc"
