@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shell/save_record.h"
+
+#include <QString>
+
+#include <optional>
+
+class clsRC4;
+
+// The saved game on disk is the record enciphered under the save key. Each function
+// leaves `cipher` holding the dummy key, never the save key.
+
+// The record of a saved game, deciphered in memory; the file itself is never changed.
+// Empty when there is no record to read: a missing, empty or unreadable file, a folder,
+// or fewer bytes than one record. Such a file is a new game and is left as it is.
+// Bytes after the record are deciphered with it but not read.
+std::optional<SaveRecord> readSaveFile(const QString& path, clsRC4& cipher);
+
+// Writes the enciphered record under `path` through a temporary file in the same folder
+// that is synced and then renamed over the old save, so a crash leaves either the old
+// save or the new one, never a plain record. Pending events run once afterwards.
+// Returns an empty text on success, otherwise the system's description of the failure.
+QString writeSaveFile(const QString& path, const SaveRecord& record, clsRC4& cipher);
+
+// True when the file was removed.
+bool deleteSaveFile(const QString& path);

@@ -1,0 +1,269 @@
+#include "shell/player_state.h"
+#include "shell/rc4.h"
+#include "shell/save_file.h"
+#include "shell/save_keys.h"
+#include "shell/save_record.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray enciphered(QByteArray bytes, const QString& key)
+{
+    clsRC4 cipher;
+    cipher.EncryptByte(bytes, key);
+    return bytes;
+}
+
+// What the cipher does to a buffer with the key it holds now.
+QByteArray streamOf(clsRC4& cipher)
+{
+    QByteArray bytes(32, '\0');
+    cipher.EncryptByte(bytes, QString());
+    return bytes;
+}
+
+void playGame(PlayerState& game)
+{
+    game.setMoney(QStringLiteral("1234$"));
+    game.setBank(QStringLiteral("56"));
+    game.setLevel(QStringLiteral("Кул хакер - 5"));
+    game.setJob(QStringLiteral("~40$ в день, админ"));
+    game.setMood(QStringLiteral("Отличное"));
+    game.setDateTime(QStringLiteral("17:05:10 12.03.08"));
+    game.setSoftOwned(1, true);
+    game.setSoftOwned(4, true);
+    game.setCompOwned(9, true);
+    game.setLastMission(103);
+}
+
+}  // namespace
+
+class tst_SaveFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void keys();
+    void saveAndOpen_data();
+    void saveAndOpen();
+    void savesAreDeterministic();
+    void openingLeavesTheFileAsItWas_data();
+    void openingLeavesTheFileAsItWas();
+    void noRecordWithoutAFile();
+    void longFileIsDecipheredInOnePass();
+    void cipherEndsWithTheDummyKey();
+    void eventsRunOnceTheSaveIsOnDisk();
+    void saveAfterTheFileWasRemoved();
+    void saveWhereNoFileCanBeCreated();
+    void deleting();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+void tst_SaveFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_path = m_dir->filePath(QStringLiteral("Вася.kns"));
+}
+
+void tst_SaveFile::keys()
+{
+    QCOMPARE(SaveKeys::saveKey().size(), 17);
+    QCOMPARE(SaveKeys::saveKey(), SaveKeys::saveKey());
+    QVERIFY(QRegularExpression(QStringLiteral("^[a-z]{4}$")).match(SaveKeys::dummyKey()).hasMatch());
+}
+
+void tst_SaveFile::saveAndOpen_data()
+{
+    QTest::addColumn<bool>("played");
+    QTest::newRow("new game saved at once") << false;
+    QTest::newRow("played game") << true;
+}
+
+void tst_SaveFile::saveAndOpen()
+{
+    QFETCH(bool, played);
+    PlayerState saved;
+    if (played)
+        playGame(saved);
+    clsRC4 cipher;
+    QCOMPARE(writeSaveFile(m_path, SaveRecord::fromState(saved), cipher), QString());
+
+    const QByteArray onDisk = readAll(m_path);
+    QCOMPARE(onDisk.size(), 6040);
+    QCOMPARE(onDisk, enciphered(SaveRecord::fromState(saved).toBytes(), SaveKeys::saveKey()));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Вася.kns")});
+
+    const std::optional<SaveRecord> record = readSaveFile(m_path, cipher);
+    QVERIFY(record);
+    PlayerState opened;
+    opened.setCompOwned(2, true);
+    opened.setLastMission(105);
+    record->applyTo(opened);
+    QCOMPARE(opened.money(), saved.money());
+    QCOMPARE(opened.bank(), saved.bank());
+    QCOMPARE(opened.level(), saved.level());
+    QCOMPARE(opened.job(), saved.job());
+    QCOMPARE(opened.mood(), saved.mood());
+    QCOMPARE(opened.dateTime(), saved.dateTime());
+    QCOMPARE(opened.softFlags(), saved.softFlags());
+    QCOMPARE(opened.compFlags(), saved.compFlags());
+    QCOMPARE(opened.lastMission(), saved.lastMission());
+    QCOMPARE(opened.money(), played ? QStringLiteral("1234$") : QStringLiteral("100$"));
+    QCOMPARE(opened.lastMission(), played ? 103 : 0);
+}
+
+void tst_SaveFile::savesAreDeterministic()
+{
+    PlayerState state;
+    playGame(state);
+    clsRC4 cipher;
+    QCOMPARE(writeSaveFile(m_path, SaveRecord::fromState(state), cipher), QString());
+    const QByteArray first = readAll(m_path);
+    QCOMPARE(writeSaveFile(m_path, SaveRecord::fromState(state), cipher), QString());
+    QCOMPARE(readAll(m_path), first);
+}
+
+void tst_SaveFile::openingLeavesTheFileAsItWas_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("hasRecord");
+    const QByteArray record = SaveRecord::fromState(PlayerState()).toBytes();
+    QByteArray noise(6040, '\0');
+    QRandomGenerator generator(7);
+    for (char& byte : noise)
+        byte = static_cast<char>(generator.bounded(256));
+    QTest::newRow("empty: a new game") << QByteArray() << false;
+    QTest::newRow("short: a new game") << enciphered(record, SaveKeys::saveKey()).first(100) << false;
+    QTest::newRow("one byte short") << enciphered(record, SaveKeys::saveKey()).first(6039) << false;
+    QTest::newRow("random bytes") << noise << true;
+    QTest::newRow("another key") << enciphered(record, QStringLiteral("some other key")) << true;
+    QTest::newRow("plain record") << record << true;
+    QTest::newRow("long") << enciphered(record + QByteArray(500, 'x'), SaveKeys::saveKey()) << true;
+}
+
+// Whatever the file holds, opening it reads in memory and never writes.
+void tst_SaveFile::openingLeavesTheFileAsItWas()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, hasRecord);
+    writeAll(m_path, content);
+    const QDateTime modified = QFileInfo(m_path).lastModified();
+    clsRC4 cipher;
+    const std::optional<SaveRecord> record = readSaveFile(m_path, cipher);
+    QCOMPARE(record.has_value(), hasRecord);
+    QCOMPARE(readAll(m_path), content);
+    QCOMPARE(QFileInfo(m_path).lastModified(), modified);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Вася.kns")});
+}
+
+void tst_SaveFile::noRecordWithoutAFile()
+{
+    clsRC4 cipher;
+    QVERIFY(!readSaveFile(m_path, cipher));
+    QVERIFY(!QFileInfo::exists(m_path));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Вася.kns")));
+    QVERIFY(!readSaveFile(m_path, cipher));
+    QVERIFY(QFileInfo(m_path).isDir());
+}
+
+void tst_SaveFile::longFileIsDecipheredInOnePass()
+{
+    PlayerState state;
+    playGame(state);
+    writeAll(m_path, enciphered(SaveRecord::fromState(state).toBytes() + "more", SaveKeys::saveKey()));
+    clsRC4 cipher;
+    const std::optional<SaveRecord> record = readSaveFile(m_path, cipher);
+    QVERIFY(record);
+    QCOMPARE(record->toBytes(), SaveRecord::fromState(state).toBytes());
+}
+
+void tst_SaveFile::cipherEndsWithTheDummyKey()
+{
+    clsRC4 reference;
+    reference.Key(SaveKeys::dummyKey());
+    const QByteArray dummyStream = streamOf(reference);
+
+    clsRC4 cipher;
+    QCOMPARE(writeSaveFile(m_path, SaveRecord::fromState(PlayerState()), cipher), QString());
+    QCOMPARE(streamOf(cipher), dummyStream);
+    cipher.Key(QStringLiteral("something else"));
+    QVERIFY(readSaveFile(m_path, cipher));
+    QCOMPARE(streamOf(cipher), dummyStream);
+    cipher.Key(QStringLiteral("something else"));
+    QVERIFY(!readSaveFile(m_dir->filePath(QStringLiteral("missing.kns")), cipher));
+    QCOMPARE(streamOf(cipher), dummyStream);
+}
+
+// Timers run after the click; by then the enciphered record is already in place.
+void tst_SaveFile::eventsRunOnceTheSaveIsOnDisk()
+{
+    PlayerState game;
+    playGame(game);
+    const SaveRecord record = SaveRecord::fromState(game);
+    QByteArray seen;
+    QMetaObject::invokeMethod(this, [&] { seen = readAll(m_path); }, Qt::QueuedConnection);
+    clsRC4 cipher;
+    QCOMPARE(writeSaveFile(m_path, record, cipher), QString());
+    QCOMPARE(seen, enciphered(record.toBytes(), SaveKeys::saveKey()));
+}
+
+void tst_SaveFile::saveAfterTheFileWasRemoved()
+{
+    PlayerState game;
+    playGame(game);
+    clsRC4 cipher;
+    QCOMPARE(writeSaveFile(m_path, SaveRecord::fromState(game), cipher), QString());
+    QVERIFY(QFile::remove(m_path));
+    QCOMPARE(writeSaveFile(m_path, SaveRecord::fromState(game), cipher), QString());
+    QCOMPARE(QFileInfo(m_path).size(), 6040);
+}
+
+void tst_SaveFile::saveWhereNoFileCanBeCreated()
+{
+    const QString notAFolder = m_dir->filePath(QStringLiteral("plain file"));
+    writeAll(notAFolder, "x");
+    const QString path = notAFolder + QStringLiteral("/Вася.kns");
+    clsRC4 cipher;
+    const QString failure = writeSaveFile(path, SaveRecord::fromState(PlayerState()), cipher);
+    QCOMPARE(failure, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(readAll(notAFolder), QByteArray("x"));
+}
+
+void tst_SaveFile::deleting()
+{
+    clsRC4 cipher;
+    QCOMPARE(writeSaveFile(m_path, SaveRecord::fromState(PlayerState()), cipher), QString());
+    QVERIFY(deleteSaveFile(m_path));
+    QVERIFY(!QFileInfo::exists(m_path));
+    QVERIFY(!deleteSaveFile(m_path));
+}
+
+QTEST_GUILESS_MAIN(tst_SaveFile)
+#include "tst_save_file.moc"
