@@ -1,0 +1,93 @@
+#include "economy/bank.h"
+
+#include "economy/money.h"
+#include "shell/player_state.h"
+
+#include <optional>
+
+namespace Bank {
+
+namespace {
+
+TransferOutcome refused(const char* message)
+{
+    return {TransferOutcome::Kind::Refused, QString::fromUtf8(message)};
+}
+
+const TransferOutcome kIgnored{TransferOutcome::Kind::Ignored, {}};
+
+const TransferOutcome kNotANumber = refused("Введите число!");
+
+// The magnitude of the box's number; empty past the 32-bit range.
+std::optional<qint32> boxAmount(const QString& boxText)
+{
+    const std::optional<qint32> whole = Money::toWhole(boxText);
+    if (!whole)
+        return std::nullopt;
+    return Money::ToCeloe(*whole);
+}
+
+// Only the plain digits of a positive whole number are an amount: no sign, leading
+// zero, blank, fraction or exponent.
+std::optional<TransferOutcome> amountRefusal(const QString& boxText, qint32 amount)
+{
+    if (QString::number(amount) != boxText)
+        return refused("Возможно переводть только \"целые\" деньги!");
+    if (amount < 1)
+        return refused("Сумма должна быть больше нуля!");
+    return std::nullopt;
+}
+
+}  // namespace
+
+TransferOutcome deposit(const QString& boxText, PlayerState& state)
+{
+    if (!Money::isNumber(boxText))
+        return kNotANumber;
+    // A number past 32 bits counts as 0, which is refused as not whole.
+    const qint32 amount = boxAmount(boxText).value_or(0);
+    if (const std::optional<TransferOutcome> refusal = amountRefusal(boxText, amount))
+        return *refusal;
+
+    const std::optional<qint32> pocket = Money::ReadMoney(state.money());
+    if (!pocket || *pocket < amount)
+        return refused("У Вас нет такой суммы в кармане!");
+    // Taking the money without crediting it would lose it, so a bank text that does not
+    // convert stops the deposit before the pocket changes.
+    const std::optional<qint32> bank = Money::ReadBank(state.bank());
+    if (!bank)
+        return kIgnored;
+    state.setMoney(Money::WriteMoney(qint64(*pocket) - amount));
+    state.setBank(Money::WriteBank(qint64(amount) + *bank));
+    return {};
+}
+
+TransferOutcome withdraw(const QString& boxText, PlayerState& state)
+{
+    if (!Money::isNumber(boxText))
+        return kNotANumber;
+    const std::optional<qint32> amount = boxAmount(boxText);
+    if (!amount)
+        return kIgnored;
+    if (const std::optional<TransferOutcome> refusal = amountRefusal(boxText, *amount))
+        return *refusal;
+
+    const std::optional<qint32> bank = Money::ReadBank(state.bank());
+    if (!bank)
+        return kIgnored;
+    if (*bank < *amount)
+        return refused("Сумма должна быть на вашем счету!");
+    const std::optional<qint32> pocket = Money::ReadMoney(state.money());
+    if (!pocket)
+        return kIgnored;
+    state.setMoney(Money::WriteMoney(qint64(*pocket) + *amount));
+    state.setBank(Money::WriteBank(qint64(*bank) - *amount));
+    return {};
+}
+
+bool bankKeyAccepted(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('\b');
+}
+
+}  // namespace Bank

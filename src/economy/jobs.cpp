@@ -1,0 +1,208 @@
+#include "economy/jobs.h"
+
+#include "economy/ladder.h"
+#include "economy/money.h"
+#include "shell/player_state.h"
+
+#include <compare>
+#include <limits>
+
+namespace Jobs {
+
+namespace {
+
+enum class Mood { Same, Up, Down };
+
+struct Step {
+    TrainingButton button;
+    const char* name;
+    const char* caption;
+    qint32 lowestLevel;  // 0: no level test
+    const char* previousWage;
+    const char* ownWage;
+    const char* newJob;
+    const char* announcement;
+    const char* notYetPrevious;  // nullptr: no job lies below the previous one
+    Mood mood;
+};
+
+const QString kLocksmithJob = QStringLiteral("3$ в день, слесарь");
+
+// Button24 never hires, so only its name and caption matter.
+constexpr std::array<Step, 5> kSteps{{
+    {TrainingButton::Button24, "Button24", "Стать слесарем(3$), бесплатно", 0, "", "", "", "",
+     nullptr, Mood::Same},
+    {TrainingButton::Button13, "Button13", "Стать компьютерщиком(15$), треб. 10$", 0, "3", "15",
+     "15$ в день, компьют.", "Вы стали компьютерщиком!", nullptr, Mood::Down},
+    {TrainingButton::Button17, "Button17", "Стать программистом (30$), треб. 50$", 3, "15", "30",
+     "30$ в день, програм.", "Вы стали программистом!", "Сначала станьте компьютерщиком!",
+     Mood::Same},
+    {TrainingButton::Button22, "Button22", "Стать сисадмином(70$), треб. 100$", 5, "30", "70",
+     "70$ в день, програм.", "Вы стали сисадмином!", "Сначала станьте программистом!", Mood::Up},
+    {TrainingButton::Button25, "Button25", "Стать хакером по найму(~200$), треб. 300$", 7, "70",
+     "~200", "~200$ в день, хакер", "Вы стали хакером по найму!", "Сначала станьте сисадмином!",
+     Mood::Up},
+}};
+
+const Step& stepOf(TrainingButton button)
+{
+    for (const Step& step : kSteps) {
+        if (step.button == button)
+            return step;
+    }
+    return kSteps.front();
+}
+
+// A wage part on one scale: its number, the drawn hacker's wage above every number.
+// Empty for a text that is neither, which then answers no comparison.
+std::optional<double> wageRank(const QString& part)
+{
+    if (part == QStringLiteral("~200"))
+        return std::numeric_limits<double>::infinity();
+    return numericWage(part);
+}
+
+std::partial_ordering compareWages(const QString& left, const char* right)
+{
+    const std::optional<double> a = wageRank(left);
+    const std::optional<double> b = wageRank(QString::fromUtf8(right));
+    if (!a || !b)
+        return std::partial_ordering::unordered;
+    return *a <=> *b;
+}
+
+TrainingOutcome message(const QString& text)
+{
+    return {TrainingOutcome::Kind::Message, text, {}};
+}
+
+TrainingOutcome locksmith(const PlayerState& state)
+{
+    if (state.job() != kLocksmithJob)
+        return message(QStringLiteral("У вас нет необходимости заново там работать!"));
+    return message(QStringLiteral("Вы и так здесь работаете!"));
+}
+
+// The text after the first "треб. " without its last character.
+QString requiredAmount(const QString& caption)
+{
+    static const QString marker = QStringLiteral("треб. ");
+    const qsizetype at = caption.indexOf(marker);
+    if (at < 0)
+        return {};
+    return caption.mid(at + marker.size()).chopped(1);
+}
+
+bool coversRequirement(const PlayerState& state, const QString& required)
+{
+    const std::optional<qint32> pocket = Money::ReadMoney(state.money());
+    const std::optional<qint32> needed = Money::toWhole(required);
+    return pocket && needed && Money::ToCeloe(*pocket) >= Money::ToCeloe(*needed);
+}
+
+}  // namespace
+
+QString buttonName(TrainingButton button)
+{
+    return QString::fromUtf8(stepOf(button).name);
+}
+
+QString caption(TrainingButton button)
+{
+    return QString::fromUtf8(stepOf(button).caption);
+}
+
+QString wagePart(const QString& jobText)
+{
+    return jobText.section(QLatin1Char('$'), 0, 0);
+}
+
+std::optional<double> numericWage(const QString& part)
+{
+    if (!Money::isNumber(part))
+        return std::nullopt;
+    bool ok = false;
+    const double value = part.trimmed().toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+TrainingOutcome train(TrainingButton button, const QString& caption, const PlayerState& state)
+{
+    if (button == TrainingButton::Button24)
+        return locksmith(state);
+
+    const Step& step = stepOf(button);
+    const QString required = requiredAmount(caption);
+    if (!coversRequirement(state, required)) {
+        return message(QStringLiteral("Нехватает денег, у вас ") + state.money()
+                       + QStringLiteral(", а надо ") + required + QStringLiteral("$!"));
+    }
+
+    const QString wage = wagePart(state.job());
+    if (step.lowestLevel > 0) {
+        const std::optional<qint32> level = Ladder::levelNumber(state.level());
+        if (!level || *level < step.lowestLevel)
+            return message(QStringLiteral("Слишком слабый уровень!"));
+    }
+
+    const std::partial_ordering againstPrevious = compareWages(wage, step.previousWage);
+    if (againstPrevious == std::partial_ordering::equivalent) {
+        return {TrainingOutcome::Kind::Hire, QString::fromUtf8(step.announcement),
+                QString::fromUtf8(step.newJob)};
+    }
+    if (againstPrevious == std::partial_ordering::less && step.notYetPrevious)
+        return message(QString::fromUtf8(step.notYetPrevious));
+    const std::partial_ordering againstOwn = compareWages(wage, step.ownWage);
+    if (againstOwn == std::partial_ordering::greater)
+        return message(QStringLiteral("У Вас нет необходимости заново здесь работать!"));
+    if (againstOwn == std::partial_ordering::equivalent)
+        return message(QStringLiteral("Вы и так здесь работаете!"));
+    return {};
+}
+
+qint32 feeFor(const QString& message)
+{
+    static const std::array<std::pair<QString, qint32>, 4> fees{{
+        {QStringLiteral("комп"), 10},
+        {QStringLiteral("прог"), 50},
+        {QStringLiteral("сис"), 100},
+        {QStringLiteral("хак"), 300},
+    }};
+    for (const auto& [keyword, fee] : fees) {
+        if (message.contains(keyword))
+            return fee;
+    }
+    return 0;
+}
+
+void charge(qint32 amount, PlayerState& state)
+{
+    const std::optional<qint32> pocket = Money::ReadMoney(state.money());
+    if (!pocket)
+        return;
+    state.setMoney(Money::WriteMoney(qint64(Money::ToCeloe(*pocket)) - amount));
+}
+
+void chargeFee(PlayerState& state, const QString& message)
+{
+    charge(feeFor(message), state);
+}
+
+void afterHire(TrainingButton button, PlayerState& state)
+{
+    Ladder::LevelUp(state);
+    switch (stepOf(button).mood) {
+    case Mood::Up:
+        Ladder::UpMe(state);
+        break;
+    case Mood::Down:
+        Ladder::DownMe(state);
+        break;
+    case Mood::Same:
+        break;
+    }
+}
+
+}  // namespace Jobs

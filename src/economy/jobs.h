@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+
+class PlayerState;
+
+// The training panel: the job ladder and what each of its five buttons decides.
+// The decision never changes the state; the window sets the new job, runs the wait
+// animation, charges the fee (chargeFee), shows the message and then calls afterHire.
+namespace Jobs {
+
+enum class TrainingButton { Button24, Button13, Button17, Button22, Button25 };
+
+// Top to bottom as the panel shows them.
+inline constexpr std::array<TrainingButton, 5> kPanelOrder{
+    TrainingButton::Button24, TrainingButton::Button13, TrainingButton::Button17,
+    TrainingButton::Button22, TrainingButton::Button25};
+
+// The button's object name ("Button13") and its built-in caption. The caption is the
+// only place that states the required amount; train() reads it from there.
+QString buttonName(TrainingButton button);
+QString caption(TrainingButton button);
+
+struct TrainingOutcome {
+    enum class Kind {
+        Nothing,  // no test answered
+        Message,  // show message and stop
+        Hire,     // set the job to newJob, then run the wait animation with message
+    };
+    Kind kind = Kind::Nothing;
+    QString message;
+    QString newJob;
+};
+
+// What a click does with the button's current caption and the player's state.
+TrainingOutcome train(TrainingButton button, const QString& caption, const PlayerState& state);
+
+// The text before the first "$" of a job text (the whole text when it has none).
+QString wagePart(const QString& jobText);
+// A wage part read as a number; empty for "~200" and for any text that is no number.
+std::optional<double> numericWage(const QString& part);
+
+// The training fee named by the announcement: the first of "комп", "прог", "сис",
+// "хак" that the text contains decides (10, 50, 100, 300); 0 for none.
+qint32 feeFor(const QString& message);
+
+// Writes the pocket magnitude minus the amount, reading the money as it is now (a
+// training fee, a shop price); a money text that does not convert stays as it is.
+void charge(qint32 amount, PlayerState& state);
+// charge() with the fee the announcement names.
+void chargeFee(PlayerState& state, const QString& message);
+
+// The level step and mood change that follow a hire by this button.
+void afterHire(TrainingButton button, PlayerState& state);
+
+}  // namespace Jobs

@@ -1,0 +1,77 @@
+#include "economy/ladder.h"
+
+#include "economy/money.h"
+#include "shell/player_state.h"
+
+#include <QStringList>
+
+namespace Ladder {
+
+namespace {
+
+const QStringList& levels()
+{
+    static const QStringList texts{
+        QStringLiteral("Лузер - 1"),       QStringLiteral("Advanced User - 2"),
+        QStringLiteral("Advanced User - 3"), QStringLiteral("Programmer - 4"),
+        QStringLiteral("Programmer - 5"),  QStringLiteral("SysAdmin - 6"),
+        QStringLiteral("SysAdmin - 7"),    QStringLiteral("HACKER - 8"),
+    };
+    return texts;
+}
+
+// Best first.
+const QStringList& moods()
+{
+    static const QStringList texts{
+        QStringLiteral("Ваще круто!"), QStringLiteral("Классное"), QStringLiteral("Отличное"),
+        QStringLiteral("Хорошее"),     QStringLiteral("Неплохое"), QStringLiteral("Плохое"),
+        QStringLiteral("Хуже некуда"),
+    };
+    return texts;
+}
+
+// towardsWorst is +1 for DownMe and -1 for UpMe along the best-first scale.
+void stepMood(PlayerState& state, int towardsWorst)
+{
+    const QStringList& scale = moods();
+    const qsizetype at = scale.indexOf(state.mood());
+    if (at < 0) {
+        state.setMood(QStringLiteral("Хорошее"));
+        return;
+    }
+    const qsizetype next = qBound<qsizetype>(0, at + towardsWorst, scale.size() - 1);
+    state.setMood(scale.at(next));
+}
+
+}  // namespace
+
+void LevelUp(PlayerState& state)
+{
+    const QStringList& ladder = levels();
+    const qsizetype at = ladder.indexOf(state.level());
+    if (at >= 0 && at + 1 < ladder.size())
+        state.setLevel(ladder.at(at + 1));
+}
+
+void UpMe(PlayerState& state)
+{
+    stepMood(state, -1);
+}
+
+void DownMe(PlayerState& state)
+{
+    stepMood(state, +1);
+}
+
+std::optional<qint32> levelNumber(const QString& levelText)
+{
+    if (levelText.isEmpty())
+        return std::nullopt;
+    const std::optional<qint32> number = Money::toWhole(QString(levelText.back()));
+    if (!number)
+        return std::nullopt;
+    return Money::ToCeloe(*number);
+}
+
+}  // namespace Ladder

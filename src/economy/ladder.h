@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+class PlayerState;
+
+// The eight-step level ladder and the seven-step mood scale. Texts are compared
+// exactly: a level or mood written in another case, or with a blank after it, is not
+// on its ladder.
+namespace Ladder {
+
+// One step up; the top level and any text off the ladder stay as they are.
+void LevelUp(PlayerState& state);
+// One step towards the best mood, or towards the worst; both stop at the end of the
+// scale, and a text off the scale becomes "Хорошее".
+void UpMe(PlayerState& state);
+void DownMe(PlayerState& state);
+
+// The last character of the level text as a whole number; empty when that character
+// is not a digit (or the text is empty).
+std::optional<qint32> levelNumber(const QString& levelText);
+
+}  // namespace Ladder

@@ -1,0 +1,106 @@
+#include "economy/shop.h"
+
+#include "economy/ladder.h"
+#include "economy/money.h"
+#include "shell/player_state.h"
+
+namespace Shop {
+
+namespace {
+
+Item soft(const char* button, const char* caption, qint32 price, int position,
+          const char* installed)
+{
+    return {QString::fromUtf8(button), QString::fromUtf8(caption), price, Kind::Soft, position,
+            0, {}, QString::fromUtf8(installed), false};
+}
+
+Item softNeeding(Item item, int compPosition, const char* message)
+{
+    item.requiredComp = compPosition;
+    item.requiredMessage = QString::fromUtf8(message);
+    return item;
+}
+
+Item comp(const char* button, const char* caption, qint32 price, int position,
+          const char* installed, bool levelUp = false)
+{
+    return {QString::fromUtf8(button), QString::fromUtf8(caption), price, Kind::Comp, position,
+            0, {}, QString::fromUtf8(installed), levelUp};
+}
+
+bool owned(const Item& item, const PlayerState& state)
+{
+    return item.kind == Kind::Soft ? state.softOwned(item.position) : state.compOwned(item.position);
+}
+
+}  // namespace
+
+const std::array<Item, 18>& catalogue()
+{
+    static const std::array<Item, 18> items{
+        soft("cmdSoftIE", "Internet Explorer(50$)", 50, 1, "Internet Explorer успешно установлен."),
+        soft("cmdOpenOffice", "OpenOffice.org(1$)", 1, 2, "Open Office.org успешно установлен."),
+        softNeeding(soft("cmdDialer", "Dialer(5$)", 5, 3, "Dialer успешно установлен."), 2,
+                    "Сначала установите модем."),
+        soft("cmdWinPlus", "Windows Plus2! (5$)", 5, 4, "Plus! Pack успешно установлен."),
+        soft("cmdMSOffice", "Microsoft Office (100$)", 100, 9,
+             "Microsoft Office успешно установлен."),
+        soft("cmdVB", "MS Visual Basic 6 + MSDN (30$)", 30, 5, "Visual Basic успешно установлен."),
+        soft("cmdOutlook", "Outlook Express (5$)", 5, 6, "Outlook Express успешно установлен."),
+        softNeeding(soft("cmdInetForLAN", "Inet Access For LAN (1$)", 1, 7,
+                         "Inet Access успешно установлен."),
+                    3, "Сначала установите сетевую карту."),
+        soft("cmdPANDA", "Panda Antivirus 2007 (70$)", 70, 8, "Panda Antivirus успешно установлен."),
+
+        comp("Button1", "Modem 50Kбит/сек (40$)", 40, 2, "Modem успешно установлен и настроен."),
+        comp("Button2", "Сетевая карта (90$)", 90, 3,
+             "Сетевая карта успешно установлена и настроена."),
+        comp("Button3", "Принтер + сканнер(100$)", 100, 4,
+             "Принтер и сканнер успешно установлены и настроены."),
+        comp("Button4", "Анти АОН (500$)", 500, 5, "AntiAOH успешно установлен и настроен.", true),
+        comp("Button5", "Лазерная мышка (15$)", 15, 6, "Лазерная мышка успешно установлена."),
+        comp("Button6", "Хаб для собственной LAN (150$)", 150, 7,
+             "Хаб успешно установлен и настроен."),
+        comp("Button7", "DVD ROM 50x(150$)", 150, 8, "DVD ROM успешно установлен и настроен."),
+        comp("Button8", "Новый винт на 1000 Гб (1500$)", 1500, 9,
+             "Винт успешно установлен и настроен."),
+        comp("Button9", "Новая оперативка на 3 Гб(2000$)", 2000, 1,
+             "Оперативка успешно установлен и настроен."),
+    };
+    return items;
+}
+
+const Item* findItem(const QString& buttonName)
+{
+    for (const Item& item : catalogue()) {
+        if (item.buttonName == buttonName)
+            return &item;
+    }
+    return nullptr;
+}
+
+std::optional<QString> purchaseRefusal(const Item& item, const PlayerState& state)
+{
+    if (item.requiredComp != 0 && !state.compOwned(item.requiredComp))
+        return item.requiredMessage;
+    if (owned(item, state)) {
+        return item.kind == Kind::Soft ? QStringLiteral("Эта программа уже установлена.")
+                                       : QStringLiteral("Это оборудование уже установлено.");
+    }
+    if (Money::ReadMoney(state.money()).value_or(0) < item.price)
+        return QStringLiteral("Нехватает денег!");
+    return std::nullopt;
+}
+
+void completePurchase(const Item& item, PlayerState& state)
+{
+    if (item.levelUp)
+        Ladder::LevelUp(state);
+    if (item.kind == Kind::Soft)
+        state.setSoftOwned(item.position, true);
+    else
+        state.setCompOwned(item.position, true);
+}
+
+}  // namespace Shop

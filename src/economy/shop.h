@@ -1,0 +1,47 @@
+#pragma once
+
+#include "economy/jobs.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+
+class PlayerState;
+
+// The shop's eighteen items and the steps of a purchase. A purchase is, in this order:
+// purchaseRefusal (stop on a message), the wait animation, charge, the install message,
+// completePurchase.
+namespace Shop {
+
+enum class Kind { Soft, Comp };
+
+struct Item {
+    QString buttonName;
+    QString caption;
+    qint32 price = 0;
+    Kind kind = Kind::Soft;
+    int position = 0;          // in SoftOwned or CompOwned, 1 to 9
+    int requiredComp = 0;      // CompOwned position that must be owned first; 0 for none
+    QString requiredMessage;
+    QString installMessage;
+    bool levelUp = false;      // the caller-ID blocker raises the level
+};
+
+// Software column then hardware column, each top to bottom as the panel shows them
+// (so the software order is not the order of the positions).
+const std::array<Item, 18>& catalogue();
+// The item behind a button's object name, or nullptr.
+const Item* findItem(const QString& buttonName);
+
+// Why the item cannot be bought now, or empty when it can.
+std::optional<QString> purchaseRefusal(const Item& item, const PlayerState& state);
+// charge(price, state): the price is taken the way a training fee is, from the money
+// as it reads after the animation.
+using Jobs::charge;
+// After the install message: the level step of the caller-ID blocker, then the item
+// is owned.
+void completePurchase(const Item& item, PlayerState& state);
+
+}  // namespace Shop

@@ -1,0 +1,32 @@
+#include "world/viruses.h"
+
+#include "economy/money.h"
+#include "economy/settlement.h"
+#include "shell/player_state.h"
+#include "world/connection.h"
+
+namespace Viruses {
+
+namespace {
+constexpr int kAntivirus = 8;  // SoftOwned
+constexpr qint32 kStrike = 3;  // one value of 0..5
+constexpr qint32 kSpared = 50;
+}  // namespace
+
+std::optional<QString> virusTick(PlayerState& state, RandomSource& random)
+{
+    const qint32 k = Settlement::drawWhole(random, 5);
+    const std::optional<qint32> pocket = Money::ReadMoney(state.money());
+    if (k != kStrike || state.softOwned(kAntivirus) || !pocket || *pocket <= kSpared
+        || !Connection::isOnline(state))
+        return std::nullopt;
+
+    const qint32 ceiling = Money::ToCeloe(Money::toWhole(*pocket / 100.0 * 25).value_or(0));
+    const qint32 loss = Settlement::drawWhole(random, ceiling);
+    if (const std::optional<qint32> now = Money::ReadMoney(state.money()))
+        state.setMoney(Money::WriteMoney(qint64(*now) - loss));
+    return QStringLiteral("Вирус не был обезврежен, поскольку не установлен антивирус. Было украдено ")
+           + QString::number(loss) + QLatin1Char('.');
+}
+
+}  // namespace Viruses

@@ -1,0 +1,261 @@
+#include "economy/jobs.h"
+#include "shell/player_state.h"
+
+#include <QTest>
+
+using Jobs::TrainingButton;
+using Kind = Jobs::TrainingOutcome::Kind;
+
+Q_DECLARE_METATYPE(Jobs::TrainingButton)
+Q_DECLARE_METATYPE(Jobs::TrainingOutcome::Kind)
+
+namespace {
+const QString kLocksmith = QStringLiteral("3$ в день, слесарь");
+const QString kComputerist = QStringLiteral("15$ в день, компьют.");
+const QString kProgrammer = QStringLiteral("30$ в день, програм.");
+const QString kSysAdmin = QStringLiteral("70$ в день, програм.");
+const QString kHacker = QStringLiteral("~200$ в день, хакер");
+const QString kWeakLevel = QStringLiteral("Слишком слабый уровень!");
+const QString kNoNeed = QStringLiteral("У Вас нет необходимости заново здесь работать!");
+const QString kAlready = QStringLiteral("Вы и так здесь работаете!");
+}  // namespace
+
+class tst_Jobs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void training_data();
+    void training();
+    void requiredAmountComesFromTheCaption_data();
+    void requiredAmountComesFromTheCaption();
+    void hiringChangesMoneyLevelAndMood_data();
+    void hiringChangesMoneyLevelAndMood();
+    void feeFor_data();
+    void feeFor();
+    void chargeFeeRereadsTheMoney();
+};
+
+void tst_Jobs::training_data()
+{
+    QTest::addColumn<TrainingButton>("button");
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("money");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("newJob");
+
+    const auto B13 = TrainingButton::Button13;
+    const auto B17 = TrainingButton::Button17;
+    const auto B22 = TrainingButton::Button22;
+    const auto B25 = TrainingButton::Button25;
+    const auto B24 = TrainingButton::Button24;
+
+    QTest::newRow("new game takes computer job")
+        << B13 << kLocksmith << "Лузер - 1" << "100$" << Kind::Hire << "Вы стали компьютерщиком!"
+        << kComputerist;
+    QTest::newRow("exactly the required amount")
+        << B13 << kLocksmith << "Лузер - 1" << "10$" << Kind::Hire << "Вы стали компьютерщиком!"
+        << kComputerist;
+    QTest::newRow("negative pocket counts by its magnitude")
+        << B13 << kLocksmith << "Лузер - 1" << "-50$" << Kind::Hire << "Вы стали компьютерщиком!"
+        << kComputerist;
+    QTest::newRow("programmer needs level 3")
+        << B17 << kComputerist << "Advanced User - 2" << "100$" << Kind::Message << kWeakLevel << "";
+    QTest::newRow("programmer at level 3")
+        << B17 << kComputerist << "Advanced User - 3" << "100$" << Kind::Hire
+        << "Вы стали программистом!" << kProgrammer;
+    QTest::newRow("sysadmin at level 4 is too weak")
+        << B22 << kProgrammer << "Programmer - 4" << "500$" << Kind::Message << kWeakLevel << "";
+    QTest::newRow("sysadmin with 99$")
+        << B22 << kProgrammer << "Programmer - 5" << "99$" << Kind::Message
+        << "Нехватает денег, у вас 99$, а надо 100$!" << "";
+    QTest::newRow("sysadmin hired")
+        << B22 << kProgrammer << "Programmer - 5" << "100$" << Kind::Hire << "Вы стали сисадмином!"
+        << kSysAdmin;
+    QTest::newRow("hacker hired")
+        << B25 << kSysAdmin << "SysAdmin - 7" << "300$" << Kind::Hire
+        << "Вы стали хакером по найму!" << kHacker;
+    QTest::newRow("locksmith skips to hacker")
+        << B25 << kLocksmith << "SysAdmin - 7" << "500$" << Kind::Message
+        << "Сначала станьте сисадмином!" << "";
+    QTest::newRow("locksmith skips to sysadmin")
+        << B22 << kLocksmith << "Programmer - 5" << "500$" << Kind::Message
+        << "Сначала станьте программистом!" << "";
+    QTest::newRow("locksmith skips to programmer")
+        << B17 << kLocksmith << "Advanced User - 3" << "500$" << Kind::Message
+        << "Сначала станьте компьютерщиком!" << "";
+    QTest::newRow("hacker back to computer job")
+        << B13 << kHacker << "HACKER - 8" << "1000$" << Kind::Message << kNoNeed << "";
+    QTest::newRow("hacker back to programmer")
+        << B17 << kHacker << "HACKER - 8" << "1000$" << Kind::Message << kNoNeed << "";
+    QTest::newRow("hacker back to sysadmin")
+        << B22 << kHacker << "HACKER - 8" << "1000$" << Kind::Message << kNoNeed << "";
+    QTest::newRow("hacker again")
+        << B25 << kHacker << "HACKER - 8" << "1000$" << Kind::Message << kAlready << "";
+    QTest::newRow("sysadmin told apart from programmer by wage")
+        << B17 << kSysAdmin << "SysAdmin - 6" << "100$" << Kind::Message << kNoNeed << "";
+    QTest::newRow("programmer again")
+        << B17 << kProgrammer << "Programmer - 4" << "100$" << Kind::Message << kAlready << "";
+    QTest::newRow("computer specialist again")
+        << B13 << kComputerist << "Advanced User - 2" << "10$" << Kind::Message << kAlready << "";
+    QTest::newRow("money before the job test")
+        << B13 << kComputerist << "Advanced User - 2" << "9$" << Kind::Message
+        << "Нехватает денег, у вас 9$, а надо 10$!" << "";
+    QTest::newRow("money before the level test")
+        << B25 << kSysAdmin << "Лузер - 1" << "10$" << Kind::Message
+        << "Нехватает денег, у вас 10$, а надо 300$!" << "";
+    QTest::newRow("money that does not convert")
+        << B13 << kLocksmith << "Лузер - 1" << "abc$" << Kind::Message
+        << "Нехватает денег, у вас abc$, а надо 10$!" << "";
+    QTest::newRow("level that does not convert")
+        << B17 << kComputerist << "Advanced User" << "100$" << Kind::Message << kWeakLevel << "";
+    QTest::newRow("computer job has no level test")
+        << B13 << kLocksmith << "Advanced User" << "100$" << Kind::Hire
+        << "Вы стали компьютерщиком!" << kComputerist;
+    QTest::newRow("unknown wage answers nothing")
+        << B17 << "много$ в день" << "Advanced User - 3" << "100$" << Kind::Nothing << "" << "";
+    QTest::newRow("wage below the locksmith's")
+        << B13 << "1$ в день, дворник" << "Лузер - 1" << "100$" << Kind::Nothing << "" << "";
+    QTest::newRow("locksmith button as locksmith")
+        << B24 << kLocksmith << "Лузер - 1" << "0$" << Kind::Message << kAlready << "";
+    QTest::newRow("locksmith button as anything else")
+        << B24 << kProgrammer << "Programmer - 4" << "0$" << Kind::Message
+        << "У вас нет необходимости заново там работать!" << "";
+    QTest::newRow("locksmith button compares exactly")
+        << B24 << kLocksmith + QLatin1Char(' ') << "Лузер - 1" << "0$" << Kind::Message
+        << "У вас нет необходимости заново там работать!" << "";
+}
+
+void tst_Jobs::training()
+{
+    QFETCH(TrainingButton, button);
+    QFETCH(QString, job);
+    QFETCH(QString, level);
+    QFETCH(QString, money);
+    QFETCH(Kind, kind);
+    QFETCH(QString, message);
+    QFETCH(QString, newJob);
+
+    PlayerState state;
+    state.setJob(job);
+    state.setLevel(level);
+    state.setMoney(money);
+    const Jobs::TrainingOutcome outcome = Jobs::train(button, Jobs::caption(button), state);
+    QCOMPARE(outcome.kind, kind);
+    QCOMPARE(outcome.message, message);
+    QCOMPARE(outcome.newJob, newJob);
+    // Deciding never touches the state.
+    QCOMPARE(state.job(), job);
+    QCOMPARE(state.money(), money);
+    QCOMPARE(state.level(), level);
+}
+
+void tst_Jobs::requiredAmountComesFromTheCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("money");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("raised amount refuses")
+        << "Стать компьютерщиком(15$), треб. 20$" << "15$" << Kind::Message
+        << "Нехватает денег, у вас 15$, а надо 20$!";
+    QTest::newRow("lowered amount hires")
+        << "Стать компьютерщиком(15$), треб. 5$" << "5$" << Kind::Hire << "Вы стали компьютерщиком!";
+    QTest::newRow("first marker counts")
+        << "треб. 1$ треб. 99$" << "2$" << Kind::Message
+        << "Нехватает денег, у вас 2$, а надо 1$ треб. 99$!";
+    QTest::newRow("no marker refuses")
+        << "Стать компьютерщиком" << "100$" << Kind::Message << "Нехватает денег, у вас 100$, а надо $!";
+}
+
+void tst_Jobs::requiredAmountComesFromTheCaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, money);
+    QFETCH(Kind, kind);
+    QFETCH(QString, message);
+    PlayerState state;
+    state.setMoney(money);
+    const Jobs::TrainingOutcome outcome = Jobs::train(TrainingButton::Button13, caption, state);
+    QCOMPARE(outcome.kind, kind);
+    QCOMPARE(outcome.message, message);
+}
+
+void tst_Jobs::hiringChangesMoneyLevelAndMood_data()
+{
+    QTest::addColumn<TrainingButton>("button");
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("money");
+    QTest::addColumn<QString>("moneyAfter");
+    QTest::addColumn<QString>("levelAfter");
+    QTest::addColumn<QString>("moodAfter");
+    QTest::newRow("computer specialist") << TrainingButton::Button13 << kLocksmith << "Лузер - 1"
+                                         << "100$" << "90$" << "Advanced User - 2" << "Неплохое";
+    QTest::newRow("programmer") << TrainingButton::Button17 << kComputerist << "Advanced User - 3"
+                                << "100$" << "50$" << "Programmer - 4" << "Хорошее";
+    QTest::newRow("sysadmin") << TrainingButton::Button22 << kProgrammer << "Programmer - 5"
+                              << "100$" << "0$" << "SysAdmin - 6" << "Отличное";
+    QTest::newRow("hacker at the top level") << TrainingButton::Button25 << kSysAdmin
+                                             << "HACKER - 8" << "300$" << "0$" << "HACKER - 8" << "Отличное";
+}
+
+void tst_Jobs::hiringChangesMoneyLevelAndMood()
+{
+    QFETCH(TrainingButton, button);
+    QFETCH(QString, job);
+    QFETCH(QString, level);
+    QFETCH(QString, money);
+    QFETCH(QString, moneyAfter);
+    QFETCH(QString, levelAfter);
+    QFETCH(QString, moodAfter);
+
+    PlayerState state;
+    state.setJob(job);
+    state.setLevel(level);
+    state.setMoney(money);
+    const Jobs::TrainingOutcome outcome = Jobs::train(button, Jobs::caption(button), state);
+    QCOMPARE(outcome.kind, Kind::Hire);
+    state.setJob(outcome.newJob);
+    Jobs::chargeFee(state, outcome.message);
+    Jobs::afterHire(button, state);
+    QCOMPARE(state.money(), moneyAfter);
+    QCOMPARE(state.level(), levelAfter);
+    QCOMPARE(state.mood(), moodAfter);
+}
+
+void tst_Jobs::feeFor_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<qint32>("fee");
+    QTest::newRow("computer specialist") << "Вы стали компьютерщиком!" << 10;
+    QTest::newRow("programmer") << "Вы стали программистом!" << 50;
+    QTest::newRow("sysadmin") << "Вы стали сисадмином!" << 100;
+    QTest::newRow("hacker") << "Вы стали хакером по найму!" << 300;
+    QTest::newRow("none") << "Вы стали слесарем!" << 0;
+    QTest::newRow("case-sensitive") << "Комп" << 0;
+    QTest::newRow("table order beats text order") << "хак сис прог" << 50;
+}
+
+void tst_Jobs::feeFor()
+{
+    QFETCH(QString, message);
+    QFETCH(qint32, fee);
+    QCOMPARE(Jobs::feeFor(message), fee);
+}
+
+void tst_Jobs::chargeFeeRereadsTheMoney()
+{
+    PlayerState state;
+    state.setMoney(QStringLiteral("-40$"));
+    Jobs::chargeFee(state, QStringLiteral("Вы стали компьютерщиком!"));
+    QCOMPARE(state.money(), QStringLiteral("30$"));
+
+    state.setMoney(QStringLiteral("abc$"));
+    Jobs::chargeFee(state, QStringLiteral("Вы стали компьютерщиком!"));
+    QCOMPARE(state.money(), QStringLiteral("abc$"));
+}
+
+QTEST_APPLESS_MAIN(tst_Jobs)
+#include "tst_jobs.moc"
