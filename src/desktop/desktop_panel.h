@@ -8,4 +8,8 @@ class DesktopPanel final : public Panel {
 
 public:
     explicit DesktopPanel(GameWindow& game);
+
+    // Shows the start buttons of the programs the player can run now; run by the
+    // awards timer.
+    void showStartButtons();
 };

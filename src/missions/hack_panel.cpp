@@ -1,5 +1,6 @@
 #include "missions/hack_panel.h"
 
+#include "economy/ladder.h"
 #include "economy/money.h"
 #include "shell/game_window.h"
 
@@ -7,9 +8,8 @@ HackPanel::HackPanel(GameWindow& game) : Panel(QStringLiteral("frmHack"), QStrin
 
 bool HackPanel::levelAllowsContracts() const
 {
-    const QString level = game().state().level();
-    const auto number = level.isEmpty() ? std::nullopt : Money::toWhole(level.right(1));
-    return number && Money::ToCeloe(*number) > 3;
+    const auto number = Ladder::levelNumber(game().state().level());
+    return number && *number > 3;
 }
 
 void HackPanel::GetHack() {}

@@ -3,6 +3,7 @@
 #include "controls/button.h"
 #include "desktop/desktop_panel.h"
 #include "economy/bank_panel.h"
+#include "economy/settlement.h"
 #include "economy/lessons_panel.h"
 #include "economy/shop_panel.h"
 #include "missions/hack_panel.h"
@@ -10,8 +11,15 @@
 #include "shell/dialog_tag.h"
 #include "shell/main_menu_panel.h"
 #include "shell/message_window.h"
+#include "shell/rc4.h"
+#include "shell/save_file.h"
+#include "shell/save_keys.h"
+#include "shell/save_record.h"
 #include "shell/start_window.h"
+#include "world/awards.h"
+#include "world/game_clock.h"
 #include "world/guess_panel.h"
+#include "world/viruses.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -229,13 +237,36 @@ void GameWindow::Msg(const QString& MessageText)
     message->show();
 }
 
+clsRC4& GameWindow::cipher()
+{
+    if (!m_cipher)
+        m_cipher = new clsRC4(this);
+    return *m_cipher;
+}
+
 void GameWindow::OpenGame()
 {
     show();
     const QString fileName = QFileInfo(File).fileName();
     const QString name = fileName.left(qMax(0, fileName.size() - 4));
     state().setName(name);
-    state().resetProgress();
+    // The record is deciphered in memory: opening never changes the file on disk.
+    if (const std::optional<SaveRecord> record = readSaveFile(File, cipher()))
+        record->applyTo(state());
+    else
+        state().resetProgress();
+}
+
+void GameWindow::saveGame()
+{
+    const QString failure = writeSaveFile(File, SaveRecord::fromState(state()), cipher());
+    Msg(failure.isEmpty() ? QStringLiteral("Игра успешно сохранена.") : failure);
+}
+
+void GameWindow::deleteGame()
+{
+    deleteSaveFile(File);
+    leaveGame();
 }
 
 void GameWindow::showStatus()
@@ -268,9 +299,27 @@ QTimer* GameWindow::addTimer(const char* name, int intervalMs, void (GameWindow:
     return timer;
 }
 
-void GameWindow::timTimeTick() {}
-void GameWindow::timNagradaTick() {}
-void GameWindow::timVirTick() {}
+void GameWindow::timTimeTick()
+{
+    const GameClock::ClockTick tick = GameClock::tickClock(state().dateTime());
+    state().setDateTime(tick.tag);
+    if (tick.dateShown != state().dateShown())
+        state().setDateShown(tick.dateShown);
+    if (tick.payday)
+        Settlement::Zarplata(state(), *m_context.random);
+}
+
+void GameWindow::timNagradaTick()
+{
+    Awards::tick(state());
+    static_cast<DesktopPanel*>(panel(QStringLiteral("frmDesktop")))->showStartButtons();
+}
+
+void GameWindow::timVirTick()
+{
+    if (const std::optional<QString> message = Viruses::virusTick(state(), *m_context.random))
+        Msg(*message);
+}
 
 void GameWindow::leaveGame()
 {
@@ -316,7 +365,14 @@ void GameWindow::paintEvent(QPaintEvent*)
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    Q_UNUSED(watched);
-    Q_UNUSED(event);
+    // The window sees every character typed into it or its controls before they do,
+    // and lets it through.
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    if (static_cast<QWidget*>(watched)->window() != this)
+        return false;
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    for (const QChar c : text)
+        m_cheat.type(c, state(), *m_context.random);
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/cheat_buffer.h"
 #include "shell/game_context.h"
 
 #include <QHash>
@@ -7,6 +8,7 @@
 #include <QWidget>
 
 class Button;
+class clsRC4;
 class Panel;
 class QLabel;
 class StyledButton;
@@ -32,6 +34,9 @@ public:
 
     // Back to a fresh start window; nothing is saved.
     void leaveGame();
+    // The main menu's save and delete.
+    void saveGame();
+    void deleteGame();
 
     GameContext& context() const { return m_context; }
     PlayerState& state() const { return *m_context.state; }
@@ -61,11 +66,14 @@ private:
     void navigate(Panel* panel);
     void navigateToHack();
     QTimer* addTimer(const char* name, int intervalMs, void (GameWindow::*tick)());
+    clsRC4& cipher();
 
     GameContext& m_context;
     QHash<QString, QLabel*> m_values;
     QLabel* m_nagradaComp = nullptr;
     QLabel* m_nagradaSoft = nullptr;
     QList<Panel*> m_panels;
+    CheatBuffer m_cheat;
+    clsRC4* m_cipher = nullptr;
     bool m_unloading = false;
 };

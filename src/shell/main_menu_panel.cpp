@@ -14,11 +14,13 @@ MainMenuPanel::MainMenuPanel(GameWindow& game)
     : Panel(QStringLiteral("frmMainMenu"), QStringLiteral("Главное меню"), game)
 {
     setBoxColour(QColor(255, 192, 128));
-    addButton("cmdSave", QStringLiteral("Сохранить игру"), 20);
+    Button* save = addButton("cmdSave", QStringLiteral("Сохранить игру"), 20);
     addButton("cmdPause", QStringLiteral("Пауза"), 64);
     Button* exit = addButton("cmdExit", QStringLiteral("Выйти из игры"), 108);
-    addButton("cmdDelete", QStringLiteral("Удалить игру"), 190);
+    Button* remove = addButton("cmdDelete", QStringLiteral("Удалить игру"), 190);
+    connect(save, &StyledButton::Click, &game, &GameWindow::saveGame);
     connect(exit, &StyledButton::Click, &game, &GameWindow::leaveGame);
+    connect(remove, &StyledButton::Click, &game, &GameWindow::deleteGame);
 }
 
 Button* MainMenuPanel::addButton(const char* name, const QString& caption, int top)

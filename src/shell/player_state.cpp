@@ -26,6 +26,31 @@ void PlayerState::resetProgress()
     m_softOwned.fill(0);
     m_compOwned.fill(0);
     m_lastMission = 0;
+    emit changed();
+}
+
+void PlayerState::setSoftOwned(int position, bool owned)
+{
+    m_softOwned.at(position - 1) = owned ? -1 : 0;
+    emit changed();
+}
+
+void PlayerState::setCompOwned(int position, bool owned)
+{
+    m_compOwned.at(position - 1) = owned ? -1 : 0;
+    emit changed();
+}
+
+void PlayerState::setSoftFlags(const OwnedFlags& flags)
+{
+    m_softOwned = flags;
+    emit changed();
+}
+
+void PlayerState::setCompFlags(const OwnedFlags& flags)
+{
+    m_compOwned = flags;
+    emit changed();
 }
 
 void PlayerState::assign(QString& field, const QString& text)

@@ -51,12 +51,12 @@ public:
     // Positions 1 to 9.
     bool softOwned(int position) const { return m_softOwned.at(position - 1) != 0; }
     bool compOwned(int position) const { return m_compOwned.at(position - 1) != 0; }
-    void setSoftOwned(int position, bool owned) { m_softOwned.at(position - 1) = owned ? -1 : 0; }
-    void setCompOwned(int position, bool owned) { m_compOwned.at(position - 1) = owned ? -1 : 0; }
+    void setSoftOwned(int position, bool owned);
+    void setCompOwned(int position, bool owned);
     const OwnedFlags& softFlags() const { return m_softOwned; }
     const OwnedFlags& compFlags() const { return m_compOwned; }
-    void setSoftFlags(const OwnedFlags& flags) { m_softOwned = flags; }
-    void setCompFlags(const OwnedFlags& flags) { m_compOwned = flags; }
+    void setSoftFlags(const OwnedFlags& flags);
+    void setCompFlags(const OwnedFlags& flags);
 
     qint32 lastMission() const { return m_lastMission; }
     void setLastMission(qint32 number) { m_lastMission = number; }
