@@ -20,8 +20,10 @@ struct HackLoad {
 // its text to the temporary profile file "kn.cfg" in folder, reading every value back
 // through ReadIni and deleting the file. Two draws from random give the numbers of the
 // two passwords. pumpEvents runs after the file is written and again before it is
-// deleted, so the game's timers may tick in between. Values that do not convert keep
-// those of previous; a folder that cannot be written to gives the defaults.
+// deleted, so the game's timers may tick in between. A Cost, EndMsg, Files or NoConn that
+// does not convert keeps the value of previous, a file's number keeps 0; a count below 1
+// leaves its list empty. A missing text or a folder that cannot be written to gives the
+// defaults.
 HackLoad loadNextMission(qint32 lastMission, const QString& folder, RandomSource& random,
                          const MissionState& previous,
                          const std::function<void()>& pumpEvents = {});
