@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -56,6 +57,9 @@ struct GameFixture {
     // A game window on the save file `fileName` (created empty when missing).
     GameWindow* openGame(const QString& fileName = QStringLiteral("Tester.kns"))
     {
+        QFile file(path(fileName));
+        if (!file.exists() && file.open(QIODevice::WriteOnly))
+            file.close();
         auto* game = new GameWindow(context);
         game->File = path(fileName);
         game->OpenGame();
