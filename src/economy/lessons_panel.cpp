@@ -30,10 +30,6 @@ LessonsPanel::LessonsPanel(GameWindow& game) : Panel(QStringLiteral("frmLessons"
 
 void LessonsPanel::train(Jobs::TrainingButton which, const Button& button)
 {
-    // A press from outside the mouse (an assistive tool) reaches a button even while
-    // its panel is disabled for the wait.
-    if (!button.isEnabled())
-        return;
     const Jobs::TrainingOutcome outcome = Jobs::train(which, button.Caption(), game().state());
     switch (outcome.kind) {
     case Jobs::TrainingOutcome::Kind::Nothing:

@@ -36,7 +36,7 @@ ShopPanel::ShopPanel(GameWindow& game)
         button->setCaption(item.caption);
         button->setGeometry(kButtonLeft, kFirstButtonTop + row * kRowStep,
                             kColumnWidth - 2 * kButtonLeft, kButtonHeight);
-        connect(button, &StyledButton::Click, this, [this, &item, button] { buy(item, *button); });
+        connect(button, &StyledButton::Click, this, [this, &item] { buy(item); });
     }
 }
 
@@ -51,12 +51,8 @@ QGroupBox* ShopPanel::addColumn(const char* name, const QString& title, int left
     return column;
 }
 
-void ShopPanel::buy(const Shop::Item& item, const Button& button)
+void ShopPanel::buy(const Shop::Item& item)
 {
-    // A press from outside the mouse (an assistive tool) reaches a button even while
-    // its panel is disabled for the wait.
-    if (!button.isEnabled())
-        return;
     if (const std::optional<QString> refusal = Shop::purchaseRefusal(item, game().state())) {
         if (*refusal != Shop::alreadyOwnedMessage(item.kind))
             game().Msg(*refusal);

@@ -31,5 +31,5 @@ public:
 
 private:
     QGroupBox* addColumn(const char* name, const QString& title, int left);
-    void buy(const Shop::Item& item, const Button& button);
+    void buy(const Shop::Item& item);
 };
