@@ -1,9 +1,41 @@
 #include "missions/hack_panel.h"
 
+#include "controls/button.h"
 #include "economy/money.h"
+#include "missions/console_window.h"
 #include "shell/game_window.h"
 
-HackPanel::HackPanel(GameWindow& game) : Panel(QStringLiteral("frmHack"), QStringLiteral("Хакинг"), game) {}
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+HackPanel::HackPanel(GameWindow& game)
+    : Panel(QStringLiteral("frmHack"), QStringLiteral("Хакинг"), game),
+      m_txtHackContract(new QPlainTextEdit),
+      m_cmdHackContract(new Button)
+{
+    auto* frame = new QFrame(box());
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setFrameShape(QFrame::Box);
+    auto* inBox = new QVBoxLayout(box());
+    inBox->setContentsMargins(10, 8, 10, 10);
+    inBox->addWidget(frame);
+
+    m_txtHackContract->setObjectName(QStringLiteral("txtHackContract"));
+    m_txtHackContract->setReadOnly(true);
+    m_txtHackContract->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtHackContract->setAccessibleName(QStringLiteral("Контракт"));
+
+    m_cmdHackContract->setObjectName(QStringLiteral("cmdHackContract"));
+    m_cmdHackContract->setCaption(QStringLiteral("Заключить контракт"));
+    m_cmdHackContract->setFixedHeight(28);
+    connect(m_cmdHackContract, &StyledButton::Click, this, &HackPanel::openConsole);
+
+    auto* inFrame = new QVBoxLayout(frame);
+    inFrame->setContentsMargins(6, 6, 6, 6);
+    inFrame->setSpacing(6);
+    inFrame->addWidget(m_txtHackContract);
+    inFrame->addWidget(m_cmdHackContract);
+}
 
 bool HackPanel::levelAllowsContracts() const
 {
@@ -13,3 +45,20 @@ bool HackPanel::levelAllowsContracts() const
 }
 
 void HackPanel::GetHack() {}
+
+void HackPanel::showContract(const QString& text)
+{
+    m_txtHackContract->setPlainText(text);
+}
+
+void HackPanel::disableContract()
+{
+    m_cmdHackContract->setRuning(false);
+}
+
+void HackPanel::openConsole()
+{
+    // The console deletes itself when it closes.
+    auto* console = new ConsoleWindow(game());
+    console->exec();
+}
