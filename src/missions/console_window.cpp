@@ -35,7 +35,6 @@ void whiteOnBlack(QWidget* widget)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, Qt::black);
-    palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::Text, Qt::white);
     widget->setPalette(palette);
     widget->setFont(consoleFont());
