@@ -20,23 +20,19 @@ constexpr int kSlotLeft = 24;
 constexpr int kStartWidth = 240;
 constexpr int kStartHeight = 26;
 
-// The browser's icon: a blue "e" with its ring.
+// The browser's icon: a blue "e" in a golden ring.
 QPixmap browserIcon()
 {
     QPixmap pixmap(kIconSide, kIconSide);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(30);
-    font.setBold(true);
-    font.setItalic(true);
-    painter.setFont(font);
-    painter.setPen(QColor(0, 96, 216));
-    painter.drawText(QRect(0, -2, kIconSide, kIconSide), Qt::AlignCenter, QStringLiteral("e"));
-    painter.setPen(QPen(QColor(240, 190, 0), 2.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QRectF(2, 9, 28, 13));
+    painter.setPen(QPen(QColor(240, 190, 0), 2));
+    painter.drawEllipse(QRectF(1, 11, 30, 11));
+    const QRectF letter(7, 5, 18, 22);
+    painter.setPen(QPen(QColor(60, 150, 255), 4.5, Qt::SolidLine, Qt::FlatCap));
+    painter.drawArc(letter, 0, 320 * 16);
+    painter.drawLine(QPointF(letter.left(), letter.center().y()), QPointF(letter.right(), letter.center().y()));
     return pixmap;
 }
 
