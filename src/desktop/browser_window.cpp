@@ -214,10 +214,10 @@ void BrowserWindow::Msg(const QString& MessageText)
 
 void BrowserWindow::cmdOpenClick()
 {
-    const auto frames = findChildren<QFrame*>(Qt::FindDirectChildrenOnly);
-    for (QFrame* frame : frames) {
-        if (frame->objectName().startsWith(QLatin1String("frm")))
-            frame->hide();
+    const auto controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+        if (control->objectName().startsWith(QLatin1String("frm")))
+            control->hide();
     }
     // The new wait window's bar starts at the left edge of its track.
     m_wait = new ProgressWindow(this);
