@@ -1,6 +1,8 @@
 // kernova_render FOLDER: writes a PNG of every window and panel into FOLDER.
 #include "controls/fonts.h"
 #include "controls/hover_poll.h"
+#include "controls/light_button.h"
+#include "desktop/browser_window.h"
 #include "missions/console_interpreter.h"
 #include "missions/console_window.h"
 #include "missions/edit_window.h"
@@ -17,6 +19,7 @@
 #include "shell/tick_source.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -92,6 +95,30 @@ int main(int argc, char* argv[])
         game->panel(name)->show();
         save(game, out, QStringLiteral("frmGame-") + name);
     }
+
+    // The desktop with both start slots: the browser and the mail program over the modem.
+    for (const int soft : {1, 3, 6, 8})
+        state.setSoftOwned(soft, true);
+    state.setCompOwned(2, true);
+    game->timNagradaTick();
+    game->HideAllFrm();
+    game->panel(QStringLiteral("frmDesktop"))->show();
+    save(game, out, QStringLiteral("frmGame-frmDesktop-slots"));
+
+    // The browser's own progress timer runs each load; its crash timer is too slow to
+    // fire here.
+    GameContext browserContext = context;
+    browserContext.runTimers = true;
+    auto* browser = new BrowserWindow(browserContext, game);
+    browser->show();
+    save(browser, out, QStringLiteral("frmIE-frmNotFound"));
+    const QStringList pages = {"frmAnekdot", "frmPanda", "frmNotFound-hackers"};
+    for (int entry = 0; entry < pages.size(); ++entry) {
+        browser->findChild<QComboBox*>(QStringLiteral("cboAddress"))->setCurrentIndex(entry);
+        browser->findChild<LightButton*>(QStringLiteral("cmdOpen"))->press();
+        save(browser, out, QStringLiteral("frmIE-") + pages.at(entry));
+    }
+    delete browser;
 
     MessageWindow message(QStringLiteral("Игра успешно сохранена."), game);
     message.show();
