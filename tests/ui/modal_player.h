@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QHash>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -30,6 +31,9 @@ public:
     }
 
     void then(const QString& name, Step step) { m_steps.emplace_back(name, std::move(step)); }
+    // A standing answer: runs every time a window of this name comes up and no step
+    // is waiting for it, e.g. a console that is on top again between its own dialogs.
+    void whenever(const QString& name, Step step) { m_standing.insert(name, std::move(step)); }
     bool allPlayed() const { return m_steps.empty(); }
 
     QStringList seen;
@@ -58,6 +62,10 @@ private:
         m_current = modal;
         modal->installEventFilter(this);
         const QString name = nameOf(modal);
+        if ((m_steps.empty() || m_steps.front().first != name) && m_standing.contains(name)) {
+            m_standing.value(name)(modal);
+            return;
+        }
         if (m_steps.empty() || m_steps.front().first != name) {
             unexpected << name;
             modal->hide();
@@ -72,6 +80,7 @@ private:
     QTimer m_timer;
     QPointer<QWidget> m_current;
     std::deque<std::pair<QString, Step>> m_steps;
+    QHash<QString, Step> m_standing;
 };
 
 // The player's click on the close box: a close request from the window system.
