@@ -13,8 +13,9 @@
 
 // Answers a test's modal windows the way a player would. Each step runs once, on the
 // next modal window to come up, and must name it (its objectName, or its class for a
-// Qt box). A window no step expects is hidden, which ends its modal display, and noted
-// in `unexpected`, so that a wrong window fails the test instead of hanging it.
+// Qt box). A standing answer (whenever) serves every window of its name that no step is
+// waiting for. A window neither expects is hidden, which ends its modal display, and
+// noted in `unexpected`, so that a wrong window fails the test instead of hanging it.
 //
 // A step runs inside a timer's tick and that timer cannot fire again until the step
 // returns, so a step that makes its window open another modal one must do it through

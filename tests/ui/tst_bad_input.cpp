@@ -312,7 +312,7 @@ void tst_BadInput::names()
     StartWindow* start = StartWindow::showFresh(fixture.context);
     auto* text1 = control<QLineEdit>(start, QStringLiteral("Text1"));
     retype(text1, QString());
-    // Typed where it can be; the characters a keyboard does not type are pasted.
+    // Pasted: a keyboard types neither control characters nor a thousand letters at once.
     text1->insert(name);
     click(start, QStringLiteral("cmdNew"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
