@@ -2,6 +2,8 @@
 
 #include "economy/money.h"
 
+#include <algorithm>
+
 namespace GameClock {
 
 namespace {
@@ -32,13 +34,21 @@ const QChar kColon = QLatin1Char(':');
 const QChar kBlank = QLatin1Char(' ');
 const QChar kDot = QLatin1Char('.');
 
-// A field with its number; a field that does not read as one becomes 0.
+bool isPlainDigits(const QString& text)
+{
+    return !text.isEmpty()
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+// A field with its number. A field that is no whole number from 0 up becomes 0, and one
+// written in another number form (blanks, a sign, a fraction, an exponent) is written
+// back in plain digits, so that the text the tick writes always follows the format.
 struct Field {
     explicit Field(const QString& fieldText)
     {
         const std::optional<qint32> number = Money::toWhole(fieldText);
-        text = number ? fieldText : QStringLiteral("0");
-        value = number.value_or(0);
+        value = number && *number >= 0 ? *number : 0;
+        text = number && isPlainDigits(fieldText) ? fieldText : QString::number(value);
     }
     void set(qint64 newValue) { text = QString::number(newValue); }
     QString text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QHash>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -12,8 +13,9 @@
 
 // Answers a test's modal windows the way a player would. Each step runs once, on the
 // next modal window to come up, and must name it (its objectName, or its class for a
-// Qt box). A window no step expects is hidden, which ends its modal display, and noted
-// in `unexpected`, so that a wrong window fails the test instead of hanging it.
+// Qt box). A standing answer (whenever) serves every window of its name that no step is
+// waiting for. A window neither expects is hidden, which ends its modal display, and
+// noted in `unexpected`, so that a wrong window fails the test instead of hanging it.
 //
 // A step runs inside a timer's tick and that timer cannot fire again until the step
 // returns, so a step that makes its window open another modal one must do it through
@@ -30,6 +32,9 @@ public:
     }
 
     void then(const QString& name, Step step) { m_steps.emplace_back(name, std::move(step)); }
+    // A standing answer: runs every time a window of this name comes up and no step
+    // is waiting for it, e.g. a console that is on top again between its own dialogs.
+    void whenever(const QString& name, Step step) { m_standing.insert(name, std::move(step)); }
     bool allPlayed() const { return m_steps.empty(); }
 
     QStringList seen;
@@ -58,6 +63,10 @@ private:
         m_current = modal;
         modal->installEventFilter(this);
         const QString name = nameOf(modal);
+        if ((m_steps.empty() || m_steps.front().first != name) && m_standing.contains(name)) {
+            m_standing.value(name)(modal);
+            return;
+        }
         if (m_steps.empty() || m_steps.front().first != name) {
             unexpected << name;
             modal->hide();
@@ -72,6 +81,7 @@ private:
     QTimer m_timer;
     QPointer<QWidget> m_current;
     std::deque<std::pair<QString, Step>> m_steps;
+    QHash<QString, Step> m_standing;
 };
 
 // The player's click on the close box: a close request from the window system.
