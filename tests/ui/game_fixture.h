@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,19 +34,25 @@ inline void deleteAllWindows()
 // A game in an empty temporary folder, with ticks that move on at every read, fixed
 // random draws and the windows' own timers off, so tests step them by hand.
 struct GameFixture {
+    enum Start { NoWindow, WithWindow };
+
     QTemporaryDir dir;
     PlayerState state;
     SteppingTickSource ticks;
     ScriptedRandom random;
     GameContext context;
+    // The game window opened last, on "Tester.kns" with WithWindow.
+    QPointer<GameWindow> window;
 
-    GameFixture()
+    explicit GameFixture(Start start = NoWindow)
     {
         context.folder = dir.path();
         context.state = &state;
         context.ticks = &ticks;
         context.random = &random;
         context.runTimers = false;
+        if (start == WithWindow)
+            openGame();
     }
     ~GameFixture() { deleteAllWindows(); }
     GameFixture(const GameFixture&) = delete;
@@ -56,9 +63,13 @@ struct GameFixture {
     // A game window on the save file `fileName` (created empty when missing).
     GameWindow* openGame(const QString& fileName = QStringLiteral("Tester.kns"))
     {
+        QFile file(path(fileName));
+        if (!file.exists() && file.open(QIODevice::WriteOnly))
+            file.close();
         auto* game = new GameWindow(context);
         game->File = path(fileName);
         game->OpenGame();
+        window = game;
         return game;
     }
 };

@@ -1,0 +1,187 @@
+#include "game_fixture.h"
+
+#include "controls/button.h"
+#include "shell/message_window.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+class tst_SaveGame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newGameSavedAtOnceReopensAsNew();
+    void savedStateReopensExactly();
+    void openingLeavesTheFileAsItWas();
+    void twoSavesOfOneStateAreIdentical();
+    void emptyFileTwiceStartsFresh();
+    void savingAfterTheFileWasRemoved();
+    void savingWhereNoFileCanBeMade();
+    void deletingReturnsToTheStartWindow();
+
+private:
+    static void press(GameWindow* game, const char* name)
+    {
+        game->findChild<Button*>(QLatin1String(name))->press();
+    }
+    static QString lastMessage()
+    {
+        const auto messages = windowsNamed<MessageWindow>(QStringLiteral("frmMsg"));
+        return messages.isEmpty() ? QString() : messages.last()->text();
+    }
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void leave(GameWindow* game)
+    {
+        press(game, "cmdExit");
+        deleteAllWindows();
+    }
+};
+
+void tst_SaveGame::newGameSavedAtOnceReopensAsNew()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    press(game, "cmdSave");
+    QCOMPARE(lastMessage(), QStringLiteral("Игра успешно сохранена."));
+    QCOMPARE(QFileInfo(fixture.path(QStringLiteral("Tester.kns"))).size(), 6040);
+    leave(game);
+
+    fixture.state.setMoney(QStringLiteral("1$"));
+    fixture.state.setSoftOwned(1, true);
+    game = fixture.openGame();
+    QCOMPARE(fixture.state.money(), QStringLiteral("100$"));
+    QCOMPARE(fixture.state.bank(), QStringLiteral("0"));
+    QCOMPARE(fixture.state.level(), QStringLiteral("Лузер - 1"));
+    QCOMPARE(fixture.state.mood(), QStringLiteral("Хорошее"));
+    QCOMPARE(fixture.state.job(), QStringLiteral("3$ в день, слесарь"));
+    QCOMPARE(fixture.state.dateTime(), QStringLiteral("09:30:30 1.07.07"));
+    QVERIFY(!fixture.state.softOwned(1));
+    QCOMPARE(fixture.state.lastMission(), 0);
+}
+
+void tst_SaveGame::savedStateReopensExactly()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    fixture.state.setMoney(QStringLiteral("1234$"));
+    fixture.state.setBank(QStringLiteral("56"));
+    fixture.state.setLevel(QStringLiteral("Programmer - 4"));
+    fixture.state.setJob(QStringLiteral("30$ в день, програм."));
+    fixture.state.setMood(QStringLiteral("Ваще круто!"));
+    game->timTimeTick();
+    const QString dateTime = fixture.state.dateTime();
+    fixture.state.setSoftOwned(1, true);
+    fixture.state.setCompOwned(2, true);
+    fixture.state.setCompOwned(9, true);
+    fixture.state.setLastMission(103);
+    press(game, "cmdSave");
+    leave(game);
+
+    fixture.state.resetProgress();
+    game = fixture.openGame();
+    QCOMPARE(game->findChild<QLabel*>(QStringLiteral("lblMoney"))->text(), QStringLiteral("1234$"));
+    QCOMPARE(fixture.state.bank(), QStringLiteral("56"));
+    QCOMPARE(fixture.state.level(), QStringLiteral("Programmer - 4"));
+    QCOMPARE(fixture.state.job(), QStringLiteral("30$ в день, програм."));
+    QCOMPARE(fixture.state.mood(), QStringLiteral("Ваще круто!"));
+    QCOMPARE(fixture.state.dateTime(), dateTime);
+    QVERIFY(fixture.state.softOwned(1));
+    QVERIFY(!fixture.state.softOwned(2));
+    QVERIFY(fixture.state.compOwned(2));
+    QVERIFY(fixture.state.compOwned(9));
+    QCOMPARE(fixture.state.lastMission(), 103);
+    QCOMPARE(fixture.state.name(), QStringLiteral("Tester"));
+}
+
+void tst_SaveGame::openingLeavesTheFileAsItWas()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    fixture.state.setMoney(QStringLiteral("777$"));
+    press(game, "cmdSave");
+    leave(game);
+    const QByteArray before = contents(fixture.path(QStringLiteral("Tester.kns")));
+    game = fixture.openGame();
+    QCOMPARE(fixture.state.money(), QStringLiteral("777$"));
+    QCOMPARE(contents(fixture.path(QStringLiteral("Tester.kns"))), before);
+    QVERIFY(!before.contains("777$"));
+    leave(game);
+    QCOMPARE(contents(fixture.path(QStringLiteral("Tester.kns"))), before);
+}
+
+void tst_SaveGame::twoSavesOfOneStateAreIdentical()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    press(game, "cmdSave");
+    const QByteArray first = contents(fixture.path(QStringLiteral("Tester.kns")));
+    press(game, "cmdSave");
+    QCOMPARE(contents(fixture.path(QStringLiteral("Tester.kns"))), first);
+}
+
+void tst_SaveGame::emptyFileTwiceStartsFresh()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    fixture.state.setCompOwned(5, true);
+    fixture.state.setLastMission(102);
+    leave(game);
+    game = fixture.openGame();
+    QVERIFY(!fixture.state.compOwned(5));
+    QCOMPARE(fixture.state.lastMission(), 0);
+}
+
+void tst_SaveGame::savingAfterTheFileWasRemoved()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    QVERIFY(QFile::remove(fixture.path(QStringLiteral("Tester.kns"))));
+    press(game, "cmdSave");
+    QCOMPARE(lastMessage(), QStringLiteral("Игра успешно сохранена."));
+    QCOMPARE(QFileInfo(fixture.path(QStringLiteral("Tester.kns"))).size(), 6040);
+}
+
+void tst_SaveGame::savingWhereNoFileCanBeMade()
+{
+    GameFixture fixture;
+    {
+        QFile blocker(fixture.path(QStringLiteral("plain-file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    auto* game = new GameWindow(fixture.context);
+    game->File = fixture.path(QStringLiteral("plain-file/Tester.kns"));
+    game->OpenGame();
+    press(game, "cmdSave");
+    const QString message = lastMessage();
+    QVERIFY(!message.isEmpty());
+    QVERIFY2(message != QStringLiteral("Игра успешно сохранена."), qPrintable(message));
+}
+
+void tst_SaveGame::deletingReturnsToTheStartWindow()
+{
+    GameFixture fixture;
+    {
+        QFile other(fixture.path(QStringLiteral("Other.kns")));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+    }
+    GameWindow* game = fixture.openGame();
+    press(game, "cmdSave");
+    press(game, "cmdDelete");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!QFile::exists(fixture.path(QStringLiteral("Tester.kns"))));
+    QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
+    const auto starts = windowsNamed(QStringLiteral("frmStart"));
+    QCOMPARE(starts.size(), 1);
+    auto* list1 = starts.first()->findChild<QListWidget*>(QStringLiteral("List1"));
+    QCOMPARE(list1->count(), 1);
+    QCOMPARE(list1->item(0)->text(), QStringLiteral("Other"));
+}
+
+QTEST_MAIN(tst_SaveGame)
+#include "tst_save_game.moc"
