@@ -223,6 +223,8 @@ void tst_StyledButton::onePollServesEveryButton()
         buttons.last()->show();
         buttons.last()->setRuning(true);
     }
+    // Making a button runs pending events, so the timer may have polled already.
+    probes = 0;
     HoverPoll::instance().poll();
     QCOMPARE(probes, 1);
     for (Button* button : buttons)
