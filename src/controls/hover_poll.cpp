@@ -4,6 +4,75 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
+
+namespace {
+
+bool mayMoveWhatIsUnderTheCursor(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::NonClientAreaMouseMove:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::DragMove:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ZOrderChange:
+    case QEvent::ParentChange:
+    case QEvent::ChildRemoved:
+    case QEvent::WindowStateChange:
+    case QEvent::ActivationChange:
+    case QEvent::Expose:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// X11 events that move the pointer or change which window lies under it. They are
+// watched raw because the toolkit drops pointer events of a window that a modal
+// dialog blocks, while the buttons of that window still follow the cursor.
+bool isPointerOrStackingXEvent(const void* message)
+{
+    enum : quint8 {
+        ButtonPress = 4,
+        ButtonRelease = 5,
+        MotionNotify = 6,
+        EnterNotify = 7,
+        LeaveNotify = 8,
+        Expose = 12,
+        VisibilityNotify = 15,
+        UnmapNotify = 18,
+        MapNotify = 19,
+        ConfigureNotify = 22,
+        GenericEvent = 35,  // the input extension's pointer events
+    };
+    // Every xcb event starts with its response type; the top bit marks a sent event.
+    const quint8 type = *static_cast<const quint8*>(message) & 0x7f;
+    switch (type) {
+    case ButtonPress:
+    case ButtonRelease:
+    case MotionNotify:
+    case EnterNotify:
+    case LeaveNotify:
+    case Expose:
+    case VisibilityNotify:
+    case UnmapNotify:
+    case MapNotify:
+    case ConfigureNotify:
+    case GenericEvent:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
 
 HoverPoll& HoverPoll::instance()
 {
@@ -14,16 +83,18 @@ HoverPoll& HoverPoll::instance()
 HoverPoll::HoverPoll()
 {
     m_timer.setInterval(kIntervalMs);
-    connect(&m_timer, &QTimer::timeout, this, &HoverPoll::poll);
+    connect(&m_timer, &QTimer::timeout, this, &HoverPoll::tick);
     m_probe = [] { return QApplication::widgetAt(QCursor::pos()); };
+    qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(this);
 }
 
 void HoverPoll::arm(StyledButton* button)
 {
     if (!m_armed.contains(button))
         m_armed.append(button);
-    if (!m_timer.isActive())
-        m_timer.start();
+    // A newly armed button must learn at the next poll whether the cursor is on it.
+    somethingMoved();
 }
 
 void HoverPoll::disarm(StyledButton* button)
@@ -36,6 +107,39 @@ void HoverPoll::disarm(StyledButton* button)
 void HoverPoll::setProbe(Probe probe)
 {
     m_probe = std::move(probe);
+}
+
+void HoverPoll::somethingMoved()
+{
+    m_changed = true;
+    if (!m_armed.isEmpty() && !m_timer.isActive())
+        m_timer.start();
+}
+
+void HoverPoll::tick()
+{
+    // Nothing happened since the last look-up, so nothing can have moved under the
+    // cursor: sleep until the next event says otherwise.
+    if (!m_changed) {
+        m_timer.stop();
+        return;
+    }
+    m_changed = false;
+    poll();
+}
+
+bool HoverPoll::eventFilter(QObject*, QEvent* event)
+{
+    if (mayMoveWhatIsUnderTheCursor(event->type()))
+        somethingMoved();
+    return false;
+}
+
+bool HoverPoll::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType == "xcb_generic_event_t" && isPointerOrStackingXEvent(message))
+        somethingMoved();
+    return false;
 }
 
 void HoverPoll::poll()

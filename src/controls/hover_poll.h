@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -12,8 +12,15 @@ class StyledButton;
 
 // One 10 ms poll shared by every armed button: it looks up the widget under the
 // cursor once and tells each visible armed button whether that is its own surface.
-// The timer runs only while some button is armed.
-class HoverPoll final : public QObject {
+//
+// Reading the cursor position is a round trip to the display server, so the poll runs
+// only while something may have changed what lies under the cursor: the pointer moved,
+// entered or left a window, or a widget or window was shown, hidden, moved, resized,
+// restacked or removed. Every such change reaches the application as an event (raw
+// display events too, which still arrive for a window blocked by a modal dialog), so a
+// change is seen at the next 10 ms poll, as with polling without pause, and an idle
+// game does not wake up at all.
+class HoverPoll final : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 
 public:
@@ -23,19 +30,28 @@ public:
 
     void arm(StyledButton* button);
     void disarm(StyledButton* button);
+    // Whether a poll is due: some button is armed and something may have changed.
     bool isActive() const { return m_timer.isActive(); }
 
     // Tests may replace how the widget under the cursor is found.
     using Probe = std::function<QWidget*()>;
     void setProbe(Probe probe);
 
-    // One poll, as the timer runs it.
+    // One look-up, whether or not anything changed.
     void poll();
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     HoverPoll();
+    void somethingMoved();
+    void tick();
 
     QTimer m_timer;
     QList<StyledButton*> m_armed;
     Probe m_probe;
+    bool m_changed = true;
 };
