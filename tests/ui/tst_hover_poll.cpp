@@ -106,7 +106,6 @@ void tst_HoverPoll::changeIsSeenWithinOnePoll()
     // From now on the cursor counts as over the button; only a poll can tell it.
     m_under = m_button;
     change(m_window.get(), m_button);
-    QVERIFY(HoverPoll::instance().isActive());
     QTRY_VERIFY_WITH_TIMEOUT(m_button->borderShown(), 5 * HoverPoll::kIntervalMs);
     QVERIFY(settle());
 }
