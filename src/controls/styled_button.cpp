@@ -142,6 +142,7 @@ void StyledButton::mouseReleaseEvent(QMouseEvent* event)
 
 void StyledButton::raiseClickIfArmed()
 {
-    if (m_armed)
+    // A disabled button (its panel is busy) ignores presses from assistive tools too.
+    if (m_armed && isEnabled())
         emit Click();
 }

@@ -1,5 +1,133 @@
 #include "desktop/desktop_panel.h"
 
-DesktopPanel::DesktopPanel(GameWindow& game) : Panel(QStringLiteral("frmDesktop"), QStringLiteral("Рабочий стол: запуск программ"), game) {}
+#include "controls/button.h"
+#include "desktop/browser_window.h"
+#include "shell/game_window.h"
+#include "world/awards.h"
 
-void DesktopPanel::showStartButtons() {}
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace {
+
+// The panel's inner box is 583 by 274 pixels.
+constexpr int kBoxWidth = 583;
+constexpr int kBoxHeight = 274;
+constexpr int kIconSide = 32;
+constexpr int kSlotLeft = 24;
+constexpr int kStartWidth = 240;
+constexpr int kStartHeight = 26;
+
+// The browser's icon: a blue "e" in a golden ring.
+QPixmap browserIcon()
+{
+    QPixmap pixmap(kIconSide, kIconSide);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(240, 190, 0), 2));
+    painter.drawEllipse(QRectF(1, 11, 30, 11));
+    const QRectF letter(7, 5, 18, 22);
+    painter.setPen(QPen(QColor(60, 150, 255), 4.5, Qt::SolidLine, Qt::FlatCap));
+    painter.drawArc(letter, 0, 320 * 16);
+    painter.drawLine(QPointF(letter.left(), letter.center().y()), QPointF(letter.right(), letter.center().y()));
+    return pixmap;
+}
+
+// The mail program's icon: an envelope.
+QPixmap mailIcon()
+{
+    QPixmap pixmap(kIconSide, kIconSide);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF envelope(2, 7, 28, 19);
+    painter.setPen(QPen(QColor(40, 40, 120), 1.5));
+    painter.setBrush(QColor(250, 250, 230));
+    painter.drawRect(envelope);
+    QPainterPath flap;
+    flap.moveTo(envelope.topLeft());
+    flap.lineTo(envelope.center().x(), envelope.top() + 11);
+    flap.lineTo(envelope.topRight());
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(flap);
+    return pixmap;
+}
+
+}  // namespace
+
+DesktopPanel::DesktopPanel(GameWindow& game)
+    : Panel(QStringLiteral("frmDesktop"), QStringLiteral("Рабочий стол: запуск программ"), game)
+{
+    setBoxColour(QColor(0, 128, 128));
+
+    auto* area = new QFrame(box());
+    area->setObjectName(QStringLiteral("Frame1"));
+    area->setFrameShape(QFrame::Box);
+    area->setGeometry(8, 8, kBoxWidth - 16, kBoxHeight - 16);
+
+    auto* hint = new QLabel(
+        QStringLiteral("Если рабочий стол пуст, установите программы из магазина и они появяться здесь. "
+                       "(Не все программы появляються на рабочем столе.)"),
+        box());
+    hint->setObjectName(QStringLiteral("lblHint"));
+    hint->setWordWrap(true);
+    QPalette white = hint->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    hint->setPalette(white);
+    hint->setGeometry(kSlotLeft, 14, kBoxWidth - 2 * kSlotLeft, 32);
+
+    m_imgIE = addIcon("imgIE", browserIcon(), 58);
+    m_IEStart = addStart("IEStart", QStringLiteral("Internet Explorer"), 92);
+    m_imgOutlook = addIcon("imgOutlook", mailIcon(), 134);
+    m_OutlookStart = addStart("OutlookStart", QStringLiteral("Проверить почту в Outlook"), 168);
+    connect(m_IEStart, &StyledButton::Click, this, &DesktopPanel::IEStartClick);
+    connect(m_OutlookStart, &StyledButton::Click, this, &DesktopPanel::OutlookStartClick);
+}
+
+QLabel* DesktopPanel::addIcon(const char* name, const QPixmap& picture, int top)
+{
+    auto* icon = new QLabel(box());
+    icon->setObjectName(QLatin1String(name));
+    icon->setPixmap(picture);
+    icon->setGeometry(kSlotLeft + (kStartWidth - kIconSide) / 2, top, kIconSide, kIconSide);
+    icon->hide();
+    return icon;
+}
+
+Button* DesktopPanel::addStart(const char* name, const QString& caption, int top)
+{
+    auto* start = new Button(box());
+    start->setObjectName(QLatin1String(name));
+    start->setCaption(caption);
+    start->setGeometry(kSlotLeft, top, kStartWidth, kStartHeight);
+    start->hide();
+    return start;
+}
+
+void DesktopPanel::showStartButtons()
+{
+    const PlayerState& state = game().state();
+    if (m_imgIE->isHidden() && Awards::browserSlotReady(state)) {
+        m_imgIE->show();
+        m_IEStart->show();
+    }
+    if (m_imgOutlook->isHidden() && Awards::mailSlotReady(state)) {
+        m_imgOutlook->show();
+        m_OutlookStart->show();
+    }
+}
+
+void DesktopPanel::IEStartClick()
+{
+    // The browser deletes itself when the modal run ends.
+    auto* browser = new BrowserWindow(game().context(), &game());
+    browser->exec();
+}
+
+void DesktopPanel::OutlookStartClick()
+{
+    game().Msg(QStringLiteral("Ненайдена библиотека msoshared.dll"));
+}

@@ -2,14 +2,30 @@
 
 #include "shell/panel.h"
 
-// frmDesktop: Рабочий стол: запуск программ.
+class Button;
+class QLabel;
+
+// frmDesktop: Рабочий стол: запуск программ. Two start slots, the browser's and the
+// mail program's, each an icon above a start button; both start hidden and are shown,
+// never hidden again, once their program is owned and the player is online.
 class DesktopPanel final : public Panel {
     Q_OBJECT
 
 public:
     explicit DesktopPanel(GameWindow& game);
 
-    // Shows the start buttons of the programs the player can run now; run by the
-    // awards timer.
+    // Shows the slots that may show now; run by the awards timer. Works while the panel
+    // itself is hidden: a slot counts as hidden only when it was hidden explicitly.
     void showStartButtons();
+
+private:
+    QLabel* addIcon(const char* name, const QPixmap& picture, int top);
+    Button* addStart(const char* name, const QString& caption, int top);
+    void IEStartClick();
+    void OutlookStartClick();
+
+    QLabel* m_imgIE;
+    Button* m_IEStart;
+    QLabel* m_imgOutlook;
+    Button* m_OutlookStart;
 };

@@ -1,3 +1,52 @@
 #include "economy/lessons_panel.h"
 
-LessonsPanel::LessonsPanel(GameWindow& game) : Panel(QStringLiteral("frmLessons"), QStringLiteral("Обучение"), game) {}
+#include "controls/button.h"
+#include "economy/paid_wait.h"
+#include "shell/game_window.h"
+#include "shell/player_state.h"
+
+namespace {
+
+constexpr int kButtonWidth = 330;
+constexpr int kButtonHeight = 34;
+constexpr int kFirstTop = 18;
+constexpr int kRowStep = 50;
+constexpr int kBoxWidth = 583;
+
+}  // namespace
+
+LessonsPanel::LessonsPanel(GameWindow& game) : Panel(QStringLiteral("frmLessons"), QStringLiteral("Обучение"), game)
+{
+    int top = kFirstTop;
+    for (const Jobs::TrainingButton which : Jobs::kPanelOrder) {
+        auto* button = new Button(box());
+        button->setObjectName(Jobs::buttonName(which));
+        button->setCaption(Jobs::caption(which));
+        button->setGeometry((kBoxWidth - kButtonWidth) / 2, top, kButtonWidth, kButtonHeight);
+        connect(button, &StyledButton::Click, this, [this, which, button] { train(which, *button); });
+        top += kRowStep;
+    }
+}
+
+void LessonsPanel::train(Jobs::TrainingButton which, const Button& button)
+{
+    const Jobs::TrainingOutcome outcome = Jobs::train(which, button.Caption(), game().state());
+    switch (outcome.kind) {
+    case Jobs::TrainingOutcome::Kind::Nothing:
+        return;
+    case Jobs::TrainingOutcome::Kind::Message:
+        game().Msg(outcome.message);
+        return;
+    case Jobs::TrainingOutcome::Kind::Hire:
+        // The new job is set before the wait, so a wage paid meanwhile is already its.
+        game().state().setJob(outcome.newJob);
+        if (Work(outcome.message))
+            Jobs::afterHire(which, game().state());
+        return;
+    }
+}
+
+bool LessonsPanel::Work(const QString& MessageText)
+{
+    return payAfterWait(game(), *this, Jobs::feeFor(MessageText), MessageText);
+}

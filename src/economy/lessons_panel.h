@@ -1,11 +1,24 @@
 #pragma once
 
+#include "economy/jobs.h"
 #include "shell/panel.h"
 
-// frmLessons: Обучение.
+class Button;
+
+// frmLessons: Обучение. Five buttons, one per job, top to bottom from the locksmith to
+// the hacker for hire; a click asks Jobs::train with the button's current caption.
 class LessonsPanel final : public Panel {
     Q_OBJECT
 
 public:
     explicit LessonsPanel(GameWindow& game);
+
+    // The wait of a training step: the panel is disabled, the bar grows, the fee the
+    // announcement names comes off the money as it reads then, the announcement is
+    // shown and the panel is enabled again. False when the game was left meanwhile
+    // (nothing charged or shown; the panel must not be touched any more).
+    bool Work(const QString& MessageText);
+
+private:
+    void train(Jobs::TrainingButton which, const Button& button);
 };

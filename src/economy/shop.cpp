@@ -80,14 +80,18 @@ const Item* findItem(const QString& buttonName)
     return nullptr;
 }
 
+QString alreadyOwnedMessage(Kind kind)
+{
+    return kind == Kind::Soft ? QStringLiteral("Эта программа уже установлена.")
+                              : QStringLiteral("Это оборудование уже установлено.");
+}
+
 std::optional<QString> purchaseRefusal(const Item& item, const PlayerState& state)
 {
     if (item.requiredComp != 0 && !state.compOwned(item.requiredComp))
         return item.requiredMessage;
-    if (owned(item, state)) {
-        return item.kind == Kind::Soft ? QStringLiteral("Эта программа уже установлена.")
-                                       : QStringLiteral("Это оборудование уже установлено.");
-    }
+    if (owned(item, state))
+        return alreadyOwnedMessage(item.kind);
     if (Money::ReadMoney(state.money()).value_or(0) < item.price)
         return QStringLiteral("Нехватает денег!");
     return std::nullopt;

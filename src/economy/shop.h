@@ -35,6 +35,10 @@ const std::array<Item, 18>& catalogue();
 // The item behind a button's object name, or nullptr.
 const Item* findItem(const QString& buttonName);
 
+// What a click on an item already owned shows: "Эта программа уже установлена." for
+// software, "Это оборудование уже установлено." for hardware.
+QString alreadyOwnedMessage(Kind kind);
+
 // Why the item cannot be bought now, or empty when it can.
 std::optional<QString> purchaseRefusal(const Item& item, const PlayerState& state);
 // charge(price, state): the price is taken the way a training fee is, from the money

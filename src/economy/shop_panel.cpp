@@ -1,3 +1,89 @@
 #include "economy/shop_panel.h"
 
-ShopPanel::ShopPanel(GameWindow& game) : Panel(QStringLiteral("frmMagazin"), QStringLiteral("Магазин софта и железа"), game) {}
+#include "controls/button.h"
+#include "economy/paid_wait.h"
+#include "economy/shop.h"
+#include "shell/game_window.h"
+#include "shell/player_state.h"
+
+#include <QGroupBox>
+
+namespace {
+
+// Two columns side by side in the 583 × 274 px box.
+constexpr int kColumnTop = 4;
+constexpr int kColumnWidth = 279;
+constexpr int kColumnHeight = 266;
+constexpr int kLeftColumn = 8;
+constexpr int kRightColumn = 296;
+constexpr int kButtonLeft = 10;
+constexpr int kFirstButtonTop = 20;
+constexpr int kButtonHeight = 24;
+constexpr int kRowStep = 27;
+
+}  // namespace
+
+ShopPanel::ShopPanel(GameWindow& game)
+    : Panel(QStringLiteral("frmMagazin"), QStringLiteral("Магазин софта и железа"), game)
+{
+    QGroupBox* soft = addColumn("fraSoft", QStringLiteral("Софт"), kLeftColumn);
+    QGroupBox* comp = addColumn("fraComp", QStringLiteral("Железо"), kRightColumn);
+    for (const Shop::Item& item : Shop::catalogue()) {
+        QGroupBox* column = item.kind == Shop::Kind::Soft ? soft : comp;
+        const int row = int(column->findChildren<Button*>(Qt::FindDirectChildrenOnly).size());
+        auto* button = new Button(column);
+        button->setObjectName(item.buttonName);
+        button->setCaption(item.caption);
+        button->setGeometry(kButtonLeft, kFirstButtonTop + row * kRowStep,
+                            kColumnWidth - 2 * kButtonLeft, kButtonHeight);
+        connect(button, &StyledButton::Click, this, [this, &item] { buy(item); });
+    }
+}
+
+QGroupBox* ShopPanel::addColumn(const char* name, const QString& title, int left)
+{
+    auto* column = new QGroupBox(title, box());
+    column->setObjectName(QLatin1String(name));
+    column->setGeometry(left, kColumnTop, kColumnWidth, kColumnHeight);
+    QFont bold = column->font();
+    bold.setBold(true);
+    column->setFont(bold);
+    return column;
+}
+
+void ShopPanel::buy(const Shop::Item& item)
+{
+    if (const std::optional<QString> refusal = Shop::purchaseRefusal(item, game().state())) {
+        if (*refusal != Shop::alreadyOwnedMessage(item.kind))
+            game().Msg(*refusal);
+        else if (item.kind == Shop::Kind::Soft)
+            SoftAlready();
+        else
+            CompAlready();
+        return;
+    }
+    const bool finished = item.kind == Shop::Kind::Soft ? Soft(item.price, item.installMessage)
+                                                        : Comp(item.price, item.installMessage);
+    if (finished)
+        Shop::completePurchase(item, game().state());
+}
+
+bool ShopPanel::Soft(qint32 Dollar, const QString& SoftName)
+{
+    return payAfterWait(game(), *this, Dollar, SoftName);
+}
+
+bool ShopPanel::Comp(qint32 Dollar, const QString& SoftName)
+{
+    return payAfterWait(game(), *this, Dollar, SoftName);
+}
+
+void ShopPanel::SoftAlready()
+{
+    game().Msg(Shop::alreadyOwnedMessage(Shop::Kind::Soft));
+}
+
+void ShopPanel::CompAlready()
+{
+    game().Msg(Shop::alreadyOwnedMessage(Shop::Kind::Comp));
+}

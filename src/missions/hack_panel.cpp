@@ -1,10 +1,43 @@
 #include "missions/hack_panel.h"
 
+#include "controls/button.h"
 #include "economy/ladder.h"
-#include "economy/money.h"
+#include "controls/pump_events.h"
+#include "missions/mission_loader.h"
+#include "missions/console_window.h"
 #include "shell/game_window.h"
 
-HackPanel::HackPanel(GameWindow& game) : Panel(QStringLiteral("frmHack"), QStringLiteral("Хакинг"), game) {}
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+HackPanel::HackPanel(GameWindow& game)
+    : Panel(QStringLiteral("frmHack"), QStringLiteral("Хакинг"), game),
+      m_txtHackContract(new QPlainTextEdit),
+      m_cmdHackContract(new Button)
+{
+    auto* frame = new QFrame(box());
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setFrameShape(QFrame::Box);
+    auto* inBox = new QVBoxLayout(box());
+    inBox->setContentsMargins(10, 8, 10, 10);
+    inBox->addWidget(frame);
+
+    m_txtHackContract->setObjectName(QStringLiteral("txtHackContract"));
+    m_txtHackContract->setReadOnly(true);
+    m_txtHackContract->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtHackContract->setAccessibleName(QStringLiteral("Контракт"));
+
+    m_cmdHackContract->setObjectName(QStringLiteral("cmdHackContract"));
+    m_cmdHackContract->setCaption(QStringLiteral("Заключить контракт"));
+    m_cmdHackContract->setFixedHeight(28);
+    connect(m_cmdHackContract, &StyledButton::Click, this, &HackPanel::openConsole);
+
+    auto* inFrame = new QVBoxLayout(frame);
+    inFrame->setContentsMargins(6, 6, 6, 6);
+    inFrame->setSpacing(6);
+    inFrame->addWidget(m_txtHackContract);
+    inFrame->addWidget(m_cmdHackContract);
+}
 
 bool HackPanel::levelAllowsContracts() const
 {
@@ -12,4 +45,32 @@ bool HackPanel::levelAllowsContracts() const
     return number && *number > 3;
 }
 
-void HackPanel::GetHack() {}
+void HackPanel::GetHack()
+{
+    GameContext& context = game().context();
+    const HackLoad load = loadNextMission(context.state->lastMission(), context.folder, *context.random,
+                                          context.mission, PumpEvents);
+    showContract(load.contractText);
+    if (load.allDone) {
+        disableContract();
+        return;
+    }
+    context.mission = load.mission;
+}
+
+void HackPanel::showContract(const QString& text)
+{
+    m_txtHackContract->setPlainText(text);
+}
+
+void HackPanel::disableContract()
+{
+    m_cmdHackContract->setRuning(false);
+}
+
+void HackPanel::openConsole()
+{
+    // The console deletes itself when it closes.
+    auto* console = new ConsoleWindow(game());
+    console->exec();
+}

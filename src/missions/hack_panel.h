@@ -2,6 +2,9 @@
 
 #include "shell/panel.h"
 
+class Button;
+class QPlainTextEdit;
+
 // frmHack: the next contract's title and briefing, and the button that takes it.
 class HackPanel final : public Panel {
     Q_OBJECT
@@ -13,4 +16,14 @@ public:
     bool levelAllowsContracts() const;
     // Loads the contract after the last one passed and shows it.
     void GetHack();
+
+    void showContract(const QString& text);
+    // Once every contract is passed the button stops answering clicks.
+    void disableContract();
+
+private:
+    void openConsole();
+
+    QPlainTextEdit* m_txtHackContract;
+    Button* m_cmdHackContract;
 };

@@ -2,6 +2,7 @@
 
 #include "controls/button.h"
 #include "shell/game_window.h"
+#include "world/pause.h"
 
 namespace {
 
@@ -15,10 +16,11 @@ MainMenuPanel::MainMenuPanel(GameWindow& game)
 {
     setBoxColour(QColor(255, 192, 128));
     Button* save = addButton("cmdSave", QStringLiteral("Сохранить игру"), 20);
-    addButton("cmdPause", QStringLiteral("Пауза"), 64);
+    Button* pause = addButton("cmdPause", QStringLiteral("Пауза"), 64);
     Button* exit = addButton("cmdExit", QStringLiteral("Выйти из игры"), 108);
     Button* remove = addButton("cmdDelete", QStringLiteral("Удалить игру"), 190);
     connect(save, &StyledButton::Click, &game, &GameWindow::saveGame);
+    connect(pause, &StyledButton::Click, this, [pause, &game] { Pause::togglePause(*pause, game); });
     connect(exit, &StyledButton::Click, &game, &GameWindow::leaveGame);
     connect(remove, &StyledButton::Click, &game, &GameWindow::deleteGame);
 }

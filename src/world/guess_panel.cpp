@@ -1,3 +1,88 @@
 #include "world/guess_panel.h"
 
-GuessPanel::GuessPanel(GameWindow& game) : Panel(QStringLiteral("frmPlus"), QStringLiteral("Развлечения"), game) {}
+#include "shell/game_window.h"
+#include "world/guess_game.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+const QColor kDarkPurple(128, 0, 128);
+const QColor kDarkTeal(0, 128, 128);
+constexpr int kTileSide = 57;
+constexpr int kTileGap = 24;
+
+QFont largeFont(int pointSize)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+void colour(QLabel* label, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(role, colour);
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+GuessPanel::GuessPanel(GameWindow& game)
+    : Panel(QStringLiteral("frmPlus"), QStringLiteral("Развлечения"), game)
+{
+    auto* frame = new QFrame(box());
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setFrameShape(QFrame::Box);
+    frame->setGeometry(136, 24, 311, 214);
+
+    auto* heading = new QLabel(QStringLiteral("Угадай число:"), frame);
+    heading->setObjectName(QStringLiteral("Label1_15"));
+    heading->setFont(largeFont(18));
+    colour(heading, QPalette::WindowText, Qt::red);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setGeometry(8, 14, frame->width() - 16, 36);
+
+    const int left = (frame->width() - 3 * kTileSide - 2 * kTileGap) / 2;
+    for (int i = 1; i <= 3; ++i) {
+        auto* tile = new QLabel(QString::number(i), frame);
+        tile->setObjectName(QStringLiteral("lblUgaday_%1").arg(i));
+        tile->setFont(largeFont(22));
+        tile->setAlignment(Qt::AlignCenter);
+        tile->setFrameShape(QFrame::Box);
+        tile->setLineWidth(2);
+        tile->setAutoFillBackground(true);
+        colour(tile, QPalette::Window, i == 2 ? kDarkTeal : kDarkPurple);
+        colour(tile, QPalette::WindowText, Qt::white);
+        tile->setGeometry(left + (i - 1) * (kTileSide + kTileGap), 66, kTileSide, kTileSide);
+        tile->installEventFilter(this);
+        m_lblUgaday.at(i - 1) = tile;
+    }
+
+    m_result = new QLabel(frame);
+    m_result->setObjectName(QStringLiteral("Label1_18"));
+    m_result->setFont(largeFont(10));
+    colour(m_result, QPalette::WindowText, QColor(0, 128, 0));
+    m_result->setAlignment(Qt::AlignCenter);
+    m_result->setWordWrap(true);
+    m_result->setGeometry(8, 140, frame->width() - 16, 60);
+}
+
+bool GuessPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int i = 1; i <= 3; ++i) {
+            if (watched == m_lblUgaday.at(i - 1))
+                lblUgadayClick(i);
+        }
+    }
+    return Panel::eventFilter(watched, event);
+}
+
+void GuessPanel::lblUgadayClick(int index)
+{
+    m_result->setText(GuessGame::guess(index, game().state(), *game().context().random));
+}

@@ -34,19 +34,25 @@ inline void deleteAllWindows()
 // A game in an empty temporary folder, with ticks that move on at every read, fixed
 // random draws and the windows' own timers off, so tests step them by hand.
 struct GameFixture {
+    enum Start { NoWindow, WithWindow };
+
     QTemporaryDir dir;
     PlayerState state;
     SteppingTickSource ticks;
     ScriptedRandom random;
     GameContext context;
+    // The game window opened last, on "Tester.kns" with WithWindow.
+    QPointer<GameWindow> window;
 
-    GameFixture()
+    explicit GameFixture(Start start = NoWindow)
     {
         context.folder = dir.path();
         context.state = &state;
         context.ticks = &ticks;
         context.random = &random;
         context.runTimers = false;
+        if (start == WithWindow)
+            openGame();
     }
     ~GameFixture() { deleteAllWindows(); }
     GameFixture(const GameFixture&) = delete;
@@ -63,6 +69,7 @@ struct GameFixture {
         auto* game = new GameWindow(context);
         game->File = path(fileName);
         game->OpenGame();
+        window = game;
         return game;
     }
 };

@@ -1,0 +1,294 @@
+#include "desktop/browser_window.h"
+
+#include "controls/light_button.h"
+#include "controls/pump_events.h"
+#include "economy/settlement.h"
+#include "shell/game_context.h"
+#include "shell/message_window.h"
+#include "shell/progress_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr int kNetworkCard = 3;  // CompOwned
+constexpr int kInetForLan = 7;   // SoftOwned
+constexpr int kAntivirus = 8;    // SoftOwned
+constexpr int kFastStepTwips = 100;
+constexpr int kSlowStepTwips = 10;
+constexpr int kCrash = 1;  // one value of 0..4
+
+constexpr int kWidth = 504;
+constexpr int kHeight = 424;
+const QRect kPage(8, 70, 488, 346);
+const QColor kPaleOrange(255, 228, 196);
+
+const char* const kAddresses[] = {
+    "http://www.anekdoty-dnya.ru/",
+    "http://www.pandasecurity.com/russia/",
+    "http://www.xakep-underground.net/",
+    "http://www.novosti-mira.ru/",
+};
+
+const char kJokes[] =
+    "АНЕКДОТ ДНЯ\n\n"
+    "Программист ставит на ночь у кровати два стакана: один с водой — на случай, если "
+    "захочется пить, другой пустой — на случай, если не захочется.\n\n"
+    "— Папа, почему солнце встаёт на востоке, а садится на западе?\n"
+    "— Работает? Вот и не трогай!\n\n"
+    "— Как называется программа, которая заработала с первого раза?\n"
+    "— Подозрительная.\n\n"
+    "Жена спрашивает системного администратора:\n"
+    "— Как прошёл день?\n"
+    "— Отлично: никто не звонил, значит, всё работает.\n\n"
+    "Кот прошёлся по клавиатуре, и программа наконец-то скомпилировалась. Теперь кот "
+    "ведущий разработчик.\n\n"
+    "— Алло, служба поддержки? У меня компьютер не включается.\n"
+    "— А в розетку он включён?\n"
+    "— Включён, только у нас во всём доме свет отключили.\n"
+    "— Тогда попейте чаю при свечах. Компьютер подождёт.\n\n"
+    "Бабушка впервые села за компьютер:\n"
+    "— Внучек, а где тут у него кнопка «Сделать хорошо»?\n\n"
+    "Хакер — это человек, который уверен, что пароль «12345» придумали специально для "
+    "него.\n\n"
+    "Учитель информатики:\n"
+    "— Петров, сколько будет дважды два?\n"
+    "— Вам быстро или правильно?\n\n"
+    "Оптимист думает, что стакан наполовину полон. Пессимист — что наполовину пуст. "
+    "Программист — что стакан в два раза больше, чем нужно.\n";
+
+QFont sansFont(int pointSize, bool bold)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void fill(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+BrowserWindow::BrowserWindow(GameContext& context, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_context(context),
+      m_cboAddress(new QComboBox(this)),
+      m_cmdOpen(new LightButton(this))
+{
+    setObjectName(QStringLiteral("frmIE"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Inernet Explorer"));
+    setFixedSize(kWidth, kHeight);
+    setAutoFillBackground(true);
+    fill(this, QPalette::Window, QColor(192, 192, 192));
+
+    auto* strip = new QLabel(QStringLiteral("  Internet Explorer"), this);
+    strip->setObjectName(QStringLiteral("lblHeading"));
+    strip->setGeometry(0, 0, kWidth, 30);
+    strip->setAutoFillBackground(true);
+    fill(strip, QPalette::Window, Qt::white);
+    fill(strip, QPalette::WindowText, QColor(0, 0, 128));
+    strip->setFont(sansFont(14, true));
+
+    m_cboAddress->setObjectName(QStringLiteral("cboAddress"));
+    m_cboAddress->setEditable(false);
+    for (const char* address : kAddresses)
+        m_cboAddress->addItem(QLatin1String(address));
+    m_cboAddress->setGeometry(8, 38, 382, 24);
+
+    m_cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
+    m_cmdOpen->setCaption(QStringLiteral("Открыть"));
+    m_cmdOpen->setGeometry(398, 37, 98, 26);
+    connect(m_cmdOpen, &StyledButton::Click, this, &BrowserWindow::cmdOpenClick);
+
+    buildAnekdot();
+    buildPanda();
+    buildNotFound();
+
+    m_timProgress = addTimer("timProgress", 1, &BrowserWindow::timProgressTick);
+    m_timBoom = addTimer("timBoom", 30000, &BrowserWindow::timBoomTick);
+    m_timBoom->start();
+
+    // The load steps.
+    m_cboAddress->setCurrentIndex(0);
+    m_cmdOpen->setRuning(true);
+    if (!m_context.state->softOwned(kAntivirus)) {
+        m_searchLine->hide();
+        m_lblAntirvirus->hide();
+    }
+}
+
+QFrame* BrowserWindow::addPage(const char* name, const QColor& background)
+{
+    auto* page = new QFrame(this);
+    page->setObjectName(QLatin1String(name));
+    page->setFrameShape(QFrame::Box);
+    page->setGeometry(kPage);
+    page->setAutoFillBackground(true);
+    fill(page, QPalette::Window, background);
+    page->hide();
+    return page;
+}
+
+QLabel* BrowserWindow::addText(QFrame* page, const QString& text, const QRect& geometry, int pointSize,
+                               const QColor& colour)
+{
+    auto* label = new QLabel(text, page);
+    label->setGeometry(geometry);
+    label->setFont(sansFont(pointSize, true));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    fill(label, QPalette::WindowText, colour);
+    return label;
+}
+
+void BrowserWindow::buildAnekdot()
+{
+    m_frmAnekdot = addPage("frmAnekdot", kPaleOrange);
+    auto* text = new QPlainTextEdit(QString::fromUtf8(kJokes), m_frmAnekdot);
+    text->setObjectName(QStringLiteral("txtAnekdot"));
+    text->setReadOnly(true);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setGeometry(kPage.width() / 2 - 220, 8, 440, kPage.height() - 16);
+    fill(text, QPalette::Base, kPaleOrange);
+    text->setFont(sansFont(10, false));
+}
+
+void BrowserWindow::buildPanda()
+{
+    m_frmPanda = addPage("frmPanda", kPaleOrange);
+    const int width = kPage.width() - 16;
+    addText(m_frmPanda, QStringLiteral("Panda Security"), QRect(8, 24, width, 44), 22, QColor(128, 0, 0))
+        ->setObjectName(QStringLiteral("lblPanda"));
+    m_searchLine = addText(m_frmPanda, QStringLiteral("Поиск обновлений... 100%"), QRect(8, 100, width, 22), 10,
+                           QColor(0, 128, 0));
+    m_searchLine->setObjectName(QStringLiteral("lblSearch"));
+    m_lblAntirvirus = addText(m_frmPanda, QStringLiteral("Panda Antivirus: найдено обновление, скачать?"),
+                              QRect(8, 132, width, 22), 10, QColor(0, 0, 255));
+    m_lblAntirvirus->setObjectName(QStringLiteral("lblAntirvirus"));
+    QFont underlined = m_lblAntirvirus->font();
+    underlined.setUnderline(true);
+    m_lblAntirvirus->setFont(underlined);
+    m_lblAntirvirus->setCursor(Qt::PointingHandCursor);
+    m_lblAntirvirus->installEventFilter(this);
+    addText(m_frmPanda,
+            QStringLiteral("Panda Antirirus надежно защитит от угрозы со стороны компьютерных вирусов."),
+            QRect(8, kPage.height() - 70, width, 50), 10, Qt::black)
+        ->setObjectName(QStringLiteral("lblFooter"));
+}
+
+void BrowserWindow::buildNotFound()
+{
+    m_frmNotFound = addPage("frmNotFound", Qt::white);
+    addText(m_frmNotFound, QStringLiteral("Невозможно отобразить страницу. Сервер не найден."),
+            QRect(24, 40, kPage.width() - 48, 80), 16, Qt::black)
+        ->setObjectName(QStringLiteral("lblNotFound"));
+    m_frmNotFound->show();
+}
+
+QTimer* BrowserWindow::addTimer(const char* name, int intervalMs, void (BrowserWindow::*tick)())
+{
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(intervalMs);
+    if (m_context.runTimers)
+        connect(timer, &QTimer::timeout, this, tick);
+    return timer;
+}
+
+void BrowserWindow::Msg(const QString& MessageText)
+{
+    auto* message = new MessageWindow(MessageText);
+    message->exec();
+}
+
+void BrowserWindow::cmdOpenClick()
+{
+    const auto controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+        if (control->objectName().startsWith(QLatin1String("frm")))
+            control->hide();
+    }
+    // The new wait window's bar starts at the left edge of its track.
+    m_wait = new ProgressWindow(this);
+    m_timProgress->start();
+    m_loading = true;
+    m_wait->exec();
+    m_loading = false;
+
+    switch (m_cboAddress->currentIndex()) {
+    case 0:
+        m_frmAnekdot->show();
+        break;
+    case 1:
+        m_frmPanda->show();
+        break;
+    default:
+        m_frmNotFound->show();
+        break;
+    }
+    if (m_crashPending) {
+        m_crashPending = false;
+        crash();
+    }
+}
+
+void BrowserWindow::timProgressTick()
+{
+    if (!m_timProgress->isActive())
+        return;
+    m_timProgress->stop();
+    if (!m_wait)
+        return;
+    const bool lan = m_context.state->compOwned(kNetworkCard) && m_context.state->softOwned(kInetForLan);
+    m_wait->showOwnText(QStringLiteral("Идет загрузка страницы..."));
+    if (m_wait->growBar(*m_context.ticks, lan ? kFastStepTwips : kSlowStepTwips))
+        m_wait->close();
+    m_wait = nullptr;
+}
+
+void BrowserWindow::timBoomTick()
+{
+    if (Settlement::drawWhole(*m_context.random, 4) != kCrash)
+        return;
+    if (m_loading) {
+        m_crashPending = true;
+        return;
+    }
+    crash();
+}
+
+void BrowserWindow::crash()
+{
+    Msg(QStringLiteral("IE - программа завершила недопустимую операцию и будет закрыта."));
+    close();
+}
+
+bool BrowserWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_lblAntirvirus && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        lblAntirvirusClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void BrowserWindow::lblAntirvirusClick()
+{
+    PumpEvents();
+    m_lblAntirvirus->hide();
+    repaint();
+    PumpEvents();
+    Msg(QStringLiteral("Обновление успешно установлено."));
+}

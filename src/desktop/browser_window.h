@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class LightButton;
+class ProgressWindow;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QTimer;
+struct GameContext;
+
+// frmIE: the simulated web browser, run modally from the desktop and deleted when it
+// closes. Four fixed addresses lead to three built-in pages; opening one shows a wait
+// window whose bar is fast on the local network and slow otherwise. The crash timer
+// may close the window at any tick, but never while a page loads: a crash that falls
+// then waits until the page is shown, so the window is not destroyed under the loop.
+class BrowserWindow final : public QDialog {
+    Q_OBJECT
+
+public:
+    // `context` must outlive the window. With the context's timers off, timProgress and
+    // timBoom still switch on and off but never fire; tests run the ticks by hand.
+    BrowserWindow(GameContext& context, QWidget* owner);
+
+    // Shows the message modally: returns once the player has closed it.
+    void Msg(const QString& MessageText);
+
+    // Loads and shows the page of the selected address; returns once it is shown.
+    void cmdOpenClick();
+    // Runs the loading bar to its end and closes the wait window, once per opening.
+    void timProgressTick();
+    // The random crash, one chance in four.
+    void timBoomTick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QFrame* addPage(const char* name, const QColor& background);
+    QLabel* addText(QFrame* page, const QString& text, const QRect& geometry, int pointSize,
+                    const QColor& colour);
+    void buildAnekdot();
+    void buildPanda();
+    void buildNotFound();
+    QTimer* addTimer(const char* name, int intervalMs, void (BrowserWindow::*tick)());
+    void lblAntirvirusClick();
+    void crash();
+
+    GameContext& m_context;
+    QComboBox* m_cboAddress;
+    LightButton* m_cmdOpen;
+    QFrame* m_frmAnekdot = nullptr;
+    QFrame* m_frmPanda = nullptr;
+    QFrame* m_frmNotFound = nullptr;
+    QLabel* m_searchLine = nullptr;
+    QLabel* m_lblAntirvirus = nullptr;
+    QTimer* m_timProgress;
+    QTimer* m_timBoom;
+    QPointer<ProgressWindow> m_wait;
+    bool m_loading = false;
+    bool m_crashPending = false;
+};

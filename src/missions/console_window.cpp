@@ -1,0 +1,252 @@
+#include "missions/console_window.h"
+
+#include "missions/edit_window.h"
+#include "missions/end_check.h"
+#include "missions/hack_panel.h"
+#include "missions/input_window.h"
+#include "shell/dialog_tag.h"
+#include "shell/game_window.h"
+#include "shell/message_window.h"
+#include "shell/progress_window.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr int kWidth = 522;
+constexpr int kHeight = 304;
+constexpr int kSendHeight = 20;
+constexpr int kLineHeight = 2;
+// The bar of the password guess grows by this many twips a tick.
+constexpr int kGuessStepTwips = 10;
+
+QFont consoleFont()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(9);
+    return font;
+}
+
+void whiteOnBlack(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::Text, Qt::white);
+    widget->setPalette(palette);
+    widget->setFont(consoleFont());
+}
+
+}  // namespace
+
+ConsoleWindow::ConsoleWindow(GameWindow& game)
+    : QDialog(&game, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_game(game),
+      m_txtConsole(new QPlainTextEdit(this)),
+      m_txtSend(new QLineEdit(this)),
+      m_timPass(new QTimer(this))
+{
+    setObjectName(QStringLiteral("frmConsole"));
+    DialogTag::mark(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("HACK CONSOLE"));
+    setFixedSize(kWidth, kHeight);
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+
+    const int sendTop = kHeight - kSendHeight;
+    m_txtConsole->setObjectName(QStringLiteral("txtConsole"));
+    m_txtConsole->setGeometry(0, 0, kWidth, sendTop - kLineHeight);
+    m_txtConsole->setReadOnly(true);
+    m_txtConsole->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtConsole->setFocusPolicy(Qt::ClickFocus);
+    whiteOnBlack(m_txtConsole);
+
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setGeometry(0, sendTop - kLineHeight, kWidth, kLineHeight);
+    line->setAutoFillBackground(true);
+    QPalette darkRed = line->palette();
+    darkRed.setColor(QPalette::Window, QColor(128, 0, 0));
+    line->setPalette(darkRed);
+
+    m_txtSend->setObjectName(QStringLiteral("txtSend"));
+    m_txtSend->setGeometry(0, sendTop, kWidth, kSendHeight);
+    m_txtSend->setMaxLength(1000);
+    m_txtSend->setAccessibleName(QStringLiteral("Команда"));
+    whiteOnBlack(m_txtSend);
+    connect(m_txtSend, &QLineEdit::returnPressed, this, &ConsoleWindow::sendLine);
+    m_txtSend->setFocus();
+
+    m_timPass->setObjectName(QStringLiteral("timPass"));
+    m_timPass->setInterval(1);
+    connect(m_timPass, &QTimer::timeout, this, &ConsoleWindow::timPassTick);
+
+    // Every visit starts disconnected (m_state is fresh), on the briefing.
+    m_output = ConsoleInterpreter::openingText(mission());
+    showOutputFromStart();
+    setWindowTitle(ConsoleInterpreter::caption(mission()));
+}
+
+MissionState& ConsoleWindow::mission() const
+{
+    return m_game.context().mission;
+}
+
+void ConsoleWindow::Log(const QString& sText)
+{
+    m_txtSend->clear();
+    m_output = ConsoleInterpreter::appendLog(m_output, sText);
+    m_txtConsole->setPlainText(m_output);
+    m_txtConsole->moveCursor(QTextCursor::End);
+    m_txtConsole->ensureCursorVisible();
+}
+
+// HELP and CLEAR set the whole output, which puts the view back at its beginning.
+void ConsoleWindow::showOutputFromStart()
+{
+    m_txtConsole->setPlainText(m_output);
+}
+
+void ConsoleWindow::sendLine()
+{
+    const QString line = m_txtSend->text();
+    if (line.isEmpty())
+        return;
+    Log(line);
+    carryOut(ConsoleInterpreter::runLine(line, m_state, mission()));
+}
+
+// Nothing may touch the window after the request: the end check closes it.
+void ConsoleWindow::carryOut(const ConsoleOutcome& outcome)
+{
+    for (const QString& line : outcome.lines)
+        Log(line);
+    using Request = ConsoleOutcome::Request;
+    switch (outcome.request) {
+    case Request::None:
+        break;
+    case Request::Edit:
+        openEditor(outcome);
+        break;
+    case Request::FindPass:
+        FindPass();
+        break;
+    case Request::Exit:
+        ShowEndMsg();
+        break;
+    case Request::Clear:
+        m_output = ConsoleInterpreter::openingText(mission());
+        showOutputFromStart();
+        break;
+    case Request::Help:
+        m_output += ConsoleInterpreter::helpText(mission());
+        showOutputFromStart();
+        break;
+    }
+}
+
+void ConsoleWindow::openEditor(const ConsoleOutcome& outcome)
+{
+    auto* editor = new EditWindow(mission(), this);
+    editor->setWindowTitle(outcome.caption);
+    editor->setFile(outcome.editorText, outcome.fileIndex);
+    editor->exec();
+}
+
+void ConsoleWindow::FindPass()
+{
+    auto* wait = new ProgressWindow(this);
+    m_wait = wait;
+    wait->showOwnText(QStringLiteral("Подбор пароля... Подождите..."));
+    m_timPass->start();
+    wait->exec();
+}
+
+void ConsoleWindow::timPassTick()
+{
+    if (!m_timPass->isActive())
+        return;
+    m_timPass->stop();
+    if (!m_wait)
+        return;
+    // The bar's steps let the game's timers run; the game window may close the console
+    // and the wait window meanwhile.
+    const QPointer<ConsoleWindow> alive(this);
+    if (!m_wait->growBar(*m_game.context().ticks, kGuessStepTwips) || !alive)
+        return;
+    m_wait->close();
+    if (DialogTag::closingByProgram(this))
+        return;
+    for (const QString& line : ConsoleInterpreter::passwordLines(mission()))
+        Log(line);
+}
+
+void ConsoleWindow::ShowEndMsg()
+{
+    if (m_ending)
+        return;
+    m_ending = true;
+    EndCheck check(mission());
+    if (!askQuestions(check))
+        return;
+    if (check.passed())
+        EndCheck::applyPass(m_game.state(), mission());
+    else if (!showFailure())
+        return;
+    if (auto* hack = qobject_cast<HackPanel*>(m_game.panel(QStringLiteral("frmHack"))))
+        hack->GetHack();
+    m_state.Connected = false;
+    DialogTag::closeByProgram(this);
+}
+
+// Returns false when the program closed the console while a question was open; the
+// visit is then abandoned without a verdict.
+bool ConsoleWindow::askQuestions(EndCheck& check)
+{
+    const QPointer<ConsoleWindow> alive(this);
+    while (check.hasQuestion()) {
+        if (!m_input)
+            m_input = new InputWindow(this);
+        m_input->setPrompt(check.question());
+        m_input->clearAnswer();
+        m_input->exec();
+        if (!alive || !m_input || DialogTag::closingByProgram(this))
+            return false;
+        check.answer(m_input->answer());
+    }
+    return true;
+}
+
+// Same return as askQuestions.
+bool ConsoleWindow::showFailure()
+{
+    const QPointer<ConsoleWindow> alive(this);
+    const QPointer<MessageWindow> message = new MessageWindow(EndCheck::failureMessage(), this);
+    message->exec();
+    if (message)
+        message->close();
+    return alive && !DialogTag::closingByProgram(this);
+}
+
+void ConsoleWindow::reject() {}
+
+void ConsoleWindow::closeEvent(QCloseEvent* event)
+{
+    if (DialogTag::closingByProgram(this)) {
+        m_timPass->stop();
+        // reject() is kept from closing the console, so the modal display ends here.
+        done(QDialog::Rejected);
+        event->accept();
+        return;
+    }
+    // The player's close runs the end check, which closes the window itself. It runs
+    // once this close has been refused: a close cannot be started from inside another.
+    event->ignore();
+    QMetaObject::invokeMethod(this, &ConsoleWindow::ShowEndMsg, Qt::QueuedConnection);
+}

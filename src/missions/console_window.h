@@ -1,0 +1,64 @@
+#pragma once
+
+#include "missions/console_interpreter.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class EndCheck;
+class GameWindow;
+class InputWindow;
+class ProgressWindow;
+class QLineEdit;
+class QPlainTextEdit;
+class QTimer;
+
+// frmConsole: the hacking terminal over the loaded contract. Lines typed into txtSend
+// go to ConsoleInterpreter; the window writes the replies and opens the editor, the
+// password guess and the end check the replies ask for. Every visit ends with the end
+// check (EXIT or the close box), which closes the window; a close by the program runs
+// nothing. The window deletes itself when closed.
+class ConsoleWindow final : public QDialog {
+    Q_OBJECT
+
+public:
+    // Opens on game.context().mission, which must stay loaded while the window lives.
+    explicit ConsoleWindow(GameWindow& game);
+
+    // Appends one line to the output, keeping its last 25,000 characters, and shows
+    // the end; also empties the input line.
+    void Log(const QString& sText);
+    // Shows the wait window modally until the guess has printed both passwords.
+    void FindPass();
+    // The end check, the reload of the contract, then the close.
+    void ShowEndMsg();
+
+    // The whole output as the console keeps it, line breaks as CR LF.
+    QString output() const { return m_output; }
+
+    // Escape does not leave the console.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    MissionState& mission() const;
+    void sendLine();
+    void carryOut(const ConsoleOutcome& outcome);
+    void showOutputFromStart();
+    void openEditor(const ConsoleOutcome& outcome);
+    void timPassTick();
+    bool askQuestions(EndCheck& check);
+    bool showFailure();
+
+    GameWindow& m_game;
+    ConsoleState m_state;
+    QString m_output;
+    QPlainTextEdit* m_txtConsole;
+    QLineEdit* m_txtSend;
+    QTimer* m_timPass;
+    QPointer<ProgressWindow> m_wait;
+    QPointer<InputWindow> m_input;
+    bool m_ending = false;
+};

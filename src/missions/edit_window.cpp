@@ -1,0 +1,67 @@
+#include "missions/edit_window.h"
+
+#include "missions/console_interpreter.h"
+#include "missions/mission_state.h"
+#include "shell/dialog_tag.h"
+
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+
+namespace {
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 320;
+
+}  // namespace
+
+EditWindow::EditWindow(MissionState& mission, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_mission(mission),
+      m_txtEdit(new QPlainTextEdit(this))
+{
+    setObjectName(QStringLiteral("frmEdit1File"));
+    DialogTag::mark(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Редактирование файла"));
+    setFixedSize(kWidth, kHeight);
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    setPalette(grey);
+
+    m_txtEdit->setObjectName(QStringLiteral("txtEdit"));
+    m_txtEdit->setGeometry(0, 0, kWidth, kHeight);
+    m_txtEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette light = m_txtEdit->palette();
+    light.setColor(QPalette::Base, QColor(224, 224, 224));
+    light.setColor(QPalette::Text, Qt::black);
+    m_txtEdit->setPalette(light);
+    QFont serif(QStringLiteral("Times New Roman"));
+    serif.setPointSizeF(10.2);
+    m_txtEdit->setFont(serif);
+}
+
+void EditWindow::setFile(const QString& editorText, qsizetype fileIndex)
+{
+    m_txtEdit->setPlainText(editorText);
+    m_fileIndex = fileIndex;
+}
+
+void EditWindow::reject() {}
+
+bool EditWindow::askToSave()
+{
+    return QMessageBox::question(this, QStringLiteral("KERNOVA"), QStringLiteral("Сохранить изменения?"),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void EditWindow::closeEvent(QCloseEvent* event)
+{
+    if (!DialogTag::closingByProgram(this) && askToSave() && m_fileIndex >= 0 &&
+        m_fileIndex < m_mission.ServerFiles.size())
+        ConsoleInterpreter::saveEdit(m_mission.ServerFiles[m_fileIndex], m_txtEdit->toPlainText());
+    // reject() is kept from closing the editor, so the modal display ends here.
+    done(QDialog::Rejected);
+    event->accept();
+}

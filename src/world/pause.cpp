@@ -1,0 +1,53 @@
+#include "world/pause.h"
+
+#include "controls/styled_button.h"
+#include "shell/game_window.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace Pause {
+
+namespace {
+
+const QString kRunning = QStringLiteral("Пауза");
+const QString kPaused = QStringLiteral("Снять с паузы");
+
+}  // namespace
+
+void togglePause(StyledButton& cmdPause, GameWindow& game)
+{
+    const bool pausing = cmdPause.Caption() == kRunning;
+    cmdPause.setCaption(pausing ? kPaused : kRunning);
+
+    // The row is picked before any button changes: arming lets pending events run, and
+    // they may delete other controls of the window.
+    const QRect shape1 = game.statusFrame();
+    const int rowBottom = shape1.top() + shape1.height();
+    QList<QPointer<StyledButton>> row;
+    QList<QPointer<QTimer>> timers;
+    const auto controls = game.findChildren<QObject*>();
+    for (QObject* control : controls) {
+        if (auto* button = qobject_cast<StyledButton*>(control)) {
+            if (button->parentWidget() == &game && button->y() < rowBottom)
+                row.append(button);
+        } else if (auto* timer = qobject_cast<QTimer*>(control)) {
+            if (timer->objectName().startsWith(QLatin1String("timS")))
+                timers.append(timer);
+        }
+    }
+    for (const QPointer<StyledButton>& button : std::as_const(row)) {
+        if (button)
+            button->setRuning(!pausing);
+    }
+    for (const QPointer<QTimer>& timer : std::as_const(timers)) {
+        if (!timer)
+            continue;
+        if (pausing)
+            timer->stop();
+        else
+            timer->start();
+    }
+}
+
+}  // namespace Pause

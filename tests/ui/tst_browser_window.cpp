@@ -1,0 +1,461 @@
+#include "game_fixture.h"
+
+#include "controls/button.h"
+#include "controls/light_button.h"
+#include "desktop/browser_window.h"
+#include "shell/message_window.h"
+#include "shell/panel.h"
+#include "shell/progress_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+// SoftOwned and CompOwned positions.
+constexpr int kInternetExplorer = 1;
+constexpr int kDialer = 3;
+constexpr int kInetForLan = 7;
+constexpr int kAntivirus = 8;
+constexpr int kModem = 2;
+constexpr int kNetworkCard = 3;
+
+const QStringList kPages = {"frmAnekdot", "frmPanda", "frmNotFound"};
+
+void click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// Runs `answer` on the next modal window named `name`; other modal windows that come
+// up first are left alone.
+void whenModalNamed(const QString& name, std::function<void(QWidget*)> answer)
+{
+    whenModal([name, answer](QWidget* modal) {
+        if (modal->objectName() == name)
+            answer(modal);
+        else
+            whenModalNamed(name, answer);
+    });
+}
+
+// Answers every modal message window with Enter, as long as it lives, noting each
+// text and running `look` while the message is up.
+class MessageAnswerer : public QObject {
+public:
+    explicit MessageAnswerer(std::function<void()> look = {}) : m_look(std::move(look))
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            auto* message = qobject_cast<MessageWindow*>(QApplication::activeModalWidget());
+            if (!message || m_answered.contains(message))
+                return;
+            m_answered.append(message);
+            texts.append(message->text());
+            owners.append(message->parentWidget());
+            if (m_look)
+                m_look();
+            QTest::keyClick(message, Qt::Key_Return);
+        });
+        m_poll.start(5);
+    }
+    QStringList texts;
+    QList<QWidget*> owners;
+
+private:
+    QTimer m_poll;
+    std::function<void()> m_look;
+    QList<QPointer<MessageWindow>> m_answered;
+};
+
+// The widths the wait window's bar takes, noted at every read of the tick count.
+class BarWatchingTicks final : public TickSource {
+public:
+    quint32 now() override
+    {
+        const auto waits = windowsNamed<ProgressWindow>(QStringLiteral("frmProgress"));
+        if (!waits.isEmpty() && (widths.isEmpty() || widths.last() != waits.first()->barTwips()))
+            widths.append(waits.first()->barTwips());
+        return ++m_count;
+    }
+    int msUntilNextTick() override { return 0; }
+    QList<int> widths;
+
+private:
+    quint32 m_count = 0;
+};
+
+QString visiblePage(BrowserWindow* browser)
+{
+    QStringList shown;
+    for (const QString& name : kPages) {
+        if (browser->findChild<QFrame*>(name)->isVisible())
+            shown.append(name);
+    }
+    return shown.join(QLatin1Char('+'));
+}
+
+}  // namespace
+
+class tst_BrowserWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyOpeningStartsFresh();
+    void pagePerEntry_data();
+    void pagePerEntry();
+    void loadingSteps_data();
+    void loadingSteps();
+    void progressTimerRunsTheLoadByItself();
+    void vendorPage_data();
+    void vendorPage();
+    void updateLinkHidesAndShowsItsMessage();
+    void crashTick_data();
+    void crashTick();
+    void crashDuringALoadWaitsForThePage();
+
+private:
+    // A game with the browser's start button on the desktop, the desktop showing.
+    static GameWindow* openDesktop(GameFixture& fixture)
+    {
+        GameWindow* game = fixture.openGame();
+        fixture.state.setSoftOwned(kInternetExplorer, true);
+        fixture.state.setSoftOwned(kDialer, true);
+        fixture.state.setCompOwned(kModem, true);
+        game->timNagradaTick();
+        click(game->findChild<Button*>(QStringLiteral("cmdDesktop")));
+        return game;
+    }
+    // Opens the browser from the desktop and runs `inside` while it is up; returns when
+    // the browser has closed.
+    static void runBrowser(GameWindow* game, std::function<void(BrowserWindow*)> inside)
+    {
+        whenModalNamed(QStringLiteral("frmIE"), [inside](QWidget* modal) { inside(static_cast<BrowserWindow*>(modal)); });
+        click(game->panel(QStringLiteral("frmDesktop"))->findChild<Button*>(QStringLiteral("IEStart")));
+    }
+    // Selects `entry` and opens it; the wait window is answered by one progress tick,
+    // as its timer would, after `duringLoad` has run.
+    static void openEntry(BrowserWindow* browser, int entry, std::function<void(ProgressWindow*)> duringLoad = {})
+    {
+        browser->findChild<QComboBox*>(QStringLiteral("cboAddress"))->setCurrentIndex(entry);
+        whenModalNamed(QStringLiteral("frmProgress"), [browser, duringLoad](QWidget* modal) {
+            if (duringLoad)
+                duringLoad(static_cast<ProgressWindow*>(modal));
+            browser->timProgressTick();
+        });
+        click(browser->findChild<LightButton*>(QStringLiteral("cmdOpen")));
+    }
+};
+
+void tst_BrowserWindow::everyOpeningStartsFresh()
+{
+    GameFixture fixture;
+    GameWindow* game = openDesktop(fixture);
+    for (int opening = 1; opening <= 2; ++opening) {
+        bool checked = false;
+        runBrowser(game, [&](BrowserWindow* browser) {
+            QVERIFY(browser->isModal());
+            QCOMPARE(browser->parentWidget(), game);
+            QCOMPARE(browser->windowTitle(), QStringLiteral("Inernet Explorer"));
+            QCOMPARE(browser->minimumSize(), browser->maximumSize());
+            QVERIFY(!(browser->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            // Not a dialog the game window closes by its tag.
+            QVERIFY(browser->property("Tag").toString().isEmpty());
+            auto* address = browser->findChild<QComboBox*>(QStringLiteral("cboAddress"));
+            QVERIFY(!address->isEditable());
+            QCOMPARE(address->count(), 4);
+            QCOMPARE(address->currentIndex(), 0);
+            auto* open = browser->findChild<LightButton*>(QStringLiteral("cmdOpen"));
+            QCOMPARE(open->Caption(), QStringLiteral("Открыть"));
+            QVERIFY(open->Runing());
+            QCOMPARE(visiblePage(browser), QStringLiteral("frmNotFound"));
+            auto* boom = browser->findChild<QTimer*>(QStringLiteral("timBoom"));
+            QVERIFY(boom->isActive());
+            QCOMPARE(boom->interval(), 30000);
+            auto* progress = browser->findChild<QTimer*>(QStringLiteral("timProgress"));
+            QVERIFY(!progress->isActive());
+            QCOMPARE(progress->interval(), 1);
+            checked = true;
+            // Leave something else behind for the next opening to forget.
+            openEntry(browser, 1);
+            address->setCurrentIndex(3);
+            browser->close();
+        });
+        QVERIFY2(checked, qPrintable(QString::number(opening)));
+        QVERIFY(windowsNamed(QStringLiteral("frmIE")).isEmpty());
+    }
+}
+
+void tst_BrowserWindow::pagePerEntry_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("lan");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("jokes") << 0 << false << "frmAnekdot";
+    QTest::newRow("antivirus vendor") << 1 << false << "frmPanda";
+    QTest::newRow("hackers") << 2 << false << "frmNotFound";
+    QTest::newRow("news") << 3 << false << "frmNotFound";
+    QTest::newRow("hackers over the network card") << 2 << true << "frmNotFound";
+    QTest::newRow("antivirus vendor over the network card") << 1 << true << "frmPanda";
+}
+
+void tst_BrowserWindow::pagePerEntry()
+{
+    QFETCH(int, entry);
+    QFETCH(bool, lan);
+    QFETCH(QString, page);
+    GameFixture fixture;
+    GameWindow* game = openDesktop(fixture);
+    if (lan) {
+        fixture.state.setCompOwned(kNetworkCard, true);
+        fixture.state.setSoftOwned(kInetForLan, true);
+    }
+    runBrowser(game, [&](BrowserWindow* browser) {
+        QString duringLoad;
+        QWidget* waitOwner = nullptr;
+        bool waitModal = false;
+        openEntry(browser, entry, [&](ProgressWindow* wait) {
+            duringLoad = visiblePage(browser);
+            waitOwner = wait->parentWidget();
+            waitModal = wait->isModal();
+        });
+        QVERIFY(duringLoad.isEmpty());
+        QCOMPARE(waitOwner, browser);
+        QVERIFY(waitModal);
+        QCOMPARE(visiblePage(browser), page);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
+        QVERIFY(browser->findChildren<ProgressWindow*>().isEmpty());
+        if (page == QLatin1String("frmAnekdot")) {
+            auto* jokes = browser->findChild<QPlainTextEdit*>(QStringLiteral("txtAnekdot"));
+            QVERIFY(jokes->isReadOnly());
+            QVERIFY(jokes->toPlainText().count(QLatin1Char('\n')) > 10);
+        }
+        browser->close();
+    });
+}
+
+void tst_BrowserWindow::loadingSteps_data()
+{
+    QTest::addColumn<QList<int>>("soft");
+    QTest::addColumn<QList<int>>("comp");
+    QTest::addColumn<int>("step");
+    QTest::newRow("network card and LAN access: 25 steps") << QList<int>{kInetForLan} << QList<int>{kNetworkCard}
+                                                           << 100;
+    QTest::newRow("modem and Dialer: 246 steps") << QList<int>{kDialer} << QList<int>{kModem} << 10;
+    QTest::newRow("no connection: 246 steps") << QList<int>{} << QList<int>{} << 10;
+    QTest::newRow("network card with Dialer: 246 steps") << QList<int>{kDialer} << QList<int>{kNetworkCard} << 10;
+    QTest::newRow("LAN access without the card: 246 steps") << QList<int>{kInetForLan} << QList<int>{kModem} << 10;
+}
+
+void tst_BrowserWindow::loadingSteps()
+{
+    QFETCH(QList<int>, soft);
+    QFETCH(QList<int>, comp);
+    QFETCH(int, step);
+    GameFixture fixture;
+    BarWatchingTicks ticks;
+    fixture.context.ticks = &ticks;
+    GameWindow* game = fixture.openGame();
+    for (int position : soft)
+        fixture.state.setSoftOwned(position, true);
+    for (int position : comp)
+        fixture.state.setCompOwned(position, true);
+    auto* browser = new BrowserWindow(fixture.context, game);
+    browser->show();
+    QString text;
+    bool label1Hidden = false;
+    int lastWidth = 0;
+    whenModalNamed(QStringLiteral("frmProgress"), [&](QWidget* modal) {
+        auto* wait = static_cast<ProgressWindow*>(modal);
+        browser->timProgressTick();
+        text = wait->label2()->text();
+        label1Hidden = wait->label1()->isHidden() && !wait->label2()->isHidden();
+        lastWidth = wait->barTwips();
+        // Once per opening: a second tick finds its timer off.
+        browser->timProgressTick();
+    });
+    click(browser->findChild<LightButton*>(QStringLiteral("cmdOpen")));
+
+    QList<int> expected;
+    for (int width = 1; width <= ProgressWindow::kTrackTwips; width += step)
+        expected.append(width);
+    QCOMPARE(expected.size(), step == 100 ? 25 : 246);
+    const QList<int> seen = ticks.widths.mid(ticks.widths.indexOf(1));
+    QCOMPARE(seen, expected);
+    QCOMPARE(lastWidth, expected.last());
+    QCOMPARE(text, QStringLiteral("Идет загрузка страницы..."));
+    QVERIFY(label1Hidden);
+    QCOMPARE(visiblePage(browser), QStringLiteral("frmAnekdot"));
+}
+
+void tst_BrowserWindow::progressTimerRunsTheLoadByItself()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    GameContext live = fixture.context;
+    live.runTimers = true;
+    auto* browser = new BrowserWindow(live, game);
+    browser->show();
+    browser->findChild<QComboBox*>(QStringLiteral("cboAddress"))->setCurrentIndex(1);
+    click(browser->findChild<LightButton*>(QStringLiteral("cmdOpen")));
+    QCOMPARE(visiblePage(browser), QStringLiteral("frmPanda"));
+    QVERIFY(!browser->findChild<QTimer*>(QStringLiteral("timProgress"))->isActive());
+    delete browser;
+}
+
+void tst_BrowserWindow::vendorPage_data()
+{
+    QTest::addColumn<bool>("antivirus");
+    QTest::newRow("antivirus owned: the update is offered") << true;
+    QTest::newRow("no antivirus: heading and footer only") << false;
+}
+
+void tst_BrowserWindow::vendorPage()
+{
+    QFETCH(bool, antivirus);
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    fixture.state.setSoftOwned(kAntivirus, antivirus);
+    auto* browser = new BrowserWindow(fixture.context, game);
+    browser->show();
+    openEntry(browser, 1);
+    auto* page = browser->findChild<QFrame*>(QStringLiteral("frmPanda"));
+    QVERIFY(page->isVisible());
+    const auto labels = page->findChildren<QLabel*>();
+    QStringList shown;
+    for (QLabel* label : labels) {
+        if (label->isVisible())
+            shown.append(label->text());
+    }
+    QStringList expected = {QStringLiteral("Panda Security")};
+    if (antivirus)
+        expected << QStringLiteral("Поиск обновлений... 100%")
+                 << QStringLiteral("Panda Antivirus: найдено обновление, скачать?");
+    expected << QStringLiteral("Panda Antirirus надежно защитит от угрозы со стороны компьютерных вирусов.");
+    QCOMPARE(shown, expected);
+}
+
+void tst_BrowserWindow::updateLinkHidesAndShowsItsMessage()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    fixture.state.setSoftOwned(kAntivirus, true);
+    const PlayerState::OwnedFlags softBefore = fixture.state.softFlags();
+    const QString money = fixture.state.money();
+    bool linkHiddenDuringMessage = false;
+    QLabel* link = nullptr;
+    MessageAnswerer answerer([&] { linkHiddenDuringMessage = link && link->isHidden(); });
+
+    auto* browser = new BrowserWindow(fixture.context, game);
+    browser->show();
+    openEntry(browser, 1);
+    link = browser->findChild<QLabel*>(QStringLiteral("lblAntirvirus"));
+    QVERIFY(link->isVisible());
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(link->font().underline());
+    click(link);
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("Обновление успешно установлено.")});
+    QCOMPARE(answerer.owners, QList<QWidget*>{nullptr});
+    QVERIFY(linkHiddenDuringMessage);
+    QVERIFY(link->isHidden());
+    // It stays hidden for the rest of this opening.
+    openEntry(browser, 1);
+    QVERIFY(link->isHidden());
+    QCOMPARE(fixture.state.softFlags(), softBefore);
+    QCOMPARE(fixture.state.money(), money);
+    browser->close();
+
+    auto* again = new BrowserWindow(fixture.context, game);
+    again->show();
+    openEntry(again, 1);
+    link = again->findChild<QLabel*>(QStringLiteral("lblAntirvirus"));
+    QVERIFY(link->isVisible());
+    click(link);
+    QCOMPARE(answerer.texts.size(), 2);
+}
+
+void tst_BrowserWindow::crashTick_data()
+{
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<bool>("crashes");
+    QTest::newRow("0.25 makes 1") << 0.25 << true;
+    QTest::newRow("0.3 makes 1") << 0.3 << true;
+    QTest::newRow("0.125 makes a half, to the even 0") << 0.125 << false;
+    QTest::newRow("0.375 makes one and a half, to the even 2") << 0.375 << false;
+    QTest::newRow("0.0 makes 0") << 0.0 << false;
+    QTest::newRow("0.99 makes 4") << 0.99 << false;
+}
+
+void tst_BrowserWindow::crashTick()
+{
+    QFETCH(double, draw);
+    QFETCH(bool, crashes);
+    GameFixture fixture;
+    GameWindow* game = openDesktop(fixture);
+    QPointer<BrowserWindow> browser;
+    bool shownDuringMessage = false;
+    MessageAnswerer answerer([&] { shownDuringMessage = browser && browser->isVisible(); });
+    bool openAfterTick = false;
+    runBrowser(game, [&](BrowserWindow* window) {
+        browser = window;
+        fixture.random.setValues({draw});
+        window->timBoomTick();
+        openAfterTick = window->isVisible();
+        if (openAfterTick)
+            window->close();
+    });
+    QCOMPARE(fixture.random.draws(), 1);
+    QCOMPARE(openAfterTick, !crashes);
+    if (crashes) {
+        QCOMPARE(answerer.texts,
+                 QStringList{QStringLiteral("IE - программа завершила недопустимую операцию и будет закрыта.")});
+        // The browser closed only after the message had been closed.
+        QVERIFY(shownDuringMessage);
+    } else {
+        QVERIFY(answerer.texts.isEmpty());
+    }
+    QVERIFY(browser.isNull());
+    // Opening it again starts from the not-found page.
+    runBrowser(game, [&](BrowserWindow* window) {
+        QCOMPARE(visiblePage(window), QStringLiteral("frmNotFound"));
+        QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("cboAddress"))->currentIndex(), 0);
+        window->close();
+    });
+}
+
+void tst_BrowserWindow::crashDuringALoadWaitsForThePage()
+{
+    GameFixture fixture;
+    GameWindow* game = openDesktop(fixture);
+    QPointer<BrowserWindow> browser;
+    QString pageDuringMessage;
+    bool waitGoneDuringMessage = false;
+    MessageAnswerer answerer([&] {
+        pageDuringMessage = browser ? visiblePage(browser) : QString();
+        waitGoneDuringMessage = windowsNamed(QStringLiteral("frmProgress")).isEmpty();
+    });
+    int messagesDuringLoad = -1;
+    bool openDuringLoad = false;
+    runBrowser(game, [&](BrowserWindow* window) {
+        browser = window;
+        openEntry(window, 0, [&](ProgressWindow*) {
+            fixture.random.setValues({0.25});
+            window->timBoomTick();
+            messagesDuringLoad = int(answerer.texts.size());
+            openDuringLoad = window->isVisible();
+        });
+    });
+    QCOMPARE(messagesDuringLoad, 0);
+    QVERIFY(openDuringLoad);
+    QCOMPARE(answerer.texts,
+             QStringList{QStringLiteral("IE - программа завершила недопустимую операцию и будет закрыта.")});
+    QCOMPARE(pageDuringMessage, QStringLiteral("frmAnekdot"));
+    QVERIFY(waitGoneDuringMessage);
+    QVERIFY(browser.isNull());
+    QVERIFY(windowsNamed(QStringLiteral("frmIE")).isEmpty());
+}
+
+QTEST_MAIN(tst_BrowserWindow)
+#include "tst_browser_window.moc"

@@ -1,0 +1,445 @@
+#include "controls/button.h"
+#include "missions/console_window.h"
+#include "missions/input_window.h"
+#include "shell/dialog_tag.h"
+#include "shell/message_window.h"
+#include "shell/progress_window.h"
+#include "ui/game_fixture.h"
+#include "ui/modal_player.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kOpening = QStringLiteral("\r\nСоберите пароли.\r\nНичего не трогайте.\r\nИспользуйте 'Exit' для выхода из консоли");
+const QString kFailure = QStringLiteral("Задание выполнено неверно. Пройдите задание с начала.");
+
+MissionFile serverFile(const QString& name, const QString& content)
+{
+    MissionFile file;
+    file.Name = name;
+    file.Content = content;
+    file.VisibleAtStart = 1;
+    return file;
+}
+
+MissionState contract()
+{
+    MissionState m;
+    m.CurMission = 102;
+    m.Title = QStringLiteral("Узнать пароль");
+    m.Text = QStringLiteral("Соберите пароли.\r\nНичего не трогайте.");
+    m.Cost = 30;
+    m.EndMsg = 2;
+    m.Questions = {{QStringLiteral("Пароль для чтения?"), QStringLiteral("Read42")},
+                   {QStringLiteral("Пароль для записи?"), QStringLiteral("Write7")}};
+    m.Server = QStringLiteral("Mail.Server");
+    m.PasswordRead = QStringLiteral("Read42");
+    m.PasswordWrite = QStringLiteral("Write7");
+    m.ServerFiles = {serverFile(QStringLiteral("Server.cfg"), QStringLiteral("port=25\\nhost=mail")),
+                     serverFile(QStringLiteral("old.log"), QStringLiteral("x"))};
+    m.FileCount = 2;
+    return m;
+}
+
+void type(ConsoleWindow* console, const QString& line)
+{
+    auto* send = console->findChild<QLineEdit*>(QStringLiteral("txtSend"));
+    QTest::keyClicks(send, line);
+    QTest::keyClick(send, Qt::Key_Return);
+}
+
+QPlainTextEdit* outputOf(ConsoleWindow* console)
+{
+    return console->findChild<QPlainTextEdit*>(QStringLiteral("txtConsole"));
+}
+
+enum class Dismiss { Enter, Escape, ClickOK };
+
+// Answers one quiz question as the player would and notes the prompt and the window.
+void answerWith(ModalPlayer& player, const QString& typed, Dismiss how, QStringList& prompts,
+                QList<QWidget*>& windows)
+{
+    player.then(QStringLiteral("frmInput"), [=, &prompts, &windows](QWidget* window) {
+        prompts << window->findChild<QLabel*>(QStringLiteral("lbl"))->text();
+        windows << window;
+        auto* field = window->findChild<QLineEdit*>(QStringLiteral("txtEnter"));
+        QTest::keyClicks(field, typed);
+        if (how == Dismiss::ClickOK)
+            QTest::mouseClick(window->findChild<Button*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        else
+            QTest::keyClick(field, how == Dismiss::Enter ? Qt::Key_Return : Qt::Key_Escape);
+    });
+}
+
+// Closes the failure message with its button and notes its text and owner.
+void closeMessage(ModalPlayer& player, QString& text, QString& owner)
+{
+    player.then(QStringLiteral("frmMsg"), [&text, &owner](QWidget* window) {
+        text = qobject_cast<MessageWindow*>(window)->text();
+        owner = window->parentWidget()->objectName();
+        QTest::mouseClick(window->findChild<Button*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Dismiss)
+
+class tst_ConsoleWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensOnTheBriefing();
+    void inputLineTakesAThousandCharacters();
+    void typedLinesGetTheReplies_data();
+    void typedLinesGetTheReplies();
+    void enterOnAnEmptyLineDoesNothing();
+    void logKeepsTheLastTextInView();
+    void helpAndClearShowTheBeginning();
+    void passwordGuessWhileTheGameRuns();
+    void editOpensTheFileAsTyped_data();
+    void editOpensTheFileAsTyped();
+    void endCheck_data();
+    void endCheck();
+    void closeBoxRunsTheEndCheck();
+    void closeByTheProgramRunsNothing();
+
+private:
+    ConsoleWindow* open();
+
+    GameFixture* m_game = nullptr;
+    QPointer<ConsoleWindow> m_console;
+};
+
+void tst_ConsoleWindow::init()
+{
+    m_game = new GameFixture(GameFixture::WithWindow);
+    m_game->context.mission = contract();
+}
+
+void tst_ConsoleWindow::cleanup()
+{
+    delete m_game;
+    m_game = nullptr;
+}
+
+ConsoleWindow* tst_ConsoleWindow::open()
+{
+    m_console = new ConsoleWindow(*m_game->window);
+    m_console->show();
+    if (!QTest::qWaitForWindowExposed(m_console))
+        qWarning("console not exposed");
+    return m_console;
+}
+
+void tst_ConsoleWindow::opensOnTheBriefing()
+{
+    ConsoleWindow* console = open();
+    QCOMPARE(console->windowTitle(), QStringLiteral("Узнать пароль - HACK CONSOLE"));
+    QCOMPARE(console->output(), kOpening);
+    QVERIFY(DialogTag::isMarked(console));
+    QCOMPARE(console->parentWidget(), m_game->window.data());
+    // A fresh console is not connected, whatever an earlier one did.
+    type(console, QStringLiteral("DIR"));
+    QVERIFY(console->output().endsWith(QStringLiteral("\r\nDIR\r\nСначала соединитесь с сервером")));
+}
+
+void tst_ConsoleWindow::inputLineTakesAThousandCharacters()
+{
+    ConsoleWindow* console = open();
+    auto* send = console->findChild<QLineEdit*>(QStringLiteral("txtSend"));
+    QTest::keyClicks(send, QString(1005, QLatin1Char('a')));
+    QCOMPARE(send->text().size(), 1000);
+}
+
+void tst_ConsoleWindow::typedLinesGetTheReplies_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("lower-case dir")
+        << QStringList{QStringLiteral("dir")} << QStringLiteral("\r\ndir\r\nСначала соединитесь с сервером");
+    QTest::newRow("connect") << QStringList{QStringLiteral("connect mail.server")}
+                             << QStringLiteral("\r\nconnect mail.server\r\nСоединение установлено\r\nMail.Server>> HELLO");
+    QTest::newRow("listing after access")
+        << QStringList{QStringLiteral("CONNECT Mail.Server"), QStringLiteral("GETREAD Read42"), QStringLiteral("DIR")}
+        << QStringLiteral("\r\nDIR\r\nЛистинг файлов на сервере:\r\nServer.cfg\r\nold.log");
+    QTest::newRow("view shows the lines")
+        << QStringList{QStringLiteral("CONNECT Mail.Server"), QStringLiteral("GETREAD Read42"),
+                       QStringLiteral("view server.cfg")}
+        << QStringLiteral("\r\nСодержимое файла 'server.cfg':\r\nport=25\r\nhost=mail\r\n------------------------");
+    QTest::newRow("password not connected")
+        << QStringList{QStringLiteral("PASSWORD")} << QStringLiteral("\r\nPASSWORD\r\nСначала соединитесь с сервером");
+    QTest::newRow("unknown word") << QStringList{QStringLiteral("hack it")}
+                                  << QStringLiteral("\r\nhack it\r\nДанная комманда не поддерживаеться");
+    QTest::newRow("leading space") << QStringList{QStringLiteral(" DIR")}
+                                   << QStringLiteral("\r\n DIR\r\nДанная комманда не поддерживаеться");
+}
+
+void tst_ConsoleWindow::typedLinesGetTheReplies()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, ending);
+    ConsoleWindow* console = open();
+    for (const QString& line : typed)
+        type(console, line);
+    QVERIFY2(console->output().endsWith(ending), qPrintable(console->output()));
+    QVERIFY(console->findChild<QLineEdit*>(QStringLiteral("txtSend"))->text().isEmpty());
+    QVERIFY(console->isVisible());
+}
+
+void tst_ConsoleWindow::enterOnAnEmptyLineDoesNothing()
+{
+    ConsoleWindow* console = open();
+    QTest::keyClick(console->findChild<QLineEdit*>(QStringLiteral("txtSend")), Qt::Key_Return);
+    QCOMPARE(console->output(), kOpening);
+}
+
+void tst_ConsoleWindow::logKeepsTheLastTextInView()
+{
+    ConsoleWindow* console = open();
+    const QString filler(100, QLatin1Char('x'));
+    for (int i = 0; i < 300; ++i)
+        console->Log(QStringLiteral("line %1 ").arg(i) + filler);
+    type(console, QStringLiteral("DISCONNECT"));
+
+    QCOMPARE(console->output().size(), 25000);
+    QVERIFY(console->output().endsWith(QStringLiteral("\r\nDISCONNECT\r\nВы не подключены к серверу")));
+    QPlainTextEdit* view = outputOf(console);
+    QCOMPARE(view->textCursor().position(), view->document()->characterCount() - 1);
+    QVERIFY(view->verticalScrollBar()->value() > 0);
+    QVERIFY(view->viewport()->rect().contains(view->cursorRect()));
+}
+
+void tst_ConsoleWindow::helpAndClearShowTheBeginning()
+{
+    ConsoleWindow* console = open();
+    const QString filler(100, QLatin1Char('x'));
+    for (int i = 0; i < 300; ++i)
+        console->Log(filler);
+    QPlainTextEdit* view = outputOf(console);
+
+    type(console, QStringLiteral("HELP"));
+    QVERIFY2(console->output().size() > 25000, "HELP applies no limit");
+    QVERIFY(console->output().endsWith(
+        QStringLiteral("\r\nHELP\r\nСоберите пароли.\r\nНичего не трогайте.\r\nExit - выход из консоли")
+        + QStringLiteral("\r\nDIR - листинг файлов\r\nHELP - справка\r\nEDIT - редактировать файл")
+        + QStringLiteral("\r\nPASSWORD - подбор паролей\r\nREAD - прочитать файл")
+        + QStringLiteral("\r\nGETREAD/GETWRITE - получить доступ для чтения/записи")
+        + QStringLiteral("\r\nCLEAR, CLS - очистить экран консоли")
+        + QStringLiteral("\r\nCONNECT/DISCONNECT - соединиться с сервером/отсоединиться от сервера")));
+    QCOMPARE(view->textCursor().position(), 0);
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
+
+    for (int i = 0; i < 50; ++i)
+        console->Log(filler);
+    type(console, QStringLiteral("cls"));
+    QCOMPARE(console->output(), kOpening);
+    QCOMPARE(view->textCursor().position(), 0);
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
+}
+
+// The game's timers keep running while the bar grows: a timer standing in for the
+// clock sees the wait window up with the bar half grown.
+void tst_ConsoleWindow::passwordGuessWhileTheGameRuns()
+{
+    ConsoleWindow* console = open();
+    type(console, QStringLiteral("CONNECT Mail.Server"));
+
+    QList<int> barsSeen;
+    QTimer clock(m_game->window);
+    clock.setInterval(0);
+    connect(&clock, &QTimer::timeout, this, [&barsSeen, this] {
+        m_game->window->timTimeTick();
+        if (auto* wait = qobject_cast<ProgressWindow*>(QApplication::activeModalWidget()))
+            barsSeen << wait->barTwips();
+    });
+    clock.start();
+
+    struct Seen {
+        QString label2;
+        bool label2Shown = false;
+        bool label1Shown = true;
+        QWidget* owner = nullptr;
+    };
+    QList<Seen> waits;
+    ModalPlayer player;
+    for (int guess = 0; guess < 2; ++guess) {
+        player.then(QStringLiteral("frmProgress"), [&waits](QWidget* window) {
+            auto* wait = qobject_cast<ProgressWindow*>(window);
+            waits << Seen{wait->label2()->text(), wait->label2()->isVisible(), wait->label1()->isVisible(),
+                          wait->parentWidget()};
+        });
+    }
+
+    type(console, QStringLiteral("PASSWORD"));
+    const QString lines = QStringLiteral("\r\nПароль для чтения: Read42\r\nПароль для записи: Write7");
+    QVERIFY2(console->output().endsWith(QStringLiteral("\r\nPASSWORD") + lines), qPrintable(console->output()));
+    const qsizetype firstBars = barsSeen.size();
+    type(console, QStringLiteral("passfind anything"));
+    QVERIFY(console->output().endsWith(QStringLiteral("\r\npassfind anything") + lines));
+
+    QVERIFY(player.unexpected.isEmpty());
+    QVERIFY(player.allPlayed());
+    QCOMPARE(waits.size(), 2);
+    QCOMPARE(waits.at(0).label2, QStringLiteral("Подбор пароля... Подождите..."));
+    QVERIFY(waits.at(0).label2Shown);
+    QVERIFY(!waits.at(0).label1Shown);
+    QCOMPARE(waits.at(0).owner, console);
+
+    const QList<int> first = barsSeen.first(firstBars);
+    QVERIFY(std::any_of(first.cbegin(), first.cend(), [](int w) { return w > 1 && w < 2451; }));
+    QCOMPARE(*std::max_element(first.cbegin(), first.cend()), 2451);
+    QVERIFY(std::all_of(first.cbegin(), first.cend(), [](int w) { return w == 60 || w % 10 == 1; }));
+    QTRY_VERIFY(console->findChildren<ProgressWindow*>().isEmpty());
+}
+
+void tst_ConsoleWindow::editOpensTheFileAsTyped_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QString>("content");
+    QTest::newRow("Yes") << QMessageBox::Yes << QStringLiteral("port=25\\nhost=mail\\ndebug=1");
+    QTest::newRow("No") << QMessageBox::No << QStringLiteral("port=25\\nhost=mail");
+}
+
+void tst_ConsoleWindow::editOpensTheFileAsTyped()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QString, content);
+    ConsoleWindow* console = open();
+    type(console, QStringLiteral("CONNECT Mail.Server"));
+    type(console, QStringLiteral("GETWRITE Write7"));
+
+    QString caption;
+    QString shown;
+    QWidget* owner = nullptr;
+    ModalPlayer player;
+    player.then(QStringLiteral("frmEdit1File"), [&](QWidget* window) {
+        caption = window->windowTitle();
+        owner = window->parentWidget();
+        auto* editor = window->findChild<QPlainTextEdit*>(QStringLiteral("txtEdit"));
+        shown = editor->toPlainText();
+        QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClicks(editor, QStringLiteral("debug=1"));
+        closeBox(window);
+    });
+    player.then(QStringLiteral("QMessageBox"), [answer](QWidget* window) {
+        QTest::mouseClick(qobject_cast<QMessageBox*>(window)->button(answer), Qt::LeftButton);
+    });
+    const QString before = console->output();
+    type(console, QStringLiteral("EDIT server.cfg"));
+
+    QVERIFY(player.unexpected.isEmpty());
+    QVERIFY(player.allPlayed());
+    QCOMPARE(caption, QStringLiteral("server.cfg"));
+    QCOMPARE(shown, QStringLiteral("port=25\nhost=mail"));
+    QCOMPARE(owner, console);
+    QCOMPARE(m_game->context.mission.ServerFiles.at(0).Content, content);
+    QCOMPARE(m_game->context.mission.ServerFiles.at(0).Edited, answer == QMessageBox::Yes);
+    QCOMPARE(console->output(), before + QStringLiteral("\r\nEDIT server.cfg"));
+    QVERIFY(console->isVisible());
+}
+
+void tst_ConsoleWindow::endCheck_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<Dismiss>("how");
+    QTest::addColumn<bool>("deleteWanted");
+    QTest::addColumn<bool>("passes");
+    const QStringList right{QStringLiteral("Read42"), QStringLiteral("Write7")};
+    QTest::newRow("right answers, Enter") << right << Dismiss::Enter << false << true;
+    QTest::newRow("other letter case, OK") << QStringList{QStringLiteral("read42"), QStringLiteral("WRITE7")}
+                                           << Dismiss::ClickOK << false << true;
+    QTest::newRow("Escape submits the text") << right << Dismiss::Escape << false << true;
+    QTest::newRow("trailing space is wrong")
+        << QStringList{QStringLiteral("Read42 "), QStringLiteral("Write7")} << Dismiss::Enter << false << false;
+    QTest::newRow("first wrong, second still asked")
+        << QStringList{QString(), QStringLiteral("Write7")} << Dismiss::Escape << false << false;
+    QTest::newRow("file not deleted, both still asked") << right << Dismiss::Enter << true << false;
+}
+
+void tst_ConsoleWindow::endCheck()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(Dismiss, how);
+    QFETCH(bool, deleteWanted);
+    QFETCH(bool, passes);
+    if (deleteWanted)
+        m_game->context.mission.ServerFiles[1].NeedToDelete = 1;
+    ConsoleWindow* console = open();
+
+    QStringList prompts;
+    QList<QWidget*> inputs;
+    QString message;
+    QString messageOwner;
+    ModalPlayer player;
+    for (const QString& typed : answers)
+        answerWith(player, typed, how, prompts, inputs);
+    if (!passes)
+        closeMessage(player, message, messageOwner);
+    type(console, QStringLiteral("EXIT"));
+
+    QVERIFY2(player.unexpected.isEmpty(), qPrintable(player.unexpected.join(QLatin1Char(' '))));
+    QVERIFY(player.allPlayed());
+    QCOMPARE(prompts, QStringList({QStringLiteral("Пароль для чтения?"), QStringLiteral("Пароль для записи?")}));
+    QCOMPARE(inputs.size(), 2);
+    QCOMPARE(inputs.at(0), inputs.at(1));
+    QCOMPARE(inputs.at(0)->parentWidget(), console);
+    if (passes) {
+        QCOMPARE(m_game->state.lastMission(), 102);
+        QCOMPARE(m_game->state.money(), QStringLiteral("130$"));
+    } else {
+        QCOMPARE(message, kFailure);
+        QCOMPARE(messageOwner, QStringLiteral("frmConsole"));
+        QCOMPARE(m_game->state.lastMission(), 0);
+        QCOMPARE(m_game->state.money(), QStringLiteral("100$"));
+    }
+    QVERIFY(!console->isVisible());
+    QTRY_VERIFY(m_console.isNull());
+}
+
+void tst_ConsoleWindow::closeBoxRunsTheEndCheck()
+{
+    ConsoleWindow* console = open();
+    QStringList prompts;
+    QList<QWidget*> inputs;
+    QString message;
+    QString messageOwner;
+    ModalPlayer player;
+    answerWith(player, QStringLiteral("Read42"), Dismiss::Enter, prompts, inputs);
+    answerWith(player, QStringLiteral("no idea"), Dismiss::Enter, prompts, inputs);
+    closeMessage(player, message, messageOwner);
+
+    closeBox(console);
+    QTRY_VERIFY(m_console.isNull());
+    QVERIFY(player.unexpected.isEmpty());
+    QVERIFY(player.allPlayed());
+    QCOMPARE(prompts.size(), 2);
+    QCOMPARE(message, kFailure);
+    QCOMPARE(m_game->state.lastMission(), 0);
+}
+
+void tst_ConsoleWindow::closeByTheProgramRunsNothing()
+{
+    ConsoleWindow* console = open();
+    ModalPlayer player;
+    DialogTag::closeByProgram(console);
+    QTRY_VERIFY(m_console.isNull());
+    QTest::qWait(20);
+    QVERIFY2(player.unexpected.isEmpty(), qPrintable(player.unexpected.join(QLatin1Char(' '))));
+    QCOMPARE(m_game->state.lastMission(), 0);
+}
+
+QTEST_MAIN(tst_ConsoleWindow)
+#include "tst_console_window.moc"

@@ -1,0 +1,174 @@
+#include "game_fixture.h"
+
+#include "controls/button.h"
+#include "shell/message_window.h"
+#include "shell/panel.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+// SoftOwned and CompOwned positions.
+constexpr int kInternetExplorer = 1;
+constexpr int kDialer = 3;
+constexpr int kOutlook = 6;
+constexpr int kInetForLan = 7;
+constexpr int kModem = 2;
+constexpr int kNetworkCard = 3;
+
+void click(StyledButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+}  // namespace
+
+class tst_DesktopPanel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void slotsByEquipment_data();
+    void slotsByEquipment();
+    void secondPurchaseShowsTheSlotWithinOneTick();
+    void outlookOnlyShowsItsMessage();
+    void browserRunsModallyUntilClosed();
+
+private:
+    static Panel* desktop(GameWindow* game) { return game->panel(QStringLiteral("frmDesktop")); }
+    static QWidget* control(GameWindow* game, const char* name)
+    {
+        return desktop(game)->findChild<QWidget*>(QLatin1String(name));
+    }
+    static void showDesktop(GameWindow* game) { click(game->findChild<Button*>(QStringLiteral("cmdDesktop"))); }
+    static void own(PlayerState& state, const QList<int>& soft, const QList<int>& comp)
+    {
+        for (int position : soft)
+            state.setSoftOwned(position, true);
+        for (int position : comp)
+            state.setCompOwned(position, true);
+    }
+};
+
+void tst_DesktopPanel::slotsByEquipment_data()
+{
+    QTest::addColumn<QList<int>>("soft");
+    QTest::addColumn<QList<int>>("comp");
+    QTest::addColumn<bool>("browser");
+    QTest::addColumn<bool>("mail");
+    QTest::newRow("empty desktop") << QList<int>{} << QList<int>{} << false << false;
+    QTest::newRow("browser without a connection") << QList<int>{kInternetExplorer} << QList<int>{} << false
+                                                  << false;
+    QTest::newRow("browser over modem and Dialer")
+        << QList<int>{kInternetExplorer, kDialer} << QList<int>{kModem} << true << false;
+    QTest::newRow("browser over the network card")
+        << QList<int>{kInternetExplorer, kInetForLan} << QList<int>{kNetworkCard} << true << false;
+    QTest::newRow("modem with LAN access is no connection")
+        << QList<int>{kInternetExplorer, kOutlook, kInetForLan} << QList<int>{kModem} << false << false;
+    QTest::newRow("network card with Dialer is no connection")
+        << QList<int>{kInternetExplorer, kOutlook, kDialer} << QList<int>{kNetworkCard} << false << false;
+    QTest::newRow("mail over modem and Dialer") << QList<int>{kOutlook, kDialer} << QList<int>{kModem} << false
+                                                << true;
+    QTest::newRow("both over the network card")
+        << QList<int>{kInternetExplorer, kOutlook, kInetForLan} << QList<int>{kNetworkCard} << true << true;
+    QTest::newRow("connection without programs")
+        << QList<int>{kDialer, kInetForLan} << QList<int>{kModem, kNetworkCard} << false << false;
+}
+
+void tst_DesktopPanel::slotsByEquipment()
+{
+    QFETCH(QList<int>, soft);
+    QFETCH(QList<int>, comp);
+    QFETCH(bool, browser);
+    QFETCH(bool, mail);
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    own(fixture.state, soft, comp);
+    const char* const startSlots[] = {"imgIE", "IEStart", "imgOutlook", "OutlookStart"};
+    // Nothing shows before the awards timer has looked.
+    for (const char* name : startSlots)
+        QVERIFY2(control(game, name)->isHidden(), name);
+
+    // The tick runs while the main menu, not the desktop, is showing.
+    game->timNagradaTick();
+    showDesktop(game);
+    QVERIFY(desktop(game)->isVisible());
+    QCOMPARE(control(game, "imgIE")->isVisible(), browser);
+    QCOMPARE(control(game, "IEStart")->isVisible(), browser);
+    QCOMPARE(control(game, "imgOutlook")->isVisible(), mail);
+    QCOMPARE(control(game, "OutlookStart")->isVisible(), mail);
+    auto* hint = desktop(game)->findChild<QLabel*>(QStringLiteral("lblHint"));
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), QStringLiteral("Если рабочий стол пуст, установите программы из магазина и они "
+                                          "появяться здесь. (Не все программы появляються на рабочем столе.)"));
+    QCOMPARE(desktop(game)->heading()->text(), QStringLiteral("Рабочий стол: запуск программ"));
+}
+
+void tst_DesktopPanel::secondPurchaseShowsTheSlotWithinOneTick()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    showDesktop(game);
+    fixture.state.setSoftOwned(kInternetExplorer, true);
+    game->timNagradaTick();
+    fixture.state.setCompOwned(kModem, true);
+    game->timNagradaTick();
+    QVERIFY(!control(game, "IEStart")->isVisible());
+    fixture.state.setSoftOwned(kDialer, true);
+    game->timNagradaTick();
+    QVERIFY(control(game, "imgIE")->isVisible());
+    QVERIFY(control(game, "IEStart")->isVisible());
+    // Once shown, a slot stays for the life of the window.
+    fixture.state.setSoftOwned(kDialer, false);
+    game->timNagradaTick();
+    QVERIFY(control(game, "IEStart")->isVisible());
+}
+
+void tst_DesktopPanel::outlookOnlyShowsItsMessage()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    own(fixture.state, {kOutlook, kDialer}, {kModem});
+    game->timNagradaTick();
+    showDesktop(game);
+    const QString money = fixture.state.money();
+    auto* outlook = static_cast<StyledButton*>(control(game, "OutlookStart"));
+    QCOMPARE(outlook->Caption(), QStringLiteral("Проверить почту в Outlook"));
+    click(outlook);
+    click(outlook);
+    const auto messages = windowsNamed<MessageWindow>(QStringLiteral("frmMsg"));
+    QCOMPARE(messages.size(), 2);
+    for (MessageWindow* message : messages) {
+        QCOMPARE(message->text(), QStringLiteral("Ненайдена библиотека msoshared.dll"));
+        QVERIFY(!message->isModal());
+        QCOMPARE(message->parentWidget(), game);
+    }
+    QVERIFY(windowsNamed(QStringLiteral("frmIE")).isEmpty());
+    QCOMPARE(fixture.state.money(), money);
+}
+
+void tst_DesktopPanel::browserRunsModallyUntilClosed()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    own(fixture.state, {kInternetExplorer, kDialer}, {kModem});
+    game->timNagradaTick();
+    showDesktop(game);
+    auto* start = static_cast<StyledButton*>(control(game, "IEStart"));
+    QCOMPARE(start->Caption(), QStringLiteral("Internet Explorer"));
+    QPointer<QWidget> seen;
+    bool modal = false;
+    whenModal([&](QWidget* window) {
+        seen = window;
+        modal = window->isModal();
+        window->close();
+    });
+    click(start);
+    // The click returned only after the browser had closed, and the closed browser is gone.
+    QVERIFY(modal);
+    QVERIFY(seen.isNull());
+    QVERIFY(windowsNamed(QStringLiteral("frmIE")).isEmpty());
+}
+
+QTEST_MAIN(tst_DesktopPanel)
+#include "tst_desktop_panel.moc"

@@ -1,0 +1,114 @@
+#include "controls/button.h"
+#include "missions/input_window.h"
+#include "shell/dialog_tag.h"
+#include "ui/modal_player.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+enum class Dismiss { Enter, Escape, ClickOK, CloseRequest };
+
+void dismiss(QWidget* window, Dismiss how)
+{
+    auto* field = window->findChild<QLineEdit*>(QStringLiteral("txtEnter"));
+    switch (how) {
+    case Dismiss::Enter:
+        QTest::keyClick(field, Qt::Key_Return);
+        break;
+    case Dismiss::Escape:
+        QTest::keyClick(field, Qt::Key_Escape);
+        break;
+    case Dismiss::ClickOK:
+        QTest::mouseClick(window->findChild<Button*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        break;
+    case Dismiss::CloseRequest:
+        closeBox(window);
+        break;
+    }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Dismiss)
+
+class tst_InputWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyWayOutHidesAndKeepsTheAnswer_data();
+    void everyWayOutHidesAndKeepsTheAnswer();
+    void reusedForTheNextQuestion();
+    void closedByTheProgram();
+};
+
+void tst_InputWindow::everyWayOutHidesAndKeepsTheAnswer_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Dismiss>("how");
+    QTest::newRow("Enter") << QStringLiteral("Read42") << Dismiss::Enter;
+    QTest::newRow("Escape keeps the text") << QStringLiteral("half typ") << Dismiss::Escape;
+    QTest::newRow("Escape on an empty field") << QString() << Dismiss::Escape;
+    QTest::newRow("OK click") << QStringLiteral("answer ") << Dismiss::ClickOK;
+    QTest::newRow("Alt+F4 is refused") << QStringLiteral("x") << Dismiss::CloseRequest;
+}
+
+void tst_InputWindow::everyWayOutHidesAndKeepsTheAnswer()
+{
+    QFETCH(QString, typed);
+    QFETCH(Dismiss, how);
+    QWidget owner;
+    QPointer<InputWindow> input = new InputWindow(&owner);
+    input->setPrompt(QStringLiteral("Какой пароль?"));
+    ModalPlayer player;
+    player.then(QStringLiteral("frmInput"), [&](QWidget* window) {
+        QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("txtEnter")), typed);
+        dismiss(window, how);
+    });
+
+    input->exec();
+
+    QVERIFY(player.unexpected.isEmpty());
+    QVERIFY(player.allPlayed());
+    QTest::qWait(0);
+    QVERIFY(input);
+    QVERIFY(!input->isVisible());
+    QCOMPARE(input->answer(), typed);
+}
+
+void tst_InputWindow::reusedForTheNextQuestion()
+{
+    QWidget owner;
+    InputWindow input(&owner);
+    ModalPlayer player;
+    for (const char* answer : {"first", "second"}) {
+        player.then(QStringLiteral("frmInput"), [answer](QWidget* window) {
+            auto* field = window->findChild<QLineEdit*>(QStringLiteral("txtEnter"));
+            QTest::keyClicks(field, QLatin1String(answer));
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+    }
+    QStringList answers;
+    for (int question = 0; question < 2; ++question) {
+        input.clearAnswer();
+        input.exec();
+        answers << input.answer();
+    }
+    QCOMPARE(answers, QStringList({QStringLiteral("first"), QStringLiteral("second")}));
+    QVERIFY(player.unexpected.isEmpty());
+}
+
+void tst_InputWindow::closedByTheProgram()
+{
+    QWidget owner;
+    InputWindow input(&owner);
+    ModalPlayer player;
+    player.then(QStringLiteral("frmInput"), [](QWidget* window) { DialogTag::closeByProgram(window); });
+    input.exec();
+    QVERIFY(player.unexpected.isEmpty());
+    QVERIFY(!input.isVisible());
+}
+
+QTEST_MAIN(tst_InputWindow)
+#include "tst_input_window.moc"

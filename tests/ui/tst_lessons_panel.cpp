@@ -1,0 +1,247 @@
+#include "game_fixture.h"
+#include "midway_ticks.h"
+
+#include "controls/button.h"
+#include "shell/message_window.h"
+#include "shell/panel.h"
+
+#include <QLabel>
+#include <QTest>
+
+// The training panel driven through its buttons: hires, refusals, and the wait during
+// which the game goes on and after which the fee is charged.
+class tst_LessonsPanel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buttonsTopToBottom();
+    void hires_data();
+    void hires();
+    void refusals_data();
+    void refusals();
+    void requiredAmountIsReadFromTheCaption();
+    void gameGoesOnDuringTheWaitAndTheFeeComesOffAtTheEnd();
+    void leavingDuringTheWaitChargesNothing();
+
+private:
+    static GameWindow* openLessons(GameFixture& fixture)
+    {
+        GameWindow* game = fixture.openGame();
+        game->findChild<Button*>(QStringLiteral("cmdLesson"))->press();
+        return game;
+    }
+    static Button* button(GameWindow* game, const QString& name)
+    {
+        return game->panel(QStringLiteral("frmLessons"))->findChild<Button*>(name);
+    }
+    static QStringList messages()
+    {
+        QStringList texts;
+        const auto windows = windowsNamed<MessageWindow>(QStringLiteral("frmMsg"));
+        for (MessageWindow* window : windows)
+            texts.append(window->text());
+        return texts;
+    }
+};
+
+void tst_LessonsPanel::buttonsTopToBottom()
+{
+    GameFixture fixture;
+    GameWindow* game = openLessons(fixture);
+    QCOMPARE(game->panel(QStringLiteral("frmLessons"))->heading()->text(), QStringLiteral("Обучение"));
+    const QList<QPair<QString, QString>> expected = {
+        {"Button24", "Стать слесарем(3$), бесплатно"},
+        {"Button13", "Стать компьютерщиком(15$), треб. 10$"},
+        {"Button17", "Стать программистом (30$), треб. 50$"},
+        {"Button22", "Стать сисадмином(70$), треб. 100$"},
+        {"Button25", "Стать хакером по найму(~200$), треб. 300$"},
+    };
+    int above = -1;
+    for (const auto& [name, caption] : expected) {
+        Button* b = button(game, name);
+        QVERIFY2(b, qPrintable(name));
+        QCOMPARE(b->Caption(), caption);
+        QVERIFY(b->isVisible());
+        QVERIFY2(b->y() > above, qPrintable(name));
+        QVERIFY(b->parentWidget()->rect().contains(b->geometry()));
+        above = b->y();
+    }
+}
+
+void tst_LessonsPanel::hires_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("money");
+    QTest::addColumn<QString>("newJob");
+    QTest::addColumn<QString>("newLevel");
+    QTest::addColumn<QString>("newMood");
+    QTest::addColumn<QString>("newMoney");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("new game to computer specialist")
+        << "Button13" << "3$ в день, слесарь" << "Лузер - 1" << "100$" << "15$ в день, компьют."
+        << "Advanced User - 2" << "Неплохое" << "90$" << "Вы стали компьютерщиком!";
+    QTest::newRow("programmer at level 3")
+        << "Button17" << "15$ в день, компьют." << "Advanced User - 3" << "50$" << "30$ в день, програм."
+        << "Programmer - 4" << "Хорошее" << "0$" << "Вы стали программистом!";
+    QTest::newRow("system administrator at level 5")
+        << "Button22" << "30$ в день, програм." << "Programmer - 5" << "150$" << "70$ в день, програм."
+        << "SysAdmin - 6" << "Отличное" << "50$" << "Вы стали сисадмином!";
+    QTest::newRow("hacker for hire at level 7")
+        << "Button25" << "70$ в день, програм." << "SysAdmin - 7" << "300$" << "~200$ в день, хакер"
+        << "HACKER - 8" << "Отличное" << "0$" << "Вы стали хакером по найму!";
+}
+
+void tst_LessonsPanel::hires()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, job);
+    QFETCH(QString, level);
+    QFETCH(QString, money);
+    GameFixture fixture;
+    GameWindow* game = openLessons(fixture);
+    fixture.state.setJob(job);
+    fixture.state.setLevel(level);
+    fixture.state.setMoney(money);
+    const quint32 readsBefore = fixture.ticks.reads();
+
+    this->button(game, button)->press();
+
+    QTEST(fixture.state.job(), "newJob");
+    QTEST(fixture.state.level(), "newLevel");
+    QTEST(fixture.state.mood(), "newMood");
+    QTEST(fixture.state.money(), "newMoney");
+    QFETCH(QString, message);
+    QCOMPARE(messages(), QStringList{message});
+    // The wait was played in full and is gone; the panel takes clicks again.
+    QVERIFY(fixture.ticks.reads() - readsBefore >= 2 * 246);
+    QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
+    QVERIFY(game->panel(QStringLiteral("frmLessons"))->isEnabled());
+}
+
+void tst_LessonsPanel::refusals_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("money");
+    QTest::addColumn<QString>("message");
+    const QString locksmith = QStringLiteral("3$ в день, слесарь");
+    const QString computer = QStringLiteral("15$ в день, компьют.");
+    const QString programmer = QStringLiteral("30$ в день, програм.");
+    const QString hacker = QStringLiteral("~200$ в день, хакер");
+    QTest::newRow("programmer too weak") << "Button17" << computer << "Advanced User - 2" << "100$"
+                                         << "Слишком слабый уровень!";
+    QTest::newRow("money before everything") << "Button22" << programmer << "Programmer - 5" << "99$"
+                                             << "Нехватает денег, у вас 99$, а надо 100$!";
+    QTest::newRow("money before the level") << "Button25" << locksmith << "Лузер - 1" << "5$"
+                                            << "Нехватает денег, у вас 5$, а надо 300$!";
+    QTest::newRow("hacker skipping the ladder") << "Button25" << locksmith << "SysAdmin - 7" << "500$"
+                                                << "Сначала станьте сисадмином!";
+    QTest::newRow("programmer skipping the ladder") << "Button17" << locksmith << "Advanced User - 3" << "50$"
+                                                    << "Сначала станьте компьютерщиком!";
+    QTest::newRow("hacker back to computer") << "Button13" << hacker << "HACKER - 8" << "1000$"
+                                             << "У Вас нет необходимости заново здесь работать!";
+    QTest::newRow("hacker back to system administrator") << "Button22" << hacker << "HACKER - 8" << "1000$"
+                                                         << "У Вас нет необходимости заново здесь работать!";
+    QTest::newRow("hacker again") << "Button25" << hacker << "HACKER - 8" << "1000$"
+                                  << "Вы и так здесь работаете!";
+    QTest::newRow("computer again") << "Button13" << computer << "Advanced User - 2" << "10$"
+                                    << "Вы и так здесь работаете!";
+    QTest::newRow("locksmith button, locksmith") << "Button24" << locksmith << "Лузер - 1" << "0$"
+                                                 << "Вы и так здесь работаете!";
+    QTest::newRow("locksmith button, programmer") << "Button24" << programmer << "Programmer - 4" << "0$"
+                                                  << "У вас нет необходимости заново там работать!";
+}
+
+void tst_LessonsPanel::refusals()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, job);
+    QFETCH(QString, level);
+    QFETCH(QString, money);
+    QFETCH(QString, message);
+    GameFixture fixture;
+    GameWindow* game = openLessons(fixture);
+    fixture.state.setJob(job);
+    fixture.state.setLevel(level);
+    fixture.state.setMoney(money);
+    const QString mood = fixture.state.mood();
+    const quint32 readsBefore = fixture.ticks.reads();
+
+    this->button(game, button)->press();
+
+    QCOMPARE(messages(), QStringList{message});
+    QCOMPARE(fixture.state.job(), job);
+    QCOMPARE(fixture.state.level(), level);
+    QCOMPARE(fixture.state.money(), money);
+    QCOMPARE(fixture.state.mood(), mood);
+    // No wait is played for a refusal.
+    QCOMPARE(fixture.ticks.reads(), readsBefore);
+}
+
+void tst_LessonsPanel::requiredAmountIsReadFromTheCaption()
+{
+    GameFixture fixture;
+    GameWindow* game = openLessons(fixture);
+    fixture.state.setMoney(QStringLiteral("40$"));
+    Button* computer = button(game, QStringLiteral("Button13"));
+    computer->setCaption(QStringLiteral("Стать компьютерщиком(15$), треб. 50$"));
+    computer->press();
+    QCOMPARE(messages(), QStringList{QStringLiteral("Нехватает денег, у вас 40$, а надо 50$!")});
+    QCOMPARE(fixture.state.job(), QStringLiteral("3$ в день, слесарь"));
+}
+
+void tst_LessonsPanel::gameGoesOnDuringTheWaitAndTheFeeComesOffAtTheEnd()
+{
+    GameFixture fixture;
+    GameWindow* game = nullptr;
+    bool ranMidway = false;
+    MidwayTicks ticks(100, [&] {
+        ranMidway = true;
+        QCOMPARE(windowsNamed(QStringLiteral("frmProgress")).size(), 1);
+        QVERIFY(!game->panel(QStringLiteral("frmLessons"))->isEnabled());
+        // A click on the disabled panel does nothing...
+        button(game, QStringLiteral("Button24"))->press();
+        QVERIFY(messages().isEmpty());
+        // ...while the rest of the game goes on: money comes in, and the clock ends the
+        // day, paying the new job's wage.
+        fixture.state.setMoney(QStringLiteral("500$"));
+        fixture.state.setDateTime(QStringLiteral("23:59:59 1.07.07"));
+        game->timTimeTick();
+    });
+    fixture.context.ticks = &ticks;
+    game = openLessons(fixture);
+
+    button(game, QStringLiteral("Button13"))->press();
+
+    QVERIFY(ranMidway);
+    QCOMPARE(fixture.state.dateShown(), QStringLiteral("02.07.07"));
+    // 500 + the computer specialist's 15, less the fee of 10.
+    QCOMPARE(fixture.state.money(), QStringLiteral("505$"));
+    QCOMPARE(messages(), QStringList{QStringLiteral("Вы стали компьютерщиком!")});
+    QVERIFY(game->panel(QStringLiteral("frmLessons"))->isEnabled());
+}
+
+void tst_LessonsPanel::leavingDuringTheWaitChargesNothing()
+{
+    GameFixture fixture;
+    GameWindow* game = nullptr;
+    MidwayTicks ticks(100, [&] { game->findChild<Button*>(QStringLiteral("cmdExit"))->press(); });
+    fixture.context.ticks = &ticks;
+    game = openLessons(fixture);
+
+    button(game, QStringLiteral("Button13"))->press();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(windowsNamed(QStringLiteral("frmStart")).size(), 1);
+    QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
+    QVERIFY(windowsNamed(QStringLiteral("frmMsg")).isEmpty());
+    QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
+    QCOMPARE(fixture.state.money(), QStringLiteral("100$"));
+    QCOMPARE(fixture.state.level(), QStringLiteral("Лузер - 1"));
+}
+
+QTEST_MAIN(tst_LessonsPanel)
+#include "tst_lessons_panel.moc"

@@ -1,0 +1,311 @@
+#include "game_fixture.h"
+#include "midway_ticks.h"
+
+#include "controls/button.h"
+#include "shell/message_window.h"
+#include "shell/panel.h"
+
+#include <QGroupBox>
+#include <QTest>
+
+// The shop driven through its eighteen buttons: purchases, refusals, the caller-ID
+// blocker's level step and the price taken after the wait.
+class tst_ShopPanel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void columnsAndCaptions();
+    void buysTheModemThenDialer();
+    void purchases_data();
+    void purchases();
+    void refusals_data();
+    void refusals();
+    void callerIdBlockerRaisesTheLevelAfterItsMessage();
+    void priceComesOffTheMoneyAfterTheWait();
+    void ownedItemsStayOwnedAfterReopening();
+
+private:
+    static GameWindow* openShop(GameFixture& fixture)
+    {
+        GameWindow* game = fixture.openGame();
+        game->findChild<Button*>(QStringLiteral("cmdSoft"))->press();
+        return game;
+    }
+    static Button* button(GameWindow* game, const QString& name)
+    {
+        return game->panel(QStringLiteral("frmMagazin"))->findChild<Button*>(name);
+    }
+    static QStringList messages()
+    {
+        QStringList texts;
+        const auto windows = windowsNamed<MessageWindow>(QStringLiteral("frmMsg"));
+        for (MessageWindow* window : windows)
+            texts.append(window->text());
+        return texts;
+    }
+    static void closeMessages()
+    {
+        const auto windows = windowsNamed<MessageWindow>(QStringLiteral("frmMsg"));
+        for (MessageWindow* window : windows)
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+void tst_ShopPanel::columnsAndCaptions()
+{
+    GameFixture fixture;
+    GameWindow* game = openShop(fixture);
+    Panel* shop = game->panel(QStringLiteral("frmMagazin"));
+    const struct {
+        const char* frame;
+        const char* title;
+        QList<QPair<QString, QString>> buttons;
+    } columns[] = {
+        {"fraSoft", "Софт",
+         {{"cmdSoftIE", "Internet Explorer(50$)"},
+          {"cmdOpenOffice", "OpenOffice.org(1$)"},
+          {"cmdDialer", "Dialer(5$)"},
+          {"cmdWinPlus", "Windows Plus2! (5$)"},
+          {"cmdMSOffice", "Microsoft Office (100$)"},
+          {"cmdVB", "MS Visual Basic 6 + MSDN (30$)"},
+          {"cmdOutlook", "Outlook Express (5$)"},
+          {"cmdInetForLAN", "Inet Access For LAN (1$)"},
+          {"cmdPANDA", "Panda Antivirus 2007 (70$)"}}},
+        {"fraComp", "Железо",
+         {{"Button1", "Modem 50Kбит/сек (40$)"},
+          {"Button2", "Сетевая карта (90$)"},
+          {"Button3", "Принтер + сканнер(100$)"},
+          {"Button4", "Анти АОН (500$)"},
+          {"Button5", "Лазерная мышка (15$)"},
+          {"Button6", "Хаб для собственной LAN (150$)"},
+          {"Button7", "DVD ROM 50x(150$)"},
+          {"Button8", "Новый винт на 1000 Гб (1500$)"},
+          {"Button9", "Новая оперативка на 3 Гб(2000$)"}}},
+    };
+    int columnLeft = -1;
+    for (const auto& column : columns) {
+        auto* frame = shop->findChild<QGroupBox*>(QLatin1String(column.frame));
+        QVERIFY2(frame, column.frame);
+        QCOMPARE(frame->title(), QString::fromUtf8(column.title));
+        QVERIFY(frame->x() > columnLeft);
+        QVERIFY(frame->parentWidget()->rect().contains(frame->geometry()));
+        columnLeft = frame->x();
+        int above = -1;
+        for (const auto& [name, caption] : column.buttons) {
+            Button* b = frame->findChild<Button*>(name);
+            QVERIFY2(b, qPrintable(name));
+            QCOMPARE(b->Caption(), caption);
+            QVERIFY2(b->y() > above, qPrintable(name));
+            QVERIFY(frame->rect().contains(b->geometry()));
+            above = b->y();
+        }
+    }
+}
+
+void tst_ShopPanel::buysTheModemThenDialer()
+{
+    GameFixture fixture;
+    GameWindow* game = openShop(fixture);
+    button(game, QStringLiteral("Button1"))->press();
+    QCOMPARE(fixture.state.money(), QStringLiteral("60$"));
+    QCOMPARE(messages(), QStringList{QStringLiteral("Modem успешно установлен и настроен.")});
+    QVERIFY(fixture.state.compOwned(2));
+    closeMessages();
+
+    button(game, QStringLiteral("cmdDialer"))->press();
+    QCOMPARE(fixture.state.money(), QStringLiteral("55$"));
+    QCOMPARE(messages(), QStringList{QStringLiteral("Dialer успешно установлен.")});
+    QVERIFY(fixture.state.softOwned(3));
+    QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
+    QVERIFY(game->panel(QStringLiteral("frmMagazin"))->isEnabled());
+}
+
+void tst_ShopPanel::purchases_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("money");
+    QTest::addColumn<int>("compFirst");  // CompOwned position owned beforehand; 0 for none
+    QTest::addColumn<bool>("soft");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("newMoney");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Internet Explorer with exactly 50") << "cmdSoftIE" << "50$" << 0 << true << 1 << "0$"
+                                                       << "Internet Explorer успешно установлен.";
+    QTest::newRow("Dialer with exactly 5") << "cmdDialer" << "5$" << 2 << true << 3 << "0$"
+                                           << "Dialer успешно установлен.";
+    QTest::newRow("OpenOffice with 1") << "cmdOpenOffice" << "1$" << 0 << true << 2 << "0$"
+                                       << "Open Office.org успешно установлен.";
+    QTest::newRow("Inet Access with 1") << "cmdInetForLAN" << "1$" << 3 << true << 7 << "0$"
+                                        << "Inet Access успешно установлен.";
+    QTest::newRow("Microsoft Office, last position") << "cmdMSOffice" << "100$" << 0 << true << 9 << "0$"
+                                                     << "Microsoft Office успешно установлен.";
+    QTest::newRow("memory, first position") << "Button9" << "2500$" << 0 << false << 1 << "500$"
+                                            << "Оперативка успешно установлен и настроен.";
+    QTest::newRow("printer and scanner") << "Button3" << "100$" << 0 << false << 4 << "0$"
+                                         << "Принтер и сканнер успешно установлены и настроены.";
+}
+
+void tst_ShopPanel::purchases()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, money);
+    QFETCH(int, compFirst);
+    QFETCH(bool, soft);
+    QFETCH(int, position);
+    GameFixture fixture;
+    GameWindow* game = openShop(fixture);
+    fixture.state.setMoney(money);
+    if (compFirst != 0)
+        fixture.state.setCompOwned(compFirst, true);
+
+    this->button(game, button)->press();
+
+    QTEST(fixture.state.money(), "newMoney");
+    QFETCH(QString, message);
+    QCOMPARE(messages(), QStringList{message});
+    QVERIFY(soft ? fixture.state.softOwned(position) : fixture.state.compOwned(position));
+    // Only the caller-ID blocker raises the level.
+    QCOMPARE(fixture.state.level(), QStringLiteral("Лузер - 1"));
+    closeMessages();
+
+    // A second click finds the item owned and charges nothing.
+    this->button(game, button)->press();
+    QTEST(fixture.state.money(), "newMoney");
+    QCOMPARE(messages(), QStringList{soft ? QStringLiteral("Эта программа уже установлена.")
+                                          : QStringLiteral("Это оборудование уже установлено.")});
+}
+
+void tst_ShopPanel::refusals_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("money");
+    QTest::addColumn<QList<int>>("softOwned");
+    QTest::addColumn<QList<int>>("compOwned");
+    QTest::addColumn<QString>("message");
+    const QList<int> none;
+    QTest::newRow("Dialer without the modem") << "cmdDialer" << "1000$" << none << none
+                                              << "Сначала установите модем.";
+    QTest::newRow("condition before ownership") << "cmdDialer" << "1000$" << QList<int>{3} << none
+                                                << "Сначала установите модем.";
+    QTest::newRow("Inet Access without the card") << "cmdInetForLAN" << "1000$" << none << none
+                                                  << "Сначала установите сетевую карту.";
+    QTest::newRow("Dialer one short") << "cmdDialer" << "4$" << none << QList<int>{2} << "Нехватает денег!";
+    QTest::newRow("OpenOffice with nothing") << "cmdOpenOffice" << "0$" << none << none << "Нехватает денег!";
+    QTest::newRow("money that does not read") << "cmdOpenOffice" << "много" << none << none
+                                              << "Нехватает денег!";
+    QTest::newRow("software owned") << "cmdPANDA" << "1000$" << QList<int>{8} << none
+                                    << "Эта программа уже установлена.";
+    QTest::newRow("hardware owned") << "Button9" << "5000$" << none << QList<int>{1}
+                                    << "Это оборудование уже установлено.";
+    QTest::newRow("ownership before money") << "Button4" << "0$" << none << QList<int>{5}
+                                            << "Это оборудование уже установлено.";
+}
+
+void tst_ShopPanel::refusals()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, money);
+    QFETCH(QList<int>, softOwned);
+    QFETCH(QList<int>, compOwned);
+    QFETCH(QString, message);
+    GameFixture fixture;
+    GameWindow* game = openShop(fixture);
+    fixture.state.setMoney(money);
+    for (int position : softOwned)
+        fixture.state.setSoftOwned(position, true);
+    for (int position : compOwned)
+        fixture.state.setCompOwned(position, true);
+    const PlayerState::OwnedFlags soft = fixture.state.softFlags();
+    const PlayerState::OwnedFlags comp = fixture.state.compFlags();
+    const quint32 readsBefore = fixture.ticks.reads();
+
+    this->button(game, button)->press();
+
+    QCOMPARE(messages(), QStringList{message});
+    QCOMPARE(fixture.state.money(), money);
+    QVERIFY(fixture.state.softFlags() == soft);
+    QVERIFY(fixture.state.compFlags() == comp);
+    QCOMPARE(fixture.ticks.reads(), readsBefore);
+}
+
+void tst_ShopPanel::callerIdBlockerRaisesTheLevelAfterItsMessage()
+{
+    GameFixture fixture;
+    GameWindow* game = openShop(fixture);
+    fixture.state.setMoney(QStringLiteral("600$"));
+    QStringList messagesAtLevelUp;
+    bool ownedAtLevelUp = true;
+    connect(&fixture.state, &PlayerState::changed, this, [&] {
+        if (messagesAtLevelUp.isEmpty() && fixture.state.level() != QStringLiteral("Лузер - 1")) {
+            messagesAtLevelUp = messages();
+            ownedAtLevelUp = fixture.state.compOwned(5);
+        }
+    });
+
+    button(game, QStringLiteral("Button4"))->press();
+
+    QCOMPARE(fixture.state.level(), QStringLiteral("Advanced User - 2"));
+    QCOMPARE(messagesAtLevelUp, QStringList{QStringLiteral("AntiAOH успешно установлен и настроен.")});
+    QVERIFY(!ownedAtLevelUp);
+    QVERIFY(fixture.state.compOwned(5));
+    QCOMPARE(fixture.state.money(), QStringLiteral("100$"));
+}
+
+void tst_ShopPanel::priceComesOffTheMoneyAfterTheWait()
+{
+    GameFixture fixture;
+    GameWindow* game = nullptr;
+    bool ranMidway = false;
+    MidwayTicks ticks(100, [&] {
+        ranMidway = true;
+        QVERIFY(!game->panel(QStringLiteral("frmMagazin"))->isEnabled());
+        // The disabled shop takes no second click...
+        button(game, QStringLiteral("cmdSoftIE"))->press();
+        QVERIFY(messages().isEmpty());
+        // ...but the money may change and training runs a wait of its own inside this one.
+        fixture.state.setMoney(QStringLiteral("1000$"));
+        game->panel(QStringLiteral("frmLessons"))->findChild<Button*>(QStringLiteral("Button13"))->press();
+        QCOMPARE(messages(), QStringList{QStringLiteral("Вы стали компьютерщиком!")});
+        QVERIFY(!fixture.state.compOwned(2));
+    });
+    fixture.context.ticks = &ticks;
+    game = openShop(fixture);
+
+    button(game, QStringLiteral("Button1"))->press();
+
+    QVERIFY(ranMidway);
+    // 1000, less the training fee of 10, less the modem's 40.
+    QCOMPARE(fixture.state.money(), QStringLiteral("950$"));
+    QVERIFY(fixture.state.compOwned(2));
+    QVERIFY(!fixture.state.softOwned(1));
+    QCOMPARE(messages().size(), 2);
+    QVERIFY(messages().contains(QStringLiteral("Modem успешно установлен и настроен.")));
+    QVERIFY(game->panel(QStringLiteral("frmMagazin"))->isEnabled());
+}
+
+void tst_ShopPanel::ownedItemsStayOwnedAfterReopening()
+{
+    GameFixture fixture;
+    GameWindow* game = openShop(fixture);
+    fixture.state.setMoney(QStringLiteral("1000$"));
+    button(game, QStringLiteral("cmdSoftIE"))->press();
+    button(game, QStringLiteral("Button5"))->press();
+    game->saveGame();
+    game->leaveGame();
+    deleteAllWindows();
+
+    game = openShop(fixture);
+    const QString money = fixture.state.money();
+    QCOMPARE(money, QStringLiteral("935$"));
+    button(game, QStringLiteral("cmdSoftIE"))->press();
+    button(game, QStringLiteral("Button5"))->press();
+    QStringList shown = messages();
+    shown.sort();
+    QCOMPARE(shown, (QStringList{QStringLiteral("Эта программа уже установлена."),
+                                 QStringLiteral("Это оборудование уже установлено.")}));
+    QCOMPARE(fixture.state.money(), money);
+}
+
+QTEST_MAIN(tst_ShopPanel)
+#include "tst_shop_panel.moc"
