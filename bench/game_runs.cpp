@@ -3,6 +3,10 @@
 #include "game_session.h"
 #include "probe.h"
 
+#include "desktop/browser_window.h"
+#include "economy/lessons_panel.h"
+#include "missions/console_window.h"
+#include "shell/dialog_tag.h"
 #include "shell/game_window.h"
 #include "shell/panel.h"
 #include "shell/progress_window.h"
@@ -49,8 +53,7 @@ struct Wait {
     std::function<void(GameSession&, GameWindow&)> run;
 };
 
-// Every wait animation of the game. The training, the password guess and the page load
-// join this list as their windows arrive; each entry runs one whole animation.
+// Every wait animation of the game, each run once through to its end.
 QList<Wait> waitAnimations()
 {
     return {
@@ -59,6 +62,26 @@ QList<Wait> waitAnimations()
              progress->show();
              if (progress->growBar(session.ticks(), 10))
                  progress->close();
+         }},
+        {"training", [](GameSession&, GameWindow& game) {
+             auto* lessons = static_cast<LessonsPanel*>(game.panel(QStringLiteral("frmLessons")));
+             game.HideAllFrm();
+             lessons->show();
+             lessons->Work(QStringLiteral("Вы прошли курс: комп"));
+         }},
+        {"password", [](GameSession&, GameWindow& game) {
+             auto* console = new ConsoleWindow(game);
+             console->show();
+             console->FindPass();
+             DialogTag::closeByProgram(console);
+         }},
+        {"pageLoad", [](GameSession&, GameWindow& game) {
+             // Without the local network the page loads slowly.
+             auto* browser = new BrowserWindow(game.context(), &game);
+             browser->findChild<QTimer*>(QStringLiteral("timBoom"))->stop();
+             browser->show();
+             browser->cmdOpenClick();
+             browser->close();
          }},
     };
 }
@@ -110,8 +133,23 @@ int waits()
 
 int console()
 {
-    // The console window is not part of this build yet: nothing to measure.
-    return 0;
+    return withGame([](GameSession&, GameWindow& game) {
+        auto* console = new ConsoleWindow(game);
+        console->show();
+        const QString line = QStringLiteral("Соединение с сервером установлено. Доступ на чтение получен.");
+        while (console->output().size() < 25000)
+            console->Log(line);
+        constexpr int kCalls = 200;
+        const double start = BenchProbe::monotonicSeconds();
+        for (int call = 0; call < kCalls; ++call)
+            console->Log(line);
+        // The calls only mark the view dirty; its repaint belongs to them too.
+        QCoreApplication::processEvents();
+        BenchProbe::report(QStringLiteral("console_log_ms"),
+                           (BenchProbe::monotonicSeconds() - start) * 1000.0 / kCalls);
+        BenchProbe::report(QStringLiteral("console_chars"), static_cast<double>(console->output().size()));
+        DialogTag::closeByProgram(console);
+    });
 }
 
 }  // namespace GameRuns

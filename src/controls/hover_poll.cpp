@@ -91,8 +91,10 @@ HoverPoll::HoverPoll()
 
 void HoverPoll::arm(StyledButton* button)
 {
-    if (!m_armed.contains(button))
+    if (!m_armedSet.contains(button)) {
         m_armed.append(button);
+        m_armedSet.insert(button);
+    }
     // A newly armed button must learn at the next poll whether the cursor is on it.
     somethingMoved();
 }
@@ -100,6 +102,7 @@ void HoverPoll::arm(StyledButton* button)
 void HoverPoll::disarm(StyledButton* button)
 {
     m_armed.removeAll(button);
+    m_armedSet.remove(button);
     if (m_armed.isEmpty())
         m_timer.stop();
 }
@@ -146,9 +149,11 @@ void HoverPoll::poll()
 {
     const QWidget* under = nullptr;
     bool probed = false;
-    const QList<StyledButton*> buttons = m_armed;  // a border change may run events
+    // A border change may run events that disarm or delete buttons, so each one is
+    // looked up again (in a set: a game window arms dozens) before it is touched.
+    const QList<StyledButton*> buttons = m_armed;
     for (StyledButton* button : buttons) {
-        if (!m_armed.contains(button) || !button->isVisible())
+        if (!m_armedSet.contains(button) || !button->isVisible())
             continue;
         if (!probed) {
             under = m_probe();

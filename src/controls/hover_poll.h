@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -51,7 +52,8 @@ private:
     void tick();
 
     QTimer m_timer;
-    QList<StyledButton*> m_armed;
+    QList<StyledButton*> m_armed;  // in the order they were armed
+    QSet<StyledButton*> m_armedSet;
     Probe m_probe;
     bool m_changed = true;
 };
