@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QWidget>
 
 namespace {
 
@@ -31,6 +34,45 @@ bool mayMoveWhatIsUnderTheCursor(QEvent::Type type)
         return true;
     default:
         return false;
+    }
+}
+
+bool isPointerEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::NonClientAreaMouseMove:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::DragMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether moving, resizing, showing or hiding a widget inside a window can change what
+// lies under a cursor that has not moved: only when the cursor is on the widget's place
+// before or after. Every other change (of a window, of the stacking, a removal) counts.
+bool coversCursor(QWidget* widget, QEvent* event, const QPoint& cursor)
+{
+    if (widget->isWindow() || !widget->parentWidget())
+        return true;
+    const QRect now(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    switch (event->type()) {
+    case QEvent::Move: {
+        const QPoint oldPos = widget->parentWidget()->mapToGlobal(static_cast<QMoveEvent*>(event)->oldPos());
+        return now.contains(cursor) || QRect(oldPos, widget->size()).contains(cursor);
+    }
+    case QEvent::Resize:
+        return now.contains(cursor) || QRect(now.topLeft(), static_cast<QResizeEvent*>(event)->oldSize()).contains(cursor);
+    case QEvent::Show:
+    case QEvent::Hide:
+        return now.contains(cursor);
+    default:
+        return true;
     }
 }
 
@@ -84,7 +126,6 @@ HoverPoll::HoverPoll()
 {
     m_timer.setInterval(kIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &HoverPoll::tick);
-    m_probe = [] { return QApplication::widgetAt(QCursor::pos()); };
     qApp->installEventFilter(this);
     qApp->installNativeEventFilter(this);
 }
@@ -110,6 +151,7 @@ void HoverPoll::disarm(StyledButton* button)
 void HoverPoll::setProbe(Probe probe)
 {
     m_probe = std::move(probe);
+    m_cursorKnown = false;
 }
 
 void HoverPoll::somethingMoved()
@@ -131,18 +173,37 @@ void HoverPoll::tick()
     poll();
 }
 
-bool HoverPoll::eventFilter(QObject*, QEvent* event)
+bool HoverPoll::eventFilter(QObject* watched, QEvent* event)
 {
-    if (mayMoveWhatIsUnderTheCursor(event->type()))
-        somethingMoved();
+    // Only widgets and windows can lie under the cursor: the timers and event loops that
+    // come and go with every step of a wait animation do not count.
+    if (!(watched->isWidgetType() || watched->isWindowType()) || !mayMoveWhatIsUnderTheCursor(event->type()))
+        return false;
+    if (isPointerEvent(event->type()))
+        m_cursorKnown = false;
+    else if (watched->isWidgetType() && m_cursorKnown
+             && !coversCursor(static_cast<QWidget*>(watched), event, m_lastCursor))
+        return false;
+    somethingMoved();
     return false;
 }
 
 bool HoverPoll::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-    if (eventType == "xcb_generic_event_t" && isPointerOrStackingXEvent(message))
+    if (eventType == "xcb_generic_event_t" && isPointerOrStackingXEvent(message)) {
+        m_cursorKnown = false;
         somethingMoved();
+    }
     return false;
+}
+
+QWidget* HoverPoll::lookUp()
+{
+    if (m_probe)
+        return m_probe();
+    m_lastCursor = QCursor::pos();
+    m_cursorKnown = true;
+    return QApplication::widgetAt(m_lastCursor);
 }
 
 void HoverPoll::poll()
@@ -156,7 +217,7 @@ void HoverPoll::poll()
         if (!m_armedSet.contains(button) || !button->isVisible())
             continue;
         if (!probed) {
-            under = m_probe();
+            under = lookUp();
             probed = true;
         }
         if (button->isOwnSurface(under))

@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QSet>
 #include <QTimer>
 
@@ -20,7 +21,8 @@ class StyledButton;
 // restacked or removed. Every such change reaches the application as an event (raw
 // display events too, which still arrive for a window blocked by a modal dialog), so a
 // change is seen at the next 10 ms poll, as with polling without pause, and an idle
-// game does not wake up at all.
+// game does not wake up at all. While the cursor stands still, a widget that moves,
+// grows, shows or hides away from it (a wait window's growing bar) changes nothing.
 class HoverPoll final : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 
@@ -34,7 +36,8 @@ public:
     // Whether a poll is due: some button is armed and something may have changed.
     bool isActive() const { return m_timer.isActive(); }
 
-    // Tests may replace how the widget under the cursor is found.
+    // Tests may replace how the widget under the cursor is found; without a probe the
+    // poll reads the cursor and asks which widget is there.
     using Probe = std::function<QWidget*()>;
     void setProbe(Probe probe);
 
@@ -49,6 +52,7 @@ protected:
 private:
     HoverPoll();
     void somethingMoved();
+    QWidget* lookUp();
     void tick();
 
     QTimer m_timer;
@@ -56,4 +60,7 @@ private:
     QSet<StyledButton*> m_armedSet;
     Probe m_probe;
     bool m_changed = true;
+    // Where the last look-up found the cursor, while no pointer event came since.
+    QPoint m_lastCursor;
+    bool m_cursorKnown = false;
 };

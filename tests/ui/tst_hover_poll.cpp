@@ -20,6 +20,7 @@ private slots:
     void idleWindowStopsPolling();
     void changeIsSeenWithinOnePoll_data();
     void changeIsSeenWithinOnePoll();
+    void stillCursorIgnoresWidgetsElsewhere();
     void rawDisplayEvents_data();
     void rawDisplayEvents();
 
@@ -108,6 +109,28 @@ void tst_HoverPoll::changeIsSeenWithinOnePoll()
     change(m_window.get(), m_button);
     QTRY_VERIFY_WITH_TIMEOUT(m_button->borderShown(), 5 * HoverPoll::kIntervalMs);
     QVERIFY(settle());
+}
+
+void tst_HoverPoll::stillCursorIgnoresWidgetsElsewhere()
+{
+    // The real look-up, the cursor resting on the button.
+    HoverPoll::instance().setProbe({});
+    auto* bar = new QWidget(m_window.get());
+    bar->setGeometry(200, 150, 10, 10);
+    bar->show();
+    QCursor::setPos(m_button->mapToGlobal(QPoint(5, 5)));
+    HoverPoll::instance().poll();
+    QVERIFY(m_button->borderShown());
+    QVERIFY(settle());
+
+    bar->resize(20, 10);
+    bar->move(210, 150);
+    QVERIFY(!HoverPoll::instance().isActive());
+
+    // Grown over the cursor, it hides the button there.
+    bar->setGeometry(0, 0, 200, 100);
+    QVERIFY(HoverPoll::instance().isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_button->borderShown(), 5 * HoverPoll::kIntervalMs);
 }
 
 void tst_HoverPoll::rawDisplayEvents_data()
