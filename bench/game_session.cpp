@@ -1,0 +1,54 @@
+#include "game_session.h"
+
+#include "probe.h"
+
+#include "controls/fonts.h"
+#include "controls/styled_button.h"
+#include "shell/game_window.h"
+#include "shell/start_window.h"
+
+#include <QApplication>
+#include <QEventLoop>
+
+GameSession::GameSession()
+{
+    QApplication::setApplicationName(QStringLiteral("kernova"));
+    installFontSubstitutions();
+    m_context.folder = m_folder.path();
+    m_context.state = &m_state;
+    m_context.ticks = &m_ticks;
+    m_context.random = &m_random;
+}
+
+void GameSession::showStartWindow(std::function<void(double)> painted)
+{
+    new BenchProbe::FirstPaintWatch(QStringLiteral("frmStart"), std::move(painted));
+    StartWindow::showFresh(m_context);
+}
+
+GameWindow* GameSession::createGame(double* msToPaint)
+{
+    StartWindow* start = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* candidate = qobject_cast<StartWindow*>(window); candidate && candidate->isVisible())
+            start = candidate;
+    }
+    if (!start)
+        return nullptr;
+    QEventLoop painted;
+    double paintedAt = 0;
+    new BenchProbe::FirstPaintWatch(QStringLiteral("frmGame"), [&](double ms) {
+        paintedAt = ms;
+        painted.quit();
+    });
+    const double pressedAt = BenchProbe::msSinceProcessStart();
+    start->findChild<StyledButton*>(QStringLiteral("cmdNew"))->press();
+    painted.exec();
+    if (msToPaint)
+        *msToPaint = paintedAt - pressedAt;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* game = qobject_cast<GameWindow*>(window); game && game->isVisible())
+            return game;
+    }
+    return nullptr;
+}

@@ -1,0 +1,31 @@
+# `cpack -G DEB` in a build folder makes a Debian package of the game: the binary in
+# /usr/bin, its desktop entry and icon under /usr/share. Installed there the program's
+# folder cannot be written, so the game keeps its saves in the player's data folder.
+set(CPACK_PACKAGE_NAME kernova)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "KERNOVA")
+set(CPACK_PACKAGE_CONTACT "KERNOVA maintainers <kernova@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Симулятор жизни хакера / a hacker life simulation game")
+set(CPACK_PACKAGE_DESCRIPTION
+    "KERNOVA: симулятор жизни хакера. Работайте, учитесь, покупайте софт и железо,\n\
+храните деньги в банке и выполняйте хакерские контракты в консоли.\n\
+A single-player life simulation of a hacker's career, in Russian.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The platform plugin and the fonts the windows ask for are loaded at run time, so they
+# are named here; the libraries come from dpkg-shlibdeps where it is installed.
+set(kernova_runtime_depends "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation")
+find_program(KERNOVA_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(KERNOVA_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${kernova_runtime_depends}")
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), ${kernova_runtime_depends}")
+endif()
+
+include(CPack)

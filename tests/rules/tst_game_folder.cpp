@@ -1,0 +1,58 @@
+#include "shell/game_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Where saves go: the program's folder when it can be written, otherwise the player's
+// data folder (a system-wide install). Tests run as root, so an unwritable program
+// folder is made as a path below a regular file.
+class tst_GameFolder : public QObject {
+    Q_OBJECT
+
+private slots:
+    void choosesTheFolder_data();
+    void choosesTheFolder();
+};
+
+void tst_GameFolder::choosesTheFolder_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("expected");
+    // Paths are relative to a temporary folder; "file" is a regular file in it.
+    QTest::newRow("writable program folder") << "program" << "user/kernova" << "program";
+    QTest::newRow("program folder below a file") << "file/bin" << "user/kernova" << "user/kernova";
+    QTest::newRow("program folder missing") << "missing" << "user/kernova" << "user/kernova";
+    QTest::newRow("user folder already there") << "file/bin" << "existing" << "existing";
+    QTest::newRow("neither can be written") << "file/bin" << "file/data" << "file/bin";
+    QTest::newRow("no user folder known") << "file/bin" << "" << "file/bin";
+}
+
+void tst_GameFolder::choosesTheFolder()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, user);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath(QStringLiteral("program")));
+    QVERIFY(root.mkpath(QStringLiteral("existing")));
+    QFile file(root.filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    const QString userPath = user.isEmpty() ? QString() : root.filePath(user);
+    const QString chosen = resolveGameFolder(root.filePath(program), userPath);
+    QCOMPARE(chosen, root.filePath(expected));
+    if (chosen == userPath)
+        QVERIFY(isWritableFolder(chosen));
+    // The probe that tried the folders leaves nothing behind.
+    if (QFileInfo(chosen).isDir())
+        QVERIFY(QDir(chosen).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+QTEST_APPLESS_MAIN(tst_GameFolder)
+#include "tst_game_folder.moc"
