@@ -20,7 +20,8 @@ int main(int argc, char* argv[])
     TimeOfDayRandom random;
     GameContext context;
     context.folder = resolveGameFolder(QApplication::applicationDirPath(),
-                                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+                                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                                       QStringLiteral(KERNOVA_SYSTEM_BINDIRS).split(QLatin1Char(':')));
     context.state = &state;
     context.ticks = &ticks;
     context.random = &random;

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
 bool isWritableFolder(const QString& folder)
 {
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
@@ -12,9 +14,25 @@ bool isWritableFolder(const QString& folder)
     return probe.open();
 }
 
-QString resolveGameFolder(const QString& programFolder, const QString& userDataFolder)
+namespace {
+
+bool sameFolder(const QString& a, const QString& b)
 {
-    if (isWritableFolder(programFolder))
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    const QString canonicalB = QFileInfo(b).canonicalFilePath();
+    return canonicalA.isEmpty() ? QDir::cleanPath(a) == QDir::cleanPath(b) : canonicalA == canonicalB;
+}
+
+}  // namespace
+
+QString resolveGameFolder(const QString& programFolder, const QString& userDataFolder,
+                          const QStringList& installFolders)
+{
+    const bool systemWide = std::any_of(installFolders.begin(), installFolders.end(),
+                                        [&](const QString& folder) { return sameFolder(programFolder, folder); });
+    if (!systemWide && isWritableFolder(programFolder))
         return programFolder;
     if (!userDataFolder.isEmpty() && QDir().mkpath(userDataFolder) && isWritableFolder(userDataFolder))
         return userDataFolder;

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The folder of saves and temporary files: the program's own folder when it can be
 // written to, otherwise (a system-wide install) the player's data folder of the game,
-// created on the way. When neither can be written, the program's folder all the same:
-// the game still runs and a save reports why it failed.
-QString resolveGameFolder(const QString& programFolder, const QString& userDataFolder);
+// created on the way. A program started from one of `installFolders`, where the game
+// is installed system-wide, counts as such even when its folder can be written (by
+// root), so saves never land among the system's programs. When neither can be
+// written, the program's folder all the same: the game still runs and a save reports
+// why it failed.
+QString resolveGameFolder(const QString& programFolder, const QString& userDataFolder,
+                          const QStringList& installFolders = {});
 
 // True when a file can be created in `folder` (tried for real: root ignores modes).
 bool isWritableFolder(const QString& folder);

@@ -20,20 +20,24 @@ void tst_GameFolder::choosesTheFolder_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("install");
     QTest::addColumn<QString>("expected");
     // Paths are relative to a temporary folder; "file" is a regular file in it.
-    QTest::newRow("writable program folder") << "program" << "user/kernova" << "program";
-    QTest::newRow("program folder below a file") << "file/bin" << "user/kernova" << "user/kernova";
-    QTest::newRow("program folder missing") << "missing" << "user/kernova" << "user/kernova";
-    QTest::newRow("user folder already there") << "file/bin" << "existing" << "existing";
-    QTest::newRow("neither can be written") << "file/bin" << "file/data" << "file/bin";
-    QTest::newRow("no user folder known") << "file/bin" << "" << "file/bin";
+    QTest::newRow("writable program folder") << "program" << "user/kernova" << "/usr/games" << "program";
+    QTest::newRow("program folder below a file") << "file/bin" << "user/kernova" << "/usr/games" << "user/kernova";
+    QTest::newRow("program folder missing") << "missing" << "user/kernova" << "/usr/games" << "user/kernova";
+    QTest::newRow("user folder already there") << "file/bin" << "existing" << "/usr/games" << "existing";
+    QTest::newRow("neither can be written") << "file/bin" << "file/data" << "/usr/games" << "file/bin";
+    QTest::newRow("installed system-wide, run by root")
+        << "program" << "user/kernova" << "program" << "user/kernova";
+    QTest::newRow("no user folder known") << "file/bin" << "" << "/usr/games" << "file/bin";
 }
 
 void tst_GameFolder::choosesTheFolder()
 {
     QFETCH(QString, program);
     QFETCH(QString, user);
+    QFETCH(QString, install);
     QFETCH(QString, expected);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -45,7 +49,8 @@ void tst_GameFolder::choosesTheFolder()
     file.close();
 
     const QString userPath = user.isEmpty() ? QString() : root.filePath(user);
-    const QString chosen = resolveGameFolder(root.filePath(program), userPath);
+    const QString installPath = install.startsWith(QLatin1Char('/')) ? install : root.filePath(install);
+    const QString chosen = resolveGameFolder(root.filePath(program), userPath, {QStringLiteral("/usr/bin"), installPath});
     QCOMPARE(chosen, root.filePath(expected));
     if (chosen == userPath)
         QVERIFY(isWritableFolder(chosen));
