@@ -98,11 +98,35 @@ MissionState& ConsoleWindow::mission() const
     return m_game.context().mission;
 }
 
+namespace {
+
+// The box shows the output with plain line feeds.
+QString shown(const QString& output)
+{
+    QString text = output;
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+}  // namespace
+
 void ConsoleWindow::Log(const QString& sText)
 {
     m_txtSend->clear();
+    const QString line = QStringLiteral("\r\n") + sText;
     m_output = ConsoleInterpreter::appendLog(m_output, sText);
-    m_txtConsole->setPlainText(m_output);
+    // Only the new line is laid out, and what the limit cut is taken off the front: at
+    // the limit, rebuilding the whole box for every line would cost milliseconds.
+    const QString added = shown(line);
+    const qsizetype kept = shown(m_output).size();
+    QTextCursor cursor(m_txtConsole->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(added);
+    const qsizetype surplus = m_txtConsole->document()->characterCount() - 1 - kept;
+    if (surplus > 0) {
+        cursor.setPosition(0);
+        cursor.setPosition(int(surplus), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
     m_txtConsole->moveCursor(QTextCursor::End);
     m_txtConsole->ensureCursorVisible();
 }
@@ -110,7 +134,7 @@ void ConsoleWindow::Log(const QString& sText)
 // HELP and CLEAR set the whole output, which puts the view back at its beginning.
 void ConsoleWindow::showOutputFromStart()
 {
-    m_txtConsole->setPlainText(m_output);
+    m_txtConsole->setPlainText(shown(m_output));
 }
 
 void ConsoleWindow::sendLine()
