@@ -119,7 +119,9 @@ ConsoleWindow* tst_ConsoleKeys::open()
 {
     auto* console = new ConsoleWindow(*m_game->window);
     console->show();
-    if (!QTest::qWaitForWindowActive(console))
+    // A window over an active one counts as active at once; the focus comes with the
+    // activation proper.
+    if (!QTest::qWaitFor([console] { return QApplication::activeWindow() == console; }))
         qWarning("console not active");
     return console;
 }
