@@ -78,7 +78,8 @@ void tst_ConsoleHistory::walk_data()
     QTest::newRow("sending starts the walk again at the end")
         << QStringList{connect, enter, read, enter, up, up, dir, enter, up} << connect + dir;
     QTest::newRow("a recalled line can be edited and sent")
-        << QStringList{QStringLiteral("VIEW a"), enter, up, QStringLiteral("b"), enter, up} << QStringLiteral("VIEW ab");
+        << QStringList{QStringLiteral("VIEW a"), enter, up, QStringLiteral("b"), enter, up}
+        << QStringLiteral("VIEW ab");
     QTest::newRow("spaces count") << QStringList{dir, enter, dir + QLatin1Char(' '), enter, up, up} << dir;
 }
 

@@ -190,9 +190,12 @@ void tst_Accessibility::statusLabelsTellCaptionAndValue()
     PlayerState& state = m_game->state;
     const auto show = [&state, &label](const QString& text) {
         const QHash<QString, void (PlayerState::*)(const QString&)> setters{
-            {QStringLiteral("lName"), &PlayerState::setName},      {QStringLiteral("lblWork"), &PlayerState::setJob},
-            {QStringLiteral("lblPlus"), &PlayerState::setMood},    {QStringLiteral("lblLevel"), &PlayerState::setLevel},
-            {QStringLiteral("lblMoney"), &PlayerState::setMoney},  {QStringLiteral("lblDateTime"), &PlayerState::setDateShown},
+            {QStringLiteral("lName"), &PlayerState::setName},
+            {QStringLiteral("lblWork"), &PlayerState::setJob},
+            {QStringLiteral("lblPlus"), &PlayerState::setMood},
+            {QStringLiteral("lblLevel"), &PlayerState::setLevel},
+            {QStringLiteral("lblMoney"), &PlayerState::setMoney},
+            {QStringLiteral("lblDateTime"), &PlayerState::setDateShown},
             {QStringLiteral("lblBank"), &PlayerState::setBank},
         };
         (state.*setters.value(label))(text);
@@ -379,8 +382,8 @@ void tst_Accessibility::everyBoxListAndWindowIsNamed()
         if (!needsName(widget) || qobject_cast<QComboBox*>(widget->parentWidget()))
             continue;
         ++checked;
-        QVERIFY2(!nameOf(widget).isEmpty(), qPrintable(QStringLiteral("%1 (%2) has no name")
-                                                           .arg(widget->objectName(), widget->metaObject()->className())));
+        const QString who = QStringLiteral("%1 (%2)").arg(widget->objectName(), widget->metaObject()->className());
+        QVERIFY2(!nameOf(widget).isEmpty(), qPrintable(who + QStringLiteral(" has no name")));
     }
     QVERIFY(checked > 0);
 }
