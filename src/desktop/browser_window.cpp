@@ -100,6 +100,7 @@ BrowserWindow::BrowserWindow(GameContext& context, QWidget* owner)
     strip->setFont(sansFont(14, true));
 
     m_cboAddress->setObjectName(QStringLiteral("cboAddress"));
+    m_cboAddress->setAccessibleName(QStringLiteral("Адрес"));
     m_cboAddress->setEditable(false);
     for (const char* address : kAddresses)
         m_cboAddress->addItem(QLatin1String(address));
@@ -156,6 +157,7 @@ void BrowserWindow::buildAnekdot()
     m_frmAnekdot = addPage("frmAnekdot", kPaleOrange);
     auto* text = new QPlainTextEdit(QString::fromUtf8(kJokes), m_frmAnekdot);
     text->setObjectName(QStringLiteral("txtAnekdot"));
+    text->setAccessibleName(QStringLiteral("Анекдот дня"));
     text->setReadOnly(true);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

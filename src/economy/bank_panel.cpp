@@ -1,6 +1,7 @@
 #include "economy/bank_panel.h"
 
 #include "controls/button.h"
+#include "controls/value_label_accessible.h"
 #include "economy/bank.h"
 #include "shell/game_window.h"
 #include "shell/player_state.h"
@@ -40,7 +41,7 @@ BankPanel::BankPanel(GameWindow& game) : Panel(QStringLiteral("frmBank"), QStrin
 
     addLabel("lblAccountCaption", QStringLiteral("Счет:"), QRect(kCaptionLeft, 18, 70, 20));
     m_lblBank = addLabel("lblBank", QString(), QRect(kValueLeft, 18, 200, 20));
-    m_lblBank->setAccessibleName(QStringLiteral("Счет"));
+    ValueLabelAccessible::describe(m_lblBank, QStringLiteral("Счет"));
     m_lblBank->setFont(bold);
 
     addLabel("lblAmountCaption", QStringLiteral("Сумма:"), QRect(kCaptionLeft, 50, 70, 22));

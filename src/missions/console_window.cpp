@@ -11,9 +11,12 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +68,9 @@ ConsoleWindow::ConsoleWindow(GameWindow& game)
     m_txtConsole->setReadOnly(true);
     m_txtConsole->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtConsole->setFocusPolicy(Qt::ClickFocus);
+    m_txtConsole->setAccessibleName(QStringLiteral("Консоль"));
+    m_txtConsole->installEventFilter(this);
+    m_txtConsole->viewport()->installEventFilter(this);
     whiteOnBlack(m_txtConsole);
 
     auto* line = new QFrame(this);
@@ -80,6 +86,7 @@ ConsoleWindow::ConsoleWindow(GameWindow& game)
     m_txtSend->setMaxLength(1000);
     m_txtSend->setAccessibleName(QStringLiteral("Команда"));
     whiteOnBlack(m_txtSend);
+    m_txtSend->installEventFilter(this);
     connect(m_txtSend, &QLineEdit::returnPressed, this, &ConsoleWindow::sendLine);
     m_txtSend->setFocus();
 
@@ -142,6 +149,7 @@ void ConsoleWindow::sendLine()
     const QString line = m_txtSend->text();
     if (line.isEmpty())
         return;
+    m_history.add(line);
     Log(line);
     carryOut(ConsoleInterpreter::runLine(line, m_state, mission()));
 }
@@ -256,6 +264,61 @@ bool ConsoleWindow::showFailure()
     if (message)
         message->close();
     return alive && !DialogTag::closingByProgram(this);
+}
+
+bool ConsoleWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_txtSend && event->type() == QEvent::KeyPress)
+        return sendKeyPressed(*static_cast<QKeyEvent*>(event));
+    if (watched == m_txtConsole && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        copyOutput();
+        return true;
+    }
+    // The text control ends the selection on this release; the focus moves after it.
+    if (watched == m_txtConsole->viewport() && event->type() == QEvent::MouseButtonRelease)
+        QMetaObject::invokeMethod(this, &ConsoleWindow::focusSendAfterSelection, Qt::QueuedConnection);
+    return QDialog::eventFilter(watched, event);
+}
+
+// Returns whether the key is used up here; every other key is typed as usual.
+bool ConsoleWindow::sendKeyPressed(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) {
+        if (ownDialogShown())
+            return true;
+        const std::optional<QString> line = key.key() == Qt::Key_Up ? m_history.older() : m_history.newer();
+        if (line)
+            m_txtSend->setText(*line);
+        return true;
+    }
+    // Ctrl+C copies the input line's own selection first, the output's otherwise.
+    if (key.matches(QKeySequence::Copy) && !m_txtSend->hasSelectedText() &&
+        m_txtConsole->textCursor().hasSelection()) {
+        copyOutput();
+        return true;
+    }
+    return false;
+}
+
+// The editor, the password guess and the end check's windows belong to the console;
+// while one of them is up the input line is not the player's.
+bool ConsoleWindow::ownDialogShown() const
+{
+    const auto dialogs = findChildren<QDialog*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(dialogs.begin(), dialogs.end(), [](const QDialog* dialog) { return dialog->isVisible(); });
+}
+
+void ConsoleWindow::copyOutput()
+{
+    m_txtConsole->copy();
+    m_txtSend->setFocus();
+}
+
+void ConsoleWindow::focusSendAfterSelection()
+{
+    if (m_txtConsole->textCursor().hasSelection())
+        m_txtSend->setFocus();
 }
 
 void ConsoleWindow::reject() {}

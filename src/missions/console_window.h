@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/console_history.h"
 #include "missions/console_interpreter.h"
 
 #include <QDialog>
@@ -9,6 +10,7 @@ class EndCheck;
 class GameWindow;
 class InputWindow;
 class ProgressWindow;
+class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
@@ -18,6 +20,9 @@ class QTimer;
 // password guess and the end check the replies ask for. Every visit ends with the end
 // check (EXIT or the close box), which closes the window; a close by the program runs
 // nothing. The window deletes itself when closed.
+// Up and Down in the input line walk through the lines sent in this window. The output
+// can be selected with the mouse and copied with Ctrl+C, after which the input line has
+// the focus again.
 class ConsoleWindow final : public QDialog {
     Q_OBJECT
 
@@ -41,6 +46,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     MissionState& mission() const;
@@ -51,9 +57,14 @@ private:
     void timPassTick();
     bool askQuestions(EndCheck& check);
     bool showFailure();
+    bool sendKeyPressed(const QKeyEvent& key);
+    bool ownDialogShown() const;
+    void copyOutput();
+    void focusSendAfterSelection();
 
     GameWindow& m_game;
     ConsoleState m_state;
+    ConsoleHistory m_history;
     QString m_output;
     QPlainTextEdit* m_txtConsole;
     QLineEdit* m_txtSend;

@@ -31,6 +31,8 @@ EditWindow::EditWindow(MissionState& mission, QWidget* owner)
     setPalette(grey);
 
     m_txtEdit->setObjectName(QStringLiteral("txtEdit"));
+    // The caption becomes the file's name; the text box keeps the window's own.
+    m_txtEdit->setAccessibleName(QStringLiteral("Редактирование файла"));
     m_txtEdit->setGeometry(0, 0, kWidth, kHeight);
     m_txtEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette light = m_txtEdit->palette();

@@ -1,6 +1,7 @@
 #include "shell/game_window.h"
 
 #include "controls/button.h"
+#include "controls/value_label_accessible.h"
 #include "desktop/desktop_panel.h"
 #include "economy/bank_panel.h"
 #include "economy/settlement.h"
@@ -134,7 +135,7 @@ void GameWindow::buildStatusArea()
         {"lblLevel", "Уровень"},  {"lblMoney", "Денег в кармане"}, {"lblDateTime", "Сегодня"},
     };
     for (const auto& [name, caption] : kAccessible)
-        m_values.value(QLatin1String(name))->setAccessibleName(QString::fromUtf8(caption));
+        ValueLabelAccessible::describe(m_values.value(QLatin1String(name)), QString::fromUtf8(caption));
 }
 
 Button* GameWindow::addNavigation(const char* name, const QString& caption, const QRect& geometry, Panel* panel)

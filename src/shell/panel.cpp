@@ -2,10 +2,20 @@
 
 #include "shell/game_window.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPainter>
 
 namespace {
+
+// Screen readers announce a panel as a group of controls under its heading; Qt would
+// report a plain frame.
+QAccessibleInterface* panelInterface(const QString&, QObject* object)
+{
+    if (auto* panel = qobject_cast<Panel*>(object))
+        return new QAccessibleWidget(panel, QAccessible::Grouping);
+    return nullptr;
+}
 
 // The inner box: a filled rectangle with a 3 px light-green border.
 class PanelBox final : public QFrame {
@@ -30,6 +40,11 @@ constexpr int kMargin = 8;
 Panel::Panel(const QString& objectName, const QString& heading, GameWindow& game)
     : QFrame(&game), m_game(game), m_heading(new QLabel(heading, this)), m_box(new PanelBox(this))
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(panelInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setObjectName(objectName);
     setAccessibleName(heading);
     setFrameShape(QFrame::NoFrame);

@@ -1,0 +1,449 @@
+#include "controls/styled_button.h"
+#include "desktop/browser_window.h"
+#include "missions/console_window.h"
+#include "missions/edit_window.h"
+#include "missions/input_window.h"
+#include "shell/message_window.h"
+#include "shell/panel.h"
+#include "shell/progress_window.h"
+#include "shell/start_window.h"
+#include "ui/game_fixture.h"
+#include "ui/modal_player.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+enum class Window { Game, Start, Message, Input, Browser, Console, Edit, Progress };
+
+QAccessibleInterface* interfaceOf(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface)
+        qWarning("no accessible interface for %s", qPrintable(object->objectName()));
+    return iface;
+}
+
+QString nameOf(QObject* object)
+{
+    QAccessibleInterface* iface = interfaceOf(object);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// Whether a screen reader needs a name for `widget` to tell what it is: every text box,
+// list, drop-down list, group, panel and window does.
+bool needsName(const QWidget* widget)
+{
+    return widget->isWindow() || qobject_cast<const QLineEdit*>(widget) ||
+           qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QListWidget*>(widget) ||
+           qobject_cast<const QComboBox*>(widget) || qobject_cast<const QGroupBox*>(widget) ||
+           qobject_cast<const Panel*>(widget);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Window)
+Q_DECLARE_METATYPE(QAccessible::Role)
+
+class tst_Accessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void statusLabelsTellCaptionAndValue_data();
+    void statusLabelsTellCaptionAndValue();
+    void gameWindowControls_data();
+    void gameWindowControls();
+    void consoleOutputAndInputLine();
+    void controlsOfTheOtherWindows_data();
+    void controlsOfTheOtherWindows();
+    void addressBoxTellsTheAddress();
+    void everyPaintedButtonReportsItself_data();
+    void everyPaintedButtonReportsItself();
+    void everyBoxListAndWindowIsNamed_data();
+    void everyBoxListAndWindowIsNamed();
+    void windowsOpenWithTheFocusWhereThePlayerTypes_data();
+    void windowsOpenWithTheFocusWhereThePlayerTypes();
+    void saveQuestionAnswersFromTheKeyboard_data();
+    void saveQuestionAnswersFromTheKeyboard();
+
+private:
+    QWidget* open(Window which);
+    QWidget* child(const QString& name) const;
+
+    GameFixture* m_game = nullptr;
+};
+
+void tst_Accessibility::init()
+{
+    m_game = new GameFixture(GameFixture::WithWindow);
+    MissionFile file;
+    file.Name = QStringLiteral("Server.cfg");
+    file.Content = QStringLiteral("port=25");
+    m_game->context.mission.Title = QStringLiteral("Проба");
+    m_game->context.mission.Text = QStringLiteral("Соберите пароли.");
+    m_game->context.mission.ServerFiles = {file};
+    m_game->context.mission.FileCount = 1;
+    // As in the game, the game window is up before any of its windows opens.
+    if (!QTest::qWaitForWindowActive(m_game->window))
+        qWarning("game window not active");
+}
+
+void tst_Accessibility::cleanup()
+{
+    delete m_game;
+    m_game = nullptr;
+}
+
+QWidget* tst_Accessibility::child(const QString& name) const
+{
+    auto* widget = m_game->window->findChild<QWidget*>(name);
+    if (!widget)
+        qWarning("the game window has no %s", qPrintable(name));
+    return widget;
+}
+
+// Shows one window of every kind that has controls, as the game opens it.
+QWidget* tst_Accessibility::open(Window which)
+{
+    GameWindow* game = m_game->window;
+    QWidget* window = nullptr;
+    switch (which) {
+    case Window::Game:
+        window = game;
+        break;
+    case Window::Start:
+        window = StartWindow::showFresh(m_game->context);
+        break;
+    case Window::Message:
+        game->Msg(QStringLiteral("Игра успешно сохранена."));
+        window = windowsNamed(QStringLiteral("frmMsg")).value(0);
+        break;
+    case Window::Input: {
+        auto* input = new InputWindow(game);
+        input->setPrompt(QStringLiteral("Пароль для чтения?"));
+        window = input;
+        break;
+    }
+    case Window::Browser:
+        window = new BrowserWindow(m_game->context, game);
+        break;
+    case Window::Console:
+        window = new ConsoleWindow(*game);
+        break;
+    case Window::Edit: {
+        auto* edit = new EditWindow(m_game->context.mission, game);
+        edit->setWindowTitle(QStringLiteral("Server.cfg"));
+        edit->setFile(QStringLiteral("port=25"), 0);
+        window = edit;
+        break;
+    }
+    case Window::Progress: {
+        auto* wait = new ProgressWindow(game);
+        wait->showOwnText(QStringLiteral("Подбор пароля... Подождите..."));
+        window = wait;
+        break;
+    }
+    }
+    window->show();
+    // A window over an active one counts as active at once; the focus comes with the
+    // activation proper.
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+        qWarning("%s not active", qPrintable(window->objectName()));
+    return window;
+}
+
+// The status area and the bank name each value by the caption in front of it and tell
+// the value itself, also after it changed.
+void tst_Accessibility::statusLabelsTellCaptionAndValue_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("changed");
+    QTest::newRow("name") << "lName" << "Имя" << "Tester" << "Хакер";
+    QTest::newRow("job") << "lblWork" << "Работа" << "Дворник" << "Программист";
+    QTest::newRow("mood") << "lblPlus" << "Настроение" << "Нормальное" << "Отличное";
+    QTest::newRow("level") << "lblLevel" << "Уровень" << "Ламер" << "Хакер";
+    QTest::newRow("money") << "lblMoney" << "Денег в кармане" << "1 234$" << "99$";
+    QTest::newRow("date") << "lblDateTime" << "Сегодня" << "1.07.07" << "2.07.07";
+    QTest::newRow("bank") << "lblBank" << "Счет" << "500$" << "0$";
+}
+
+void tst_Accessibility::statusLabelsTellCaptionAndValue()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(QString, changed);
+    PlayerState& state = m_game->state;
+    const auto show = [&state, &label](const QString& text) {
+        const QHash<QString, void (PlayerState::*)(const QString&)> setters{
+            {QStringLiteral("lName"), &PlayerState::setName},
+            {QStringLiteral("lblWork"), &PlayerState::setJob},
+            {QStringLiteral("lblPlus"), &PlayerState::setMood},
+            {QStringLiteral("lblLevel"), &PlayerState::setLevel},
+            {QStringLiteral("lblMoney"), &PlayerState::setMoney},
+            {QStringLiteral("lblDateTime"), &PlayerState::setDateShown},
+            {QStringLiteral("lblBank"), &PlayerState::setBank},
+        };
+        (state.*setters.value(label))(text);
+    };
+    show(value);
+    QAccessibleInterface* iface = interfaceOf(child(label));
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::StaticText);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Value), value);
+    QVERIFY(iface->state().readOnly);
+
+    show(changed);
+    QCOMPARE(iface->text(QAccessible::Value), changed);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+}
+
+void tst_Accessibility::gameWindowControls_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    const auto row = [](const char* control, QAccessible::Role role, const char* name) {
+        QTest::newRow(control) << QString::fromLatin1(control) << role << QString::fromUtf8(name);
+    };
+    row("frmGame", QAccessible::Client, "KERNOVA");
+    row("frmBank", QAccessible::Grouping, "Банк");
+    row("frmMagazin", QAccessible::Grouping, "Магазин софта и железа");
+    row("frmDesktop", QAccessible::Grouping, "Рабочий стол: запуск программ");
+    row("frmLessons", QAccessible::Grouping, "Обучение");
+    row("frmPlus", QAccessible::Grouping, "Развлечения");
+    row("frmHack", QAccessible::Grouping, "Хакинг");
+    row("frmMainMenu", QAccessible::Grouping, "Главное меню");
+    row("cmdBank", QAccessible::Button, "В банк");
+    row("cmdSoft", QAccessible::Button, "В магазин софта и железа");
+    row("cmdDesktop", QAccessible::Button, "Рабочий стол");
+    row("cmdLesson", QAccessible::Button, "Обучиться");
+    row("cmdPlus", QAccessible::Button, "Развлечения");
+    row("cmdHack", QAccessible::Button, "Хакинг");
+    row("cmdMainMenu", QAccessible::Button, "Главное меню KERNOVA");
+    row("txtBank", QAccessible::EditableText, "Сумма");
+    row("cmdAddBank", QAccessible::Button, "Положить деньги");
+    row("fraSoft", QAccessible::Grouping, "Софт");
+    row("fraComp", QAccessible::Grouping, "Железо");
+    row("txtHackContract", QAccessible::EditableText, "Контракт");
+    row("cmdHackContract", QAccessible::Button, "Заключить контракт");
+    row("NagradaComp", QAccessible::Graphic, "Лучший комп");
+    row("NagradaSoft", QAccessible::Graphic, "Лучшие проги");
+}
+
+void tst_Accessibility::gameWindowControls()
+{
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QWidget* widget = control == QLatin1String("frmGame") ? m_game->window.data() : child(control);
+    QVERIFY(widget);
+    QAccessibleInterface* iface = interfaceOf(widget);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+}
+
+void tst_Accessibility::consoleOutputAndInputLine()
+{
+    QWidget* console = open(Window::Console);
+    QCOMPARE(nameOf(console), QStringLiteral("Проба - HACK CONSOLE"));
+
+    QAccessibleInterface* output = interfaceOf(console->findChild<QPlainTextEdit*>(QStringLiteral("txtConsole")));
+    QVERIFY(output);
+    QCOMPARE(output->role(), QAccessible::EditableText);
+    QCOMPARE(output->text(QAccessible::Name), QStringLiteral("Консоль"));
+    QVERIFY(output->state().readOnly);
+    QVERIFY(output->textInterface());
+    QVERIFY(output->text(QAccessible::Value).contains(QStringLiteral("Используйте 'Exit' для выхода из консоли")));
+
+    auto* line = console->findChild<QLineEdit*>(QStringLiteral("txtSend"));
+    QAccessibleInterface* input = interfaceOf(line);
+    QVERIFY(input);
+    QCOMPARE(input->role(), QAccessible::EditableText);
+    QCOMPARE(input->text(QAccessible::Name), QStringLiteral("Команда"));
+    QVERIFY(!input->state().readOnly);
+    QVERIFY(input->state().focused);
+    typeText(line, QStringLiteral("DIR"));
+    QCOMPARE(input->text(QAccessible::Value), QStringLiteral("DIR"));
+}
+
+void tst_Accessibility::controlsOfTheOtherWindows_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("saved games") << Window::Start << "List1" << QAccessible::List << "Сохранённые игры";
+    QTest::newRow("existing games") << Window::Start << "List2" << QAccessible::List << "Существующие игры";
+    QTest::newRow("new game's name") << Window::Start << "Text1" << QAccessible::EditableText << "Имя новой игры";
+    QTest::newRow("message") << Window::Message << "lbl" << QAccessible::StaticText << "Игра успешно сохранена.";
+    QTest::newRow("question") << Window::Input << "lbl" << QAccessible::StaticText << "Пароль для чтения?";
+    QTest::newRow("answer") << Window::Input << "txtEnter" << QAccessible::EditableText << "Ответ";
+    QTest::newRow("edited file") << Window::Edit << "txtEdit" << QAccessible::EditableText << "Редактирование файла";
+    QTest::newRow("jokes") << Window::Browser << "txtAnekdot" << QAccessible::EditableText << "Анекдот дня";
+    QTest::newRow("wait") << Window::Progress << "Label2" << QAccessible::StaticText
+                          << "Подбор пароля... Подождите...";
+}
+
+void tst_Accessibility::controlsOfTheOtherWindows()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    auto* widget = open(window)->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QAccessibleInterface* iface = interfaceOf(widget);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+}
+
+// On Linux Qt names a drop-down list by the entry it shows and leaves the box's own name
+// to other systems' screen readers.
+void tst_Accessibility::addressBoxTellsTheAddress()
+{
+    auto* address = open(Window::Browser)->findChild<QComboBox*>(QStringLiteral("cboAddress"));
+    QVERIFY(address);
+    QCOMPARE(address->accessibleName(), QStringLiteral("Адрес"));
+    QAccessibleInterface* iface = interfaceOf(address);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::ComboBox);
+    address->setCurrentIndex(2);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("http://www.xakep-underground.net/"));
+}
+
+void tst_Accessibility::everyPaintedButtonReportsItself_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::newRow("game window") << Window::Game;
+    QTest::newRow("start window") << Window::Start;
+    QTest::newRow("message window") << Window::Message;
+    QTest::newRow("input window") << Window::Input;
+    QTest::newRow("browser") << Window::Browser;
+}
+
+void tst_Accessibility::everyPaintedButtonReportsItself()
+{
+    QFETCH(Window, window);
+    // Hidden ones too, such as the desktop's start buttons.
+    const auto found = open(window)->findChildren<StyledButton*>();
+    QVERIFY(!found.isEmpty());
+    for (StyledButton* button : found) {
+        const QByteArray who = button->objectName().toUtf8();
+        QVERIFY2(!button->Caption().isEmpty(), who);
+        QAccessibleInterface* iface = interfaceOf(button);
+        QVERIFY2(iface, who);
+        QVERIFY2(iface->role() == QAccessible::Button, who);
+        QVERIFY2(iface->text(QAccessible::Name) == button->Caption(), who);
+        QVERIFY2(iface->actionInterface(), who);
+        QVERIFY2(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()), who);
+    }
+}
+
+void tst_Accessibility::everyBoxListAndWindowIsNamed_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::newRow("game window") << Window::Game;
+    QTest::newRow("start window") << Window::Start;
+    QTest::newRow("message window") << Window::Message;
+    QTest::newRow("input window") << Window::Input;
+    QTest::newRow("browser") << Window::Browser;
+    QTest::newRow("console") << Window::Console;
+    QTest::newRow("edit window") << Window::Edit;
+    QTest::newRow("wait window") << Window::Progress;
+}
+
+void tst_Accessibility::everyBoxListAndWindowIsNamed()
+{
+    QFETCH(Window, window);
+    QWidget* shown = open(window);
+    QList<QWidget*> widgets = shown->findChildren<QWidget*>();
+    widgets.prepend(shown);
+    int checked = 0;
+    for (QWidget* widget : std::as_const(widgets)) {
+        // A combo box's list and a scroll area's viewport belong to their box.
+        if (!needsName(widget) || qobject_cast<QComboBox*>(widget->parentWidget()))
+            continue;
+        ++checked;
+        const QString who = QStringLiteral("%1 (%2)").arg(widget->objectName(), widget->metaObject()->className());
+        QVERIFY2(!nameOf(widget).isEmpty(), qPrintable(who + QStringLiteral(" has no name")));
+    }
+    QVERIFY(checked > 0);
+}
+
+void tst_Accessibility::windowsOpenWithTheFocusWhereThePlayerTypes_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("console") << Window::Console << "txtSend";
+    QTest::newRow("input window") << Window::Input << "txtEnter";
+    QTest::newRow("edit window") << Window::Edit << "txtEdit";
+    QTest::newRow("browser") << Window::Browser << "cboAddress";
+}
+
+void tst_Accessibility::windowsOpenWithTheFocusWhereThePlayerTypes()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, focus);
+    QWidget* shown = open(window);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QCOMPARE(QApplication::focusWidget()->window(), shown);
+}
+
+// The editor's question takes Enter and Escape from the keyboard alone, wherever the
+// focus is in it.
+void tst_Accessibility::saveQuestionAnswersFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Enter answers Yes") << int(Qt::Key_Return) << true;
+    QTest::newRow("Escape answers No") << int(Qt::Key_Escape) << false;
+}
+
+void tst_Accessibility::saveQuestionAnswersFromTheKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(bool, saved);
+    auto* edit = new EditWindow(m_game->context.mission, m_game->window);
+    edit->setFile(QStringLiteral("port=25"), 0);
+    ModalPlayer player;
+    player.then(QStringLiteral("frmEdit1File"), [](QWidget* window) {
+        auto* text = window->findChild<QPlainTextEdit*>(QStringLiteral("txtEdit"));
+        QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(text, QStringLiteral("0"));
+        closeBox(window);
+    });
+    player.then(QStringLiteral("QMessageBox"), [key](QWidget* box) {
+        QVERIFY(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }));
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused && focused->window() == box);
+        QTest::keyClick(focused, Qt::Key(key));
+    });
+    edit->exec();
+
+    QVERIFY2(player.unexpected.isEmpty(), qPrintable(player.unexpected.join(QLatin1Char(' '))));
+    QVERIFY(player.allPlayed());
+    QCOMPARE(m_game->context.mission.ServerFiles.at(0).Content,
+             saved ? QStringLiteral("port=250") : QStringLiteral("port=25"));
+}
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,310 @@
+#include "controls/button.h"
+#include "missions/console_window.h"
+#include "shell/dialog_tag.h"
+#include "ui/game_fixture.h"
+#include "ui/modal_player.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+
+namespace {
+
+MissionState contract()
+{
+    MissionFile file;
+    file.Name = QStringLiteral("Server.cfg");
+    file.Content = QStringLiteral("port=25");
+    file.VisibleAtStart = 1;
+    MissionState m;
+    m.CurMission = 101;
+    m.Title = QStringLiteral("Проба");
+    m.Text = QStringLiteral("Соберите пароли.\r\nНичего не трогайте.");
+    m.Cost = 10;
+    m.EndMsg = 1;
+    m.Questions = {{QStringLiteral("Пароль для чтения?"), QStringLiteral("Read42")}};
+    m.Server = QStringLiteral("Mail.Server");
+    m.PasswordRead = QStringLiteral("Read42");
+    m.PasswordWrite = QStringLiteral("Write7");
+    m.ServerFiles = {file};
+    m.FileCount = 1;
+    return m;
+}
+
+QLineEdit* inputOf(QWidget* console)
+{
+    return console->findChild<QLineEdit*>(QStringLiteral("txtSend"));
+}
+
+QPlainTextEdit* outputOf(QWidget* console)
+{
+    return console->findChild<QPlainTextEdit*>(QStringLiteral("txtConsole"));
+}
+
+void send(ConsoleWindow* console, const QString& line)
+{
+    QTest::keyClicks(inputOf(console), line);
+    QTest::keyClick(inputOf(console), Qt::Key_Return);
+}
+
+// The centre of the caret in front of `column` on the output line that starts with `start`.
+QPoint caretAt(QPlainTextEdit* output, const QString& start, int column)
+{
+    for (QTextBlock block = output->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.text().startsWith(start)) {
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + column);
+            return output->cursorRect(cursor).center();
+        }
+    }
+    qWarning("no output line starts with %s", qPrintable(start));
+    return {};
+}
+
+// Selects with the mouse, from `column` to `column` + `length` of the line that starts with `start`.
+void dragOver(QPlainTextEdit* output, const QString& start, int column, int length)
+{
+    const QPoint from = caretAt(output, start, column);
+    const QPoint to = caretAt(output, start, column + length);
+    QTest::mousePress(output->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(output->viewport(), (from + to) / 2);
+    QTest::mouseMove(output->viewport(), to);
+    QTest::mouseRelease(output->viewport(), Qt::LeftButton, {}, to);
+}
+
+}  // namespace
+
+class tst_ConsoleKeys : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void upAndDownWalkTheSentLines_data();
+    void upAndDownWalkTheSentLines();
+    void aRecalledLineIsSentAsTyped();
+    void everyConsoleStartsWithoutHistory();
+    void keysDoNothingWhileAConsoleWindowIsUp_data();
+    void keysDoNothingWhileAConsoleWindowIsUp();
+    void ctrlCCopiesTheSelectedOutput_data();
+    void ctrlCCopiesTheSelectedOutput();
+    void ctrlCCopiesTheInputLinesOwnSelectionFirst();
+    void aPlainClickLeavesTheFocusOnTheOutput();
+
+private:
+    ConsoleWindow* open();
+
+    GameFixture* m_game = nullptr;
+};
+
+void tst_ConsoleKeys::init()
+{
+    m_game = new GameFixture(GameFixture::WithWindow);
+    m_game->context.mission = contract();
+    QGuiApplication::clipboard()->clear();
+}
+
+void tst_ConsoleKeys::cleanup()
+{
+    delete m_game;
+    m_game = nullptr;
+}
+
+ConsoleWindow* tst_ConsoleKeys::open()
+{
+    auto* console = new ConsoleWindow(*m_game->window);
+    console->show();
+    // A window over an active one counts as active at once; the focus comes with the
+    // activation proper.
+    if (!QTest::qWaitFor([console] { return QApplication::activeWindow() == console; }))
+        qWarning("console not active");
+    return console;
+}
+
+// Keys as the player presses them in the input line: "Up", "Down", "Enter", or text typed.
+void tst_ConsoleKeys::upAndDownWalkTheSentLines_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("line");
+    const QString dir = QStringLiteral("DIR");
+    const QString connect = QStringLiteral("CONNECT Mail.Server");
+    const QString read = QStringLiteral("GETREAD Read42");
+    const QString up = QStringLiteral("Up");
+    const QString down = QStringLiteral("Down");
+    const QString enter = QStringLiteral("Enter");
+
+    QTest::newRow("up shows the last line") << QStringList{dir, enter, up} << dir;
+    QTest::newRow("up walks back and stops at the oldest")
+        << QStringList{connect, enter, read, enter, dir, enter, up, up, up, up} << connect;
+    QTest::newRow("down walks forward") << QStringList{connect, enter, read, enter, up, up, down} << read;
+    QTest::newRow("down past the newest empties the line") << QStringList{connect, enter, up, down} << QString();
+    QTest::newRow("a repeat is kept once")
+        << QStringList{connect, enter, dir, enter, dir, enter, up, up} << connect;
+    QTest::newRow("a refused line is kept too")
+        << QStringList{QStringLiteral("hack it"), enter, up} << QStringLiteral("hack it");
+    QTest::newRow("Cyrillic survives") << QStringList{QStringLiteral("привет"), enter, up} << QStringLiteral("привет");
+}
+
+void tst_ConsoleKeys::upAndDownWalkTheSentLines()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, line);
+    ConsoleWindow* console = open();
+    QLineEdit* input = inputOf(console);
+    for (const QString& key : keys) {
+        if (key == QLatin1String("Up"))
+            QTest::keyClick(input, Qt::Key_Up);
+        else if (key == QLatin1String("Down"))
+            QTest::keyClick(input, Qt::Key_Down);
+        else if (key == QLatin1String("Enter"))
+            QTest::keyClick(input, Qt::Key_Return);
+        else
+            typeText(input, key);
+    }
+    QCOMPARE(input->text(), line);
+    QCOMPARE(input->cursorPosition(), line.size());
+}
+
+void tst_ConsoleKeys::aRecalledLineIsSentAsTyped()
+{
+    ConsoleWindow* console = open();
+    send(console, QStringLiteral("CONNECT Mail.Server"));
+    QTest::keyClick(inputOf(console), Qt::Key_Up);
+    QTest::keyClick(inputOf(console), Qt::Key_Return);
+    QVERIFY2(console->output().endsWith(QStringLiteral("\r\nCONNECT Mail.Server\r\nВы уже подключены к серверу")),
+             qPrintable(console->output()));
+    QVERIFY(inputOf(console)->text().isEmpty());
+}
+
+void tst_ConsoleKeys::everyConsoleStartsWithoutHistory()
+{
+    QPointer<ConsoleWindow> first = open();
+    send(first, QStringLiteral("DIR"));
+    DialogTag::closeByProgram(first);
+    QTRY_VERIFY(first.isNull());
+
+    ConsoleWindow* second = open();
+    QTest::keyClick(inputOf(second), Qt::Key_Up);
+    QCOMPARE(inputOf(second)->text(), QString());
+}
+
+void tst_ConsoleKeys::keysDoNothingWhileAConsoleWindowIsUp_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("edit window") << QStringLiteral("EDIT Server.cfg") << QStringLiteral("frmEdit1File");
+    QTest::newRow("guessing bar") << QStringLiteral("PASSWORD") << QStringLiteral("frmProgress");
+    QTest::newRow("input window") << QStringLiteral("EXIT") << QStringLiteral("frmInput");
+}
+
+void tst_ConsoleKeys::keysDoNothingWhileAConsoleWindowIsUp()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, window);
+    QPointer<ConsoleWindow> console = open();
+    send(console, QStringLiteral("CONNECT Mail.Server"));
+    send(console, QStringLiteral("GETWRITE Write7"));
+
+    QStringList linesSeen;
+    ModalPlayer player;
+    player.then(window, [&](QWidget* shown) {
+        QTest::keyClick(inputOf(console), Qt::Key_Up);
+        linesSeen << inputOf(console)->text();
+        QTest::keyClick(inputOf(console), Qt::Key_Down);
+        linesSeen << inputOf(console)->text();
+        if (window == QLatin1String("frmEdit1File")) {
+            closeBox(shown);
+        } else if (window == QLatin1String("frmInput")) {
+            auto* answer = shown->findChild<QLineEdit*>(QStringLiteral("txtEnter"));
+            QTest::keyClicks(answer, QStringLiteral("Read42"));
+            QTest::keyClick(answer, Qt::Key_Return);
+        }
+    });
+    if (window == QLatin1String("frmEdit1File")) {
+        player.then(QStringLiteral("QMessageBox"), [](QWidget* box) {
+            QTest::mouseClick(qobject_cast<QMessageBox*>(box)->button(QMessageBox::No), Qt::LeftButton);
+        });
+    }
+    send(console, command);
+
+    QVERIFY2(player.unexpected.isEmpty(), qPrintable(player.unexpected.join(QLatin1Char(' '))));
+    QVERIFY(player.allPlayed());
+    QCOMPARE(linesSeen, QStringList({QString(), QString()}));
+    if (window == QLatin1String("frmInput")) {
+        QTRY_VERIFY(console.isNull());
+        return;
+    }
+    // Once the window is gone, the history is there again.
+    QTest::keyClick(inputOf(console), Qt::Key_Up);
+    QCOMPARE(inputOf(console)->text(), command);
+}
+
+void tst_ConsoleKeys::ctrlCCopiesTheSelectedOutput_data()
+{
+    QTest::addColumn<bool>("pressedInOutput");
+    QTest::newRow("Ctrl+C in the input line") << false;
+    QTest::newRow("Ctrl+C in the output") << true;
+}
+
+void tst_ConsoleKeys::ctrlCCopiesTheSelectedOutput()
+{
+    QFETCH(bool, pressedInOutput);
+    ConsoleWindow* console = open();
+    QPlainTextEdit* output = outputOf(console);
+    QLineEdit* input = inputOf(console);
+    typeText(input, QStringLiteral("GET"));
+
+    dragOver(output, QStringLiteral("Соберите"), 0, 8);
+    QCOMPARE(output->textCursor().selectedText(), QStringLiteral("Соберите"));
+    QTRY_COMPARE(QApplication::focusWidget(), input);
+
+    QWidget* pressed = input;
+    if (pressedInOutput) {
+        output->setFocus();
+        pressed = output;
+    }
+    QTest::keyClick(pressed, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Соберите"));
+    QCOMPARE(QApplication::focusWidget(), input);
+    // The typing goes on where it was.
+    QCOMPARE(input->text(), QStringLiteral("GET"));
+    typeText(input, QStringLiteral("READ"));
+    QCOMPARE(input->text(), QStringLiteral("GETREAD"));
+
+    // New output ends the selection and shows the end, as before.
+    send(console, QStringLiteral("DIR"));
+    QVERIFY(!output->textCursor().hasSelection());
+    QCOMPARE(output->textCursor().position(), output->document()->characterCount() - 1);
+}
+
+void tst_ConsoleKeys::ctrlCCopiesTheInputLinesOwnSelectionFirst()
+{
+    ConsoleWindow* console = open();
+    QLineEdit* input = inputOf(console);
+    dragOver(outputOf(console), QStringLiteral("Ничего"), 0, 6);
+    QTRY_COMPARE(QApplication::focusWidget(), input);
+    typeText(input, QStringLiteral("DIR"));
+    input->selectAll();
+    QTest::keyClick(input, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("DIR"));
+}
+
+// Without a selection there is nothing to copy, and the output keeps the focus a click
+// gave it, so that its keys scroll it as before.
+void tst_ConsoleKeys::aPlainClickLeavesTheFocusOnTheOutput()
+{
+    ConsoleWindow* console = open();
+    QPlainTextEdit* output = outputOf(console);
+    QTest::mouseClick(output->viewport(), Qt::LeftButton, {}, caretAt(output, QStringLiteral("Ничего"), 2));
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), output);
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+QTEST_MAIN(tst_ConsoleKeys)
+#include "tst_console_keys.moc"
