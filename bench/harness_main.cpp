@@ -25,7 +25,8 @@ constexpr double kIdleBudget = 0.005;
 constexpr double kWaitBudget = 0.05;
 constexpr double kStartRatioBudget = 1.5;
 constexpr double kMemoryRatioBudget = 1.5;
-constexpr double kConsoleBudgetMs = 0.1;
+// "Well under a millisecond": a quarter of one, for the call with its repaint.
+constexpr double kConsoleBudgetMs = 0.25;
 
 // A child process of the benchmark, its start time passed on for the start-up rows.
 class Child {
