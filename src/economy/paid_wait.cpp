@@ -16,16 +16,18 @@ constexpr int kStepTwips = 10;
 bool payAfterWait(GameWindow& game, QWidget& panel, qint32 amount, const QString& message)
 {
     panel.setEnabled(false);
+    const QPointer<GameWindow> open(&game);
     QPointer<ProgressWindow> wait = new ProgressWindow(&game);
     wait->show();
-    // Leaving the game closes the wait window with the other dialogs; the game window
-    // itself may already be gone once the bar stops.
-    if (!wait->growBar(*game.context().ticks, kStepTwips) || !wait)
+    wait->growBar(*game.context().ticks, kStepTwips);
+    // Leaving the game closes the wait window with the other dialogs and unloads the
+    // game window, which may already be gone once the bar stops. A wait window that
+    // merely closed early still ends in the charge: the job or item is already decided,
+    // and the panel must take clicks again.
+    if (!open || !open->isVisible())
         return false;
-    const bool stillShown = wait->isVisible();
-    wait->close();
-    if (!stillShown)
-        return false;
+    if (wait)
+        wait->close();
     Jobs::charge(amount, game.state());
     game.Msg(message);
     panel.setEnabled(true);

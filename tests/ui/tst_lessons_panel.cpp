@@ -22,6 +22,7 @@ private slots:
     void requiredAmountIsReadFromTheCaption();
     void gameGoesOnDuringTheWaitAndTheFeeComesOffAtTheEnd();
     void leavingDuringTheWaitChargesNothing();
+    void aWaitWindowClosedEarlyStillEndsTheHire();
 
 private:
     static GameWindow* openLessons(GameFixture& fixture)
@@ -241,6 +242,26 @@ void tst_LessonsPanel::leavingDuringTheWaitChargesNothing()
     QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
     QCOMPARE(fixture.state.money(), QStringLiteral("100$"));
     QCOMPARE(fixture.state.level(), QStringLiteral("Лузер - 1"));
+}
+
+void tst_LessonsPanel::aWaitWindowClosedEarlyStillEndsTheHire()
+{
+    GameFixture fixture;
+    MidwayTicks ticks(100, [] {
+        for (QWidget* wait : windowsNamed(QStringLiteral("frmProgress")))
+            wait->close();
+    });
+    fixture.context.ticks = &ticks;
+    GameWindow* game = openLessons(fixture);
+
+    button(game, QStringLiteral("Button13"))->press();
+
+    QCOMPARE(fixture.state.job(), QStringLiteral("15$ в день, компьют."));
+    QCOMPARE(fixture.state.money(), QStringLiteral("90$"));
+    QCOMPARE(fixture.state.level(), QStringLiteral("Advanced User - 2"));
+    QCOMPARE(fixture.state.mood(), QStringLiteral("Неплохое"));
+    QCOMPARE(messages(), QStringList{QStringLiteral("Вы стали компьютерщиком!")});
+    QVERIFY(game->panel(QStringLiteral("frmLessons"))->isEnabled());
 }
 
 QTEST_MAIN(tst_LessonsPanel)

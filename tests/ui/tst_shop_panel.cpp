@@ -23,6 +23,7 @@ private slots:
     void callerIdBlockerRaisesTheLevelAfterItsMessage();
     void priceComesOffTheMoneyAfterTheWait();
     void ownedItemsStayOwnedAfterReopening();
+    void aWaitWindowClosedEarlyStillEndsThePurchase();
 
 private:
     static GameWindow* openShop(GameFixture& fixture)
@@ -305,6 +306,26 @@ void tst_ShopPanel::ownedItemsStayOwnedAfterReopening()
     QCOMPARE(shown, (QStringList{QStringLiteral("Эта программа уже установлена."),
                                  QStringLiteral("Это оборудование уже установлено.")}));
     QCOMPARE(fixture.state.money(), money);
+}
+
+void tst_ShopPanel::aWaitWindowClosedEarlyStillEndsThePurchase()
+{
+    GameFixture fixture;
+    MidwayTicks ticks(100, [] {
+        for (QWidget* wait : windowsNamed(QStringLiteral("frmProgress")))
+            wait->close();
+    });
+    fixture.context.ticks = &ticks;
+    GameWindow* game = openShop(fixture);
+    fixture.state.setMoney(QStringLiteral("600$"));
+
+    button(game, QStringLiteral("Button4"))->press();
+
+    QCOMPARE(fixture.state.money(), QStringLiteral("100$"));
+    QVERIFY(fixture.state.compOwned(5));
+    QCOMPARE(fixture.state.level(), QStringLiteral("Advanced User - 2"));
+    QCOMPARE(messages(), QStringList{QStringLiteral("AntiAOH успешно установлен и настроен.")});
+    QVERIFY(game->panel(QStringLiteral("frmMagazin"))->isEnabled());
 }
 
 QTEST_MAIN(tst_ShopPanel)
