@@ -224,9 +224,9 @@ void BrowserWindow::cmdOpenClick()
     // The new wait window's bar starts at the left edge of its track.
     m_wait = new ProgressWindow(this);
     m_timProgress->start();
-    m_loading = true;
+    ++m_loads;
     m_wait->exec();
-    m_loading = false;
+    --m_loads;
 
     switch (m_cboAddress->currentIndex()) {
     case 0:
@@ -239,7 +239,7 @@ void BrowserWindow::cmdOpenClick()
         m_frmNotFound->show();
         break;
     }
-    if (m_crashPending) {
+    if (m_crashPending && m_loads == 0) {
         m_crashPending = false;
         crash();
     }
@@ -250,20 +250,23 @@ void BrowserWindow::timProgressTick()
     if (!m_timProgress->isActive())
         return;
     m_timProgress->stop();
-    if (!m_wait)
+    // Another opening during the loop brings a wait window of its own into m_wait.
+    const QPointer<ProgressWindow> wait = m_wait;
+    if (!wait)
         return;
     const bool lan = m_context.state->compOwned(kNetworkCard) && m_context.state->softOwned(kInetForLan);
-    m_wait->showOwnText(QStringLiteral("Идет загрузка страницы..."));
-    if (m_wait->growBar(*m_context.ticks, lan ? kFastStepTwips : kSlowStepTwips))
-        m_wait->close();
-    m_wait = nullptr;
+    wait->showOwnText(QStringLiteral("Идет загрузка страницы..."));
+    if (wait->growBar(*m_context.ticks, lan ? kFastStepTwips : kSlowStepTwips))
+        wait->close();
+    if (m_wait == wait)
+        m_wait = nullptr;
 }
 
 void BrowserWindow::timBoomTick()
 {
     if (Settlement::drawWhole(*m_context.random, 4) != kCrash)
         return;
-    if (m_loading) {
+    if (m_loads > 0) {
         m_crashPending = true;
         return;
     }

@@ -59,6 +59,8 @@ private:
     QTimer* m_timProgress;
     QTimer* m_timBoom;
     QPointer<ProgressWindow> m_wait;
-    bool m_loading = false;
+    // Pages loading now: more than one when the player opened another page while the
+    // bar of the first still ran behind a wait window that had closed early.
+    int m_loads = 0;
     bool m_crashPending = false;
 };

@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "midway_ticks.h"
 
 #include "controls/button.h"
 #include "controls/light_button.h"
@@ -114,6 +115,7 @@ private slots:
     void crashTick_data();
     void crashTick();
     void crashDuringALoadWaitsForThePage();
+    void secondOpeningDuringALoad();
 
 private:
     // A game with the browser's start button on the desktop, the desktop showing.
@@ -455,6 +457,40 @@ void tst_BrowserWindow::crashDuringALoadWaitsForThePage()
     QVERIFY(waitGoneDuringMessage);
     QVERIFY(browser.isNull());
     QVERIFY(windowsNamed(QStringLiteral("frmIE")).isEmpty());
+}
+
+// A wait window that closes before its bar is full no longer blocks the browser, so the
+// player may open another page while the first one's bar still runs.
+void tst_BrowserWindow::secondOpeningDuringALoad()
+{
+    GameFixture fixture;
+    GameWindow* game = openDesktop(fixture);
+    QPointer<BrowserWindow> browser;
+    QString pageAfterSecondOpening;
+    bool openAfterCrashTick = false;
+    int messagesDuringLoad = -1;
+    MessageAnswerer answerer;
+    MidwayTicks ticks(100, [&] {
+        openEntry(browser, 2);
+        pageAfterSecondOpening = visiblePage(browser);
+        // The first page is still loading: a crash waits for it.
+        fixture.random.setValues({0.25});
+        browser->timBoomTick();
+        openAfterCrashTick = browser && browser->isVisible();
+        messagesDuringLoad = int(answerer.texts.size());
+    });
+    fixture.context.ticks = &ticks;
+    runBrowser(game, [&](BrowserWindow* window) {
+        browser = window;
+        openEntry(window, 1);
+    });
+    QCOMPARE(pageAfterSecondOpening, QStringLiteral("frmNotFound"));
+    QVERIFY(openAfterCrashTick);
+    QCOMPARE(messagesDuringLoad, 0);
+    QCOMPARE(answerer.texts,
+             QStringList{QStringLiteral("IE - программа завершила недопустимую операцию и будет закрыта.")});
+    QVERIFY(browser.isNull());
+    QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
 }
 
 QTEST_MAIN(tst_BrowserWindow)
