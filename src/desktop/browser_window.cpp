@@ -91,8 +91,9 @@ BrowserWindow::BrowserWindow(GameContext& context, QWidget* owner)
     setAutoFillBackground(true);
     fill(this, QPalette::Window, QColor(192, 192, 192));
 
-    auto* strip = new QLabel(QStringLiteral("  Internet Explorer"), this);
+    auto* strip = new QLabel(QStringLiteral("Internet Explorer"), this);
     strip->setObjectName(QStringLiteral("lblHeading"));
+    strip->setIndent(10);
     strip->setGeometry(0, 0, kWidth, 30);
     strip->setAutoFillBackground(true);
     fill(strip, QPalette::Window, Qt::white);

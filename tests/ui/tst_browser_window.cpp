@@ -160,6 +160,8 @@ void tst_BrowserWindow::everyOpeningStartsFresh()
             QVERIFY(browser->isModal());
             QCOMPARE(browser->parentWidget(), game);
             QCOMPARE(browser->windowTitle(), QStringLiteral("Inernet Explorer"));
+            QCOMPARE(browser->findChild<QLabel*>(QStringLiteral("lblHeading"))->text(),
+                     QStringLiteral("Internet Explorer"));
             QCOMPARE(browser->minimumSize(), browser->maximumSize());
             QVERIFY(!(browser->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
             // Not a dialog the game window closes by its tag.
