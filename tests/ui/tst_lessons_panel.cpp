@@ -34,14 +34,6 @@ private:
     {
         return game->panel(QStringLiteral("frmLessons"))->findChild<Button*>(name);
     }
-    static QStringList messages()
-    {
-        QStringList texts;
-        const auto windows = windowsNamed<MessageWindow>(QStringLiteral("frmMsg"));
-        for (MessageWindow* window : windows)
-            texts.append(window->text());
-        return texts;
-    }
 };
 
 void tst_LessonsPanel::buttonsTopToBottom()
@@ -113,7 +105,7 @@ void tst_LessonsPanel::hires()
     QTEST(fixture.state.mood(), "newMood");
     QTEST(fixture.state.money(), "newMoney");
     QFETCH(QString, message);
-    QCOMPARE(messages(), QStringList{message});
+    QCOMPARE(openMessages(), QStringList{message});
     // The wait was played in full and is gone; the panel takes clicks again.
     QVERIFY(fixture.ticks.reads() - readsBefore >= 2 * 246);
     QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
@@ -172,7 +164,7 @@ void tst_LessonsPanel::refusals()
 
     this->button(game, button)->press();
 
-    QCOMPARE(messages(), QStringList{message});
+    QCOMPARE(openMessages(), QStringList{message});
     QCOMPARE(fixture.state.job(), job);
     QCOMPARE(fixture.state.level(), level);
     QCOMPARE(fixture.state.money(), money);
@@ -189,7 +181,7 @@ void tst_LessonsPanel::requiredAmountIsReadFromTheCaption()
     Button* computer = button(game, QStringLiteral("Button13"));
     computer->setCaption(QStringLiteral("Стать компьютерщиком(15$), треб. 50$"));
     computer->press();
-    QCOMPARE(messages(), QStringList{QStringLiteral("Нехватает денег, у вас 40$, а надо 50$!")});
+    QCOMPARE(openMessages(), QStringList{QStringLiteral("Нехватает денег, у вас 40$, а надо 50$!")});
     QCOMPARE(fixture.state.job(), QStringLiteral("3$ в день, слесарь"));
 }
 
@@ -204,7 +196,7 @@ void tst_LessonsPanel::gameGoesOnDuringTheWaitAndTheFeeComesOffAtTheEnd()
         QVERIFY(!game->panel(QStringLiteral("frmLessons"))->isEnabled());
         // A click on the disabled panel does nothing...
         button(game, QStringLiteral("Button24"))->press();
-        QVERIFY(messages().isEmpty());
+        QVERIFY(openMessages().isEmpty());
         // ...while the rest of the game goes on: money comes in, and the clock ends the
         // day, paying the new job's wage.
         fixture.state.setMoney(QStringLiteral("500$"));
@@ -220,7 +212,7 @@ void tst_LessonsPanel::gameGoesOnDuringTheWaitAndTheFeeComesOffAtTheEnd()
     QCOMPARE(fixture.state.dateShown(), QStringLiteral("02.07.07"));
     // 500 + the computer specialist's 15, less the fee of 10.
     QCOMPARE(fixture.state.money(), QStringLiteral("505$"));
-    QCOMPARE(messages(), QStringList{QStringLiteral("Вы стали компьютерщиком!")});
+    QCOMPARE(openMessages(), QStringList{QStringLiteral("Вы стали компьютерщиком!")});
     QVERIFY(game->panel(QStringLiteral("frmLessons"))->isEnabled());
 }
 
