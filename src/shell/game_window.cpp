@@ -1,6 +1,7 @@
 #include "shell/game_window.h"
 
 #include "controls/button.h"
+#include "controls/fonts.h"
 #include "controls/value_label_accessible.h"
 #include "desktop/desktop_panel.h"
 #include "economy/bank_panel.h"
@@ -60,9 +61,7 @@ GameWindow::GameWindow(GameContext& context)
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
-    windowFont.setPointSizeF(8);
-    setFont(windowFont);
+    setFont(windowFont());
 
     state().resetTexts();
     buildStatusArea();

@@ -1,6 +1,8 @@
 #include "game_fixture.h"
 
 #include "controls/button.h"
+#include "controls/fonts.h"
+#include "shell/dialog_tag.h"
 #include "shell/message_window.h"
 #include "shell/panel.h"
 #include "shell/progress_window.h"
@@ -13,6 +15,7 @@ class tst_GameWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void newGameShowsBuiltInTexts();
     void onlyTheMainMenuAtFirst();
     void navigation_data();
@@ -26,6 +29,12 @@ private slots:
     void enterAndEscapeCloseAMessage();
     void leavingClosesMessagesAndWritesNothing();
     void waitBarGrowsWithTheTicks();
+    void dialogDefinitions_data();
+    void dialogDefinitions();
+    void waitWindowIgnoresKeys_data();
+    void waitWindowIgnoresKeys();
+    void waitTextsFit_data();
+    void waitTextsFit();
 
 private:
     static Button* button(GameWindow* game, const char* name)
@@ -38,6 +47,12 @@ private:
     }
 };
 
+void tst_GameWindow::initTestCase()
+{
+    // The texts must fit in the fonts the game runs with.
+    installFontSubstitutions();
+}
+
 void tst_GameWindow::newGameShowsBuiltInTexts()
 {
     GameFixture fixture;
@@ -46,6 +61,9 @@ void tst_GameWindow::newGameShowsBuiltInTexts()
     GameWindow* game = fixture.openGame(QStringLiteral("Вася.kns"));
     QCOMPARE(game->windowTitle(), QStringLiteral("KERNOVA"));
     QCOMPARE(game->size(), QSize(613, 434));
+    // No close box: the game is left through the main menu only.
+    QVERIFY(!(game->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
+    QVERIFY(!DialogTag::isMarked(game));
     QCOMPARE(labelText(game, "lName"), QStringLiteral("Вася"));
     QCOMPARE(game->findChild<QLabel*>(QStringLiteral("lName"))->toolTip(), QStringLiteral("Вася"));
     QCOMPARE(labelText(game, "lblLevel"), QStringLiteral("Лузер - 1"));
@@ -229,6 +247,88 @@ void tst_GameWindow::waitBarGrowsWithTheTicks()
     // Every one of the 246 steps waited for the tick to move on.
     QVERIFY(fixture.ticks.reads() - before >= 2 * 246);
     QVERIFY(wait.bar()->width() <= wait.track()->width());
+}
+
+void tst_GameWindow::dialogDefinitions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("message") << "frmMsg" << "Внимание" << QSize(375, 113);
+    QTest::newRow("wait") << "frmProgress" << "Подождите..." << QSize(198, 58);
+}
+
+void tst_GameWindow::dialogDefinitions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QSize, size);
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    QDialog* dialog = nullptr;
+    if (name == QLatin1String("frmMsg")) {
+        game->Msg(QStringLiteral("Текст"));
+        dialog = windowsNamed<QDialog>(name).value(0);
+    } else {
+        dialog = new ProgressWindow(game);
+        dialog->show();
+    }
+    QVERIFY(dialog);
+    QCOMPARE(dialog->objectName(), name);
+    QCOMPARE(dialog->windowTitle(), title);
+    QCOMPARE(dialog->size(), size);
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+    QCOMPARE(dialog->parentWidget(), game);
+    QVERIFY(DialogTag::isMarked(dialog));
+    QVERIFY(dialog->windowFlags() & Qt::CustomizeWindowHint);
+    QVERIFY(!(dialog->windowFlags()
+              & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                 | Qt::WindowSystemMenuHint)));
+}
+
+void tst_GameWindow::waitWindowIgnoresKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("escape") << int(Qt::Key_Escape);
+    QTest::newRow("enter") << int(Qt::Key_Return);
+    QTest::newRow("space") << int(Qt::Key_Space);
+}
+
+void tst_GameWindow::waitWindowIgnoresKeys()
+{
+    QFETCH(int, key);
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    QPointer<ProgressWindow> wait = new ProgressWindow(game);
+    wait->show();
+    QTest::keyClick(wait, Qt::Key(key));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(wait);
+    QVERIFY(wait->isVisible());
+}
+
+void tst_GameWindow::waitTextsFit_data()
+{
+    QTest::addColumn<QString>("ownText");
+    QTest::newRow("the window's own text") << QString();
+    QTest::newRow("password guessing") << QStringLiteral("Подбор пароля... Подождите...");
+    QTest::newRow("page loading") << QStringLiteral("Идет загрузка страницы...");
+}
+
+void tst_GameWindow::waitTextsFit()
+{
+    QFETCH(QString, ownText);
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    ProgressWindow wait(game);
+    if (!ownText.isEmpty())
+        wait.showOwnText(ownText);
+    wait.show();
+    QLabel* shown = ownText.isEmpty() ? wait.label1() : wait.label2();
+    QVERIFY(shown->isVisible());
+    const int needed = shown->fontMetrics().horizontalAdvance(shown->text());
+    QVERIFY2(needed <= shown->contentsRect().width(), qPrintable(QString::number(needed)));
+    QVERIFY(wait.rect().contains(shown->geometry()));
 }
 
 QTEST_MAIN(tst_GameWindow)
