@@ -110,8 +110,8 @@ void GameWindow::buildStatusArea()
     addValue("lName", 42, 14, 96);
     addCaption(QStringLiteral("Работа:"), 144, 14, 44);
     addValue("lblWork", 188, 14, 130);
-    addCaption(QStringLiteral("Настроение:"), 322, 14, 66);
-    addValue("lblPlus", 388, 14, 86);
+    addCaption(QStringLiteral("Настроение:"), 322, 14, 70);
+    addValue("lblPlus", 392, 14, 86);
     addCaption(QStringLiteral("Награды и грамоты:"), 484, 14, 116);
     addCaption(QStringLiteral("Уровень:"), 14, 34, 50);
     addValue("lblLevel", 64, 34, 116);

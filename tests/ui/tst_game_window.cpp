@@ -17,6 +17,8 @@ class tst_GameWindow : public QObject {
 private slots:
     void initTestCase();
     void newGameShowsBuiltInTexts();
+    void statusCaptionsStopBeforeTheirValues_data();
+    void statusCaptionsStopBeforeTheirValues();
     void onlyTheMainMenuAtFirst();
     void navigation_data();
     void navigation();
@@ -78,6 +80,38 @@ void tst_GameWindow::newGameShowsBuiltInTexts()
     // A new game starts with nothing owned and no contract passed.
     QVERIFY(!fixture.state.softOwned(3));
     QCOMPARE(fixture.state.lastMission(), 0);
+}
+
+void tst_GameWindow::statusCaptionsStopBeforeTheirValues_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("name") << "Имя:" << "lName";
+    QTest::newRow("job") << "Работа:" << "lblWork";
+    QTest::newRow("mood") << "Настроение:" << "lblPlus";
+    QTest::newRow("level") << "Уровень:" << "lblLevel";
+    QTest::newRow("money") << "Денег в кармане:" << "lblMoney";
+    QTest::newRow("date") << "Сегодня:" << "lblDateTime";
+}
+
+void tst_GameWindow::statusCaptionsStopBeforeTheirValues()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, value);
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    QLabel* captionLabel = nullptr;
+    const auto labels = game->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* label : labels) {
+        if (label->text() == caption)
+            captionLabel = label;
+    }
+    QVERIFY(captionLabel);
+    auto* valueLabel = game->findChild<QLabel*>(value);
+    QCOMPARE(valueLabel->y(), captionLabel->y());
+    // A caption's text ends a few pixels before its value starts, never running into it.
+    const int captionEnd = captionLabel->x() + captionLabel->fontMetrics().horizontalAdvance(caption);
+    QVERIFY2(captionEnd + 3 <= valueLabel->x(), qPrintable(QString::number(valueLabel->x() - captionEnd)));
 }
 
 void tst_GameWindow::onlyTheMainMenuAtFirst()
