@@ -2,6 +2,7 @@
 
 #include "controls/button.h"
 #include "controls/fonts.h"
+#include "controls/hover_poll.h"
 #include "shell/dialog_tag.h"
 #include "shell/message_window.h"
 #include "shell/panel.h"
@@ -23,6 +24,7 @@ private slots:
     void navigation_data();
     void navigation();
     void navigatingToTheShownPanelChangesNothing();
+    void aPanelShownFirstHasNoBorders();
     void allPanelsShareOneRectangle();
     void hackNeedsLevelFour_data();
     void hackNeedsLevelFour();
@@ -170,6 +172,22 @@ void tst_GameWindow::navigatingToTheShownPanelChangesNothing()
     button(game, "cmdBank")->press();
     QCOMPARE(hides, 0);
     QVERIFY(bank->isVisible());
+}
+
+void tst_GameWindow::aPanelShownFirstHasNoBorders()
+{
+    GameFixture fixture;
+    HoverPoll::instance().setProbe([] { return nullptr; });
+    GameWindow* game = fixture.openGame();
+    // The buttons were armed while their panels were hidden; the polls since then must
+    // have taken their borders away, so a panel does not flash green when it first shows.
+    HoverPoll::instance().poll();
+    Panel* bank = game->panel(QStringLiteral("frmBank"));
+    const auto buttons = bank->findChildren<StyledButton*>();
+    QVERIFY(!buttons.isEmpty());
+    for (StyledButton* button : buttons)
+        QVERIFY2(!button->borderShown(), qPrintable(button->objectName()));
+    HoverPoll::instance().setProbe({});
 }
 
 void tst_GameWindow::allPanelsShareOneRectangle()
