@@ -1,6 +1,7 @@
 #include "shell/game_window.h"
 
 #include "controls/button.h"
+#include "controls/centre_on_screen.h"
 #include "controls/fonts.h"
 #include "controls/value_label_accessible.h"
 #include "desktop/desktop_panel.h"
@@ -246,6 +247,7 @@ clsRC4& GameWindow::cipher()
 
 void GameWindow::OpenGame()
 {
+    centreOnScreen(this);
     show();
     const QString fileName = QFileInfo(File).fileName();
     const QString name = fileName.left(qMax(0, fileName.size() - 4));

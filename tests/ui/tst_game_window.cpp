@@ -7,9 +7,11 @@
 #include "shell/message_window.h"
 #include "shell/panel.h"
 #include "shell/progress_window.h"
+#include "shell/start_window.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 class tst_GameWindow : public QObject {
@@ -21,6 +23,7 @@ private slots:
     void statusCaptionsStopBeforeTheirValues_data();
     void statusCaptionsStopBeforeTheirValues();
     void onlyTheMainMenuAtFirst();
+    void windowsOpenInTheMiddleOfTheScreen();
     void navigation_data();
     void navigation();
     void navigatingToTheShownPanelChangesNothing();
@@ -114,6 +117,16 @@ void tst_GameWindow::statusCaptionsStopBeforeTheirValues()
     // A caption's text ends a few pixels before its value starts, never running into it.
     const int captionEnd = captionLabel->x() + captionLabel->fontMetrics().horizontalAdvance(caption);
     QVERIFY2(captionEnd + 3 <= valueLabel->x(), qPrintable(QString::number(valueLabel->x() - captionEnd)));
+}
+
+void tst_GameWindow::windowsOpenInTheMiddleOfTheScreen()
+{
+    GameFixture fixture;
+    StartWindow* start = StartWindow::showFresh(fixture.context);
+    const QPoint middle = start->screen()->availableGeometry().center();
+    QVERIFY((start->frameGeometry().center() - middle).manhattanLength() <= 2);
+    GameWindow* game = fixture.openGame();
+    QVERIFY((game->frameGeometry().center() - middle).manhattanLength() <= 2);
 }
 
 void tst_GameWindow::onlyTheMainMenuAtFirst()
