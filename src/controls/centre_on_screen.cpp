@@ -9,7 +9,8 @@ void centreOnScreen(QWidget* window)
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    // The window's own area, not its frame: the frame is known only once it is up.
+    QRect area = window->geometry();
+    area.moveCenter(screen->availableGeometry().center());
+    window->setGeometry(area);
 }

@@ -124,9 +124,11 @@ void tst_GameWindow::windowsOpenInTheMiddleOfTheScreen()
     GameFixture fixture;
     StartWindow* start = StartWindow::showFresh(fixture.context);
     const QPoint middle = start->screen()->availableGeometry().center();
-    QVERIFY((start->frameGeometry().center() - middle).manhattanLength() <= 2);
+    // The window manager's frame is only known once the window is up; the window
+    // itself is what is placed in the middle.
+    QVERIFY((start->geometry().center() - middle).manhattanLength() <= 2);
     GameWindow* game = fixture.openGame();
-    QVERIFY((game->frameGeometry().center() - middle).manhattanLength() <= 2);
+    QVERIFY((game->geometry().center() - middle).manhattanLength() <= 2);
 }
 
 void tst_GameWindow::onlyTheMainMenuAtFirst()
