@@ -214,8 +214,14 @@ void HoverPoll::poll()
     // looked up again (in a set: a game window arms dozens) before it is touched.
     const QList<StyledButton*> buttons = m_armed;
     for (StyledButton* button : buttons) {
-        if (!m_armedSet.contains(button) || !button->isVisible())
+        if (!m_armedSet.contains(button))
             continue;
+        // A hidden button cannot be under the cursor, and must not keep the border it was
+        // made with until it is first shown.
+        if (!button->isVisible()) {
+            button->Mouseout();
+            continue;
+        }
         if (!probed) {
             under = lookUp();
             probed = true;

@@ -13,7 +13,8 @@ class QWidget;
 class StyledButton;
 
 // One 10 ms poll shared by every armed button: it looks up the widget under the
-// cursor once and tells each visible armed button whether that is its own surface.
+// cursor once and tells each armed button whether that is its own surface (a hidden
+// button never is).
 //
 // Reading the cursor position is a round trip to the display server, so the poll runs
 // only while something may have changed what lies under the cursor: the pointer moved,

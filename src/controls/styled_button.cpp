@@ -121,7 +121,7 @@ void StyledButton::resizeEvent(QResizeEvent*)
     m_face->setGeometry(1, 1, qMax(0, w - 2), qMax(0, h - 2));
     const int labelHeight = m_label->height();
     const int top = twipsToPx(h * kTwipsPerPixel / 2.0 - labelHeight * kTwipsPerPixel / 2.0 + 30);
-    m_label->setGeometry(0, top - 1, w - 2, labelHeight);
+    m_label->setGeometry(0, top, w - 2, labelHeight);
 }
 
 void StyledButton::mousePressEvent(QMouseEvent* event)

@@ -9,11 +9,13 @@
 #include "shell/message_window.h"
 #include "shell/progress_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -43,6 +45,21 @@ void whiteOnBlack(QWidget* widget)
     widget->setFont(consoleFont());
 }
 
+// The scroll bar keeps the system's colours: the window's black and the box's white on
+// black would otherwise reach it, and a black bar is lost against the output.
+void keepOwnColours(QWidget* widget)
+{
+    QPalette own = QApplication::palette(widget);
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            own.setBrush(g, r, own.brush(g, r));
+        }
+    }
+    widget->setPalette(own);
+}
+
 }  // namespace
 
 ConsoleWindow::ConsoleWindow(GameWindow& game)
@@ -66,12 +83,15 @@ ConsoleWindow::ConsoleWindow(GameWindow& game)
     m_txtConsole->setObjectName(QStringLiteral("txtConsole"));
     m_txtConsole->setGeometry(0, 0, kWidth, sendTop - kLineHeight);
     m_txtConsole->setReadOnly(true);
+    // Lines go in one by one; an undo history would keep every line ever logged.
+    m_txtConsole->setUndoRedoEnabled(false);
     m_txtConsole->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtConsole->setFocusPolicy(Qt::ClickFocus);
     m_txtConsole->setAccessibleName(QStringLiteral("Консоль"));
     m_txtConsole->installEventFilter(this);
     m_txtConsole->viewport()->installEventFilter(this);
     whiteOnBlack(m_txtConsole);
+    keepOwnColours(m_txtConsole->verticalScrollBar());
 
     auto* line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line1"));

@@ -1,6 +1,8 @@
 #include "shell/game_window.h"
 
 #include "controls/button.h"
+#include "controls/centre_on_screen.h"
+#include "controls/fonts.h"
 #include "controls/value_label_accessible.h"
 #include "desktop/desktop_panel.h"
 #include "economy/bank_panel.h"
@@ -60,9 +62,7 @@ GameWindow::GameWindow(GameContext& context)
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
-    windowFont.setPointSizeF(8);
-    setFont(windowFont);
+    setFont(windowFont());
 
     state().resetTexts();
     buildStatusArea();
@@ -111,8 +111,8 @@ void GameWindow::buildStatusArea()
     addValue("lName", 42, 14, 96);
     addCaption(QStringLiteral("Работа:"), 144, 14, 44);
     addValue("lblWork", 188, 14, 130);
-    addCaption(QStringLiteral("Настроение:"), 322, 14, 66);
-    addValue("lblPlus", 388, 14, 86);
+    addCaption(QStringLiteral("Настроение:"), 322, 14, 70);
+    addValue("lblPlus", 392, 14, 86);
     addCaption(QStringLiteral("Награды и грамоты:"), 484, 14, 116);
     addCaption(QStringLiteral("Уровень:"), 14, 34, 50);
     addValue("lblLevel", 64, 34, 116);
@@ -247,6 +247,7 @@ clsRC4& GameWindow::cipher()
 
 void GameWindow::OpenGame()
 {
+    centreOnScreen(this);
     show();
     const QString fileName = QFileInfo(File).fileName();
     const QString name = fileName.left(qMax(0, fileName.size() - 4));

@@ -1,11 +1,13 @@
 #include "shell/progress_window.h"
 
+#include "controls/fonts.h"
 #include "controls/pump_events.h"
 #include "controls/twips.h"
 #include "shell/dialog_tag.h"
 #include "shell/tick_source.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 
@@ -15,8 +17,9 @@ QLabel* waitLabel(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(QStringLiteral("Пожалуйста, подождите...."), parent);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(8, 6, 182, 18);
-    QFont bold = label->font();
+    label->setGeometry(4, 6, 190, 18);
+    label->setAlignment(Qt::AlignCenter);
+    QFont bold = windowFont();
     bold.setBold(true);
     label->setFont(bold);
     QPalette white = label->palette();
@@ -59,6 +62,13 @@ ProgressWindow::ProgressWindow(QWidget* owner)
     red.setColor(QPalette::Window, QColor(255, 0, 0));
     m_bar->setPalette(red);
     m_bar->setGeometry(0, 0, twipsToPx(60), twipsToPx(300));
+}
+
+void ProgressWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Only the caller ends the wait: Escape must not close the window as it would a
+    // dialog.
+    event->ignore();
 }
 
 void ProgressWindow::showOwnText(const QString& text)

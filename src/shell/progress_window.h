@@ -33,6 +33,9 @@ public:
     QFrame* track() const { return m_track; }
     QLabel* bar() const { return m_bar; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QLabel* m_label1;
     QLabel* m_label2;

@@ -1,6 +1,7 @@
 #include "shell/start_window.h"
 
 #include "controls/button.h"
+#include "controls/centre_on_screen.h"
 #include "controls/pump_events.h"
 #include "shell/game_context.h"
 #include "shell/game_name.h"
@@ -98,6 +99,7 @@ StartWindow::StartWindow(GameContext& context)
 StartWindow* StartWindow::showFresh(GameContext& context)
 {
     auto* window = new StartWindow(context);
+    centreOnScreen(window);
     window->listGames();
     return window;
 }

@@ -1,3 +1,4 @@
+#include "rules/save_fixture.h"
 #include "shell/cp1251.h"
 #include "shell/random_source.h"
 #include "shell/rc4.h"
@@ -9,26 +10,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray enciphered(QByteArray bytes, const QString& key)
-{
-    clsRC4 cipher;
-    cipher.EncryptByte(bytes, key);
-    return bytes;
-}
 
 QByteArray everyByte()
 {

@@ -1,3 +1,4 @@
+#include "rules/save_fixture.h"
 #include "shell/player_state.h"
 #include "shell/rc4.h"
 #include "shell/save_file.h"
@@ -15,26 +16,6 @@
 #include <cstring>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray enciphered(QByteArray bytes, const QString& key)
-{
-    clsRC4 cipher;
-    cipher.EncryptByte(bytes, key);
-    return bytes;
-}
 
 // What the cipher does to a buffer with the key it holds now.
 QByteArray streamOf(clsRC4& cipher)
@@ -125,15 +106,9 @@ void tst_SaveFile::saveAndOpen()
     opened.setCompOwned(2, true);
     opened.setLastMission(105);
     record->applyTo(opened);
-    QCOMPARE(opened.money(), saved.money());
-    QCOMPARE(opened.bank(), saved.bank());
-    QCOMPARE(opened.level(), saved.level());
-    QCOMPARE(opened.job(), saved.job());
-    QCOMPARE(opened.mood(), saved.mood());
-    QCOMPARE(opened.dateTime(), saved.dateTime());
-    QCOMPARE(opened.softFlags(), saved.softFlags());
-    QCOMPARE(opened.compFlags(), saved.compFlags());
-    QCOMPARE(opened.lastMission(), saved.lastMission());
+    compareSavedFields(opened, saved);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(opened.money(), played ? QStringLiteral("1234$") : QStringLiteral("100$"));
     QCOMPARE(opened.lastMission(), played ? 103 : 0);
 }

@@ -1,3 +1,4 @@
+#include "rules/save_fixture.h"
 #include "shell/cp1251.h"
 #include "shell/player_state.h"
 #include "shell/save_record.h"
@@ -165,14 +166,9 @@ void tst_SaveRecord::stateRoundTrip()
     PlayerState opened;
     opened.setSoftOwned(1, true);
     SaveRecord::fromBytes(SaveRecord::fromState(saved).toBytes()).applyTo(opened);
-    QCOMPARE(opened.money(), saved.money());
-    QCOMPARE(opened.bank(), saved.bank());
-    QCOMPARE(opened.level(), saved.level());
-    QCOMPARE(opened.job(), saved.job());
-    QCOMPARE(opened.mood(), saved.mood());
-    QCOMPARE(opened.dateTime(), saved.dateTime());
-    QCOMPARE(opened.softFlags(), saved.softFlags());
-    QCOMPARE(opened.compFlags(), saved.compFlags());
+    compareSavedFields(opened, saved);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(opened.lastMission(), 103);
 }
 

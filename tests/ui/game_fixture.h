@@ -2,6 +2,7 @@
 
 #include "shell/game_context.h"
 #include "shell/game_window.h"
+#include "shell/message_window.h"
 #include "shell/player_state.h"
 #include "shell/random_source.h"
 #include "shell/tick_source.h"
@@ -112,4 +113,14 @@ inline void typeText(QWidget* widget, const QString& text)
         QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// The texts of the message windows that are open, in the order they were found.
+inline QStringList openMessages()
+{
+    QStringList texts;
+    const auto windows = windowsNamed<MessageWindow>(QStringLiteral("frmMsg"));
+    for (MessageWindow* window : windows)
+        texts.append(window->text());
+    return texts;
 }

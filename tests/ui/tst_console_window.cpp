@@ -107,6 +107,9 @@ private slots:
     void enterOnAnEmptyLineDoesNothing();
     void logKeepsTheLastTextInView();
     void helpAndClearShowTheBeginning();
+    void boxShowsTheOutput_data();
+    void boxShowsTheOutput();
+    void scrollBarKeepsItsColours();
     void passwordGuessWhileTheGameRuns();
     void editOpensTheFileAsTyped_data();
     void editOpensTheFileAsTyped();
@@ -247,6 +250,82 @@ void tst_ConsoleWindow::helpAndClearShowTheBeginning()
     QCOMPARE(console->output(), kOpening);
     QCOMPARE(view->textCursor().position(), 0);
     QCOMPARE(view->verticalScrollBar()->value(), 0);
+}
+
+namespace {
+
+// The box holds the output with CR LF shown as a line feed.
+QString shownIn(const QString& output)
+{
+    return QString(output).replace(kCrLf, QStringLiteral("\n"));
+}
+
+// Fills the output up to the limit, then logs a line of the length that makes the limit
+// cut between the CR and the LF of the first line break kept.
+void cutInsideALineBreak(ConsoleWindow* console)
+{
+    for (int i = 0; i < 300; ++i)
+        console->Log(QString(100, QLatin1Char('x')));
+    const QString output = console->output();
+    const qsizetype pair = output.indexOf(kCrLf, 1);
+    console->Log(QString(pair - 1, QLatin1Char('y')));
+    QVERIFY(console->output().startsWith(QLatin1Char('\n')));
+}
+
+}  // namespace
+
+void tst_ConsoleWindow::boxShowsTheOutput_data()
+{
+    QTest::addColumn<QStringList>("typed");  // "<cut>": the limit cuts inside a line break
+    QTest::newRow("opening") << QStringList{};
+    QTest::newRow("replies") << QStringList{"CONNECT Mail.Server", "GETREAD Read42", "DIR", "VIEW Server.cfg"};
+    QTest::newRow("help") << QStringList{"DIR", "HELP"};
+    QTest::newRow("lines after help") << QStringList{"HELP", "DIR", "hack"};
+    QTest::newRow("clear") << QStringList{"DIR", "CLEAR", "DIR"};
+    QTest::newRow("cut inside a line break") << QStringList{"<cut>"};
+    QTest::newRow("lines after the cut") << QStringList{"<cut>", "DIR", "CONNECT x"};
+    QTest::newRow("help after the cut") << QStringList{"<cut>", "HELP", "DIR"};
+    QTest::newRow("multi-line reply across the cut")
+        << QStringList{"<cut>", "CONNECT Mail.Server", "GETREAD Read42", "VIEW Server.cfg", "VIEW Server.cfg"};
+}
+
+// The box is laid out line by line; whatever was logged, cleared or cut, it shows
+// exactly the output that the console keeps.
+void tst_ConsoleWindow::boxShowsTheOutput()
+{
+    QFETCH(QStringList, typed);
+    ConsoleWindow* console = open();
+    QPlainTextEdit* view = outputOf(console);
+    for (const QString& line : typed) {
+        if (line == QLatin1String("<cut>"))
+            cutInsideALineBreak(console);
+        else
+            type(console, line);
+        QCOMPARE(view->toPlainText(), shownIn(console->output()));
+    }
+    QCOMPARE(view->toPlainText(), shownIn(console->output()));
+    // A read-only box keeps no undo history: it would hold every line ever logged.
+    QVERIFY(!view->document()->isUndoAvailable());
+}
+
+// The output is white on black; its scroll bar keeps the system's colours so that it
+// stays visible.
+void tst_ConsoleWindow::scrollBarKeepsItsColours()
+{
+    ConsoleWindow* console = open();
+    QPlainTextEdit* view = outputOf(console);
+    QCOMPARE(view->palette().color(QPalette::Base), QColor(Qt::black));
+    QCOMPARE(view->palette().color(QPalette::Text), QColor(Qt::white));
+    QScrollBar* bar = view->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    const QPalette system = QApplication::palette(bar);
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::Text,
+                                           QPalette::WindowText, QPalette::ButtonText})
+        QCOMPARE(bar->palette().color(role), system.color(role));
+    const QImage drawn = console->grab().toImage();
+    const QPoint middle = bar->mapTo(console, bar->rect().center());
+    QVERIFY(drawn.pixelColor(middle).lightness() > 128);
+    QVERIFY(drawn.pixelColor(bar->mapTo(console, QPoint(0, bar->height() / 2))).lightness() > 128);
 }
 
 // The game's timers keep running while the bar grows: a timer standing in for the

@@ -1,23 +1,33 @@
 #include "game_fixture.h"
 
 #include "controls/button.h"
+#include "controls/fonts.h"
+#include "controls/hover_poll.h"
+#include "shell/dialog_tag.h"
 #include "shell/message_window.h"
 #include "shell/panel.h"
 #include "shell/progress_window.h"
+#include "shell/start_window.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 class tst_GameWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void newGameShowsBuiltInTexts();
+    void statusCaptionsStopBeforeTheirValues_data();
+    void statusCaptionsStopBeforeTheirValues();
     void onlyTheMainMenuAtFirst();
+    void windowsOpenInTheMiddleOfTheScreen();
     void navigation_data();
     void navigation();
     void navigatingToTheShownPanelChangesNothing();
+    void aPanelShownFirstHasNoBorders();
     void allPanelsShareOneRectangle();
     void hackNeedsLevelFour_data();
     void hackNeedsLevelFour();
@@ -26,6 +36,12 @@ private slots:
     void enterAndEscapeCloseAMessage();
     void leavingClosesMessagesAndWritesNothing();
     void waitBarGrowsWithTheTicks();
+    void dialogDefinitions_data();
+    void dialogDefinitions();
+    void waitWindowIgnoresKeys_data();
+    void waitWindowIgnoresKeys();
+    void waitTextsFit_data();
+    void waitTextsFit();
 
 private:
     static Button* button(GameWindow* game, const char* name)
@@ -38,6 +54,12 @@ private:
     }
 };
 
+void tst_GameWindow::initTestCase()
+{
+    // The texts must fit in the fonts the game runs with.
+    installFontSubstitutions();
+}
+
 void tst_GameWindow::newGameShowsBuiltInTexts()
 {
     GameFixture fixture;
@@ -46,6 +68,9 @@ void tst_GameWindow::newGameShowsBuiltInTexts()
     GameWindow* game = fixture.openGame(QStringLiteral("Вася.kns"));
     QCOMPARE(game->windowTitle(), QStringLiteral("KERNOVA"));
     QCOMPARE(game->size(), QSize(613, 434));
+    // No close box: the game is left through the main menu only.
+    QVERIFY(!(game->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
+    QVERIFY(!DialogTag::isMarked(game));
     QCOMPARE(labelText(game, "lName"), QStringLiteral("Вася"));
     QCOMPARE(game->findChild<QLabel*>(QStringLiteral("lName"))->toolTip(), QStringLiteral("Вася"));
     QCOMPARE(labelText(game, "lblLevel"), QStringLiteral("Лузер - 1"));
@@ -60,6 +85,50 @@ void tst_GameWindow::newGameShowsBuiltInTexts()
     // A new game starts with nothing owned and no contract passed.
     QVERIFY(!fixture.state.softOwned(3));
     QCOMPARE(fixture.state.lastMission(), 0);
+}
+
+void tst_GameWindow::statusCaptionsStopBeforeTheirValues_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("name") << "Имя:" << "lName";
+    QTest::newRow("job") << "Работа:" << "lblWork";
+    QTest::newRow("mood") << "Настроение:" << "lblPlus";
+    QTest::newRow("level") << "Уровень:" << "lblLevel";
+    QTest::newRow("money") << "Денег в кармане:" << "lblMoney";
+    QTest::newRow("date") << "Сегодня:" << "lblDateTime";
+}
+
+void tst_GameWindow::statusCaptionsStopBeforeTheirValues()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, value);
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    QLabel* captionLabel = nullptr;
+    const auto labels = game->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* label : labels) {
+        if (label->text() == caption)
+            captionLabel = label;
+    }
+    QVERIFY(captionLabel);
+    auto* valueLabel = game->findChild<QLabel*>(value);
+    QCOMPARE(valueLabel->y(), captionLabel->y());
+    // A caption's text ends a few pixels before its value starts, never running into it.
+    const int captionEnd = captionLabel->x() + captionLabel->fontMetrics().horizontalAdvance(caption);
+    QVERIFY2(captionEnd + 3 <= valueLabel->x(), qPrintable(QString::number(valueLabel->x() - captionEnd)));
+}
+
+void tst_GameWindow::windowsOpenInTheMiddleOfTheScreen()
+{
+    GameFixture fixture;
+    StartWindow* start = StartWindow::showFresh(fixture.context);
+    const QPoint middle = start->screen()->availableGeometry().center();
+    // The window manager's frame is only known once the window is up; the window
+    // itself is what is placed in the middle.
+    QVERIFY((start->geometry().center() - middle).manhattanLength() <= 2);
+    GameWindow* game = fixture.openGame();
+    QVERIFY((game->geometry().center() - middle).manhattanLength() <= 2);
 }
 
 void tst_GameWindow::onlyTheMainMenuAtFirst()
@@ -118,6 +187,22 @@ void tst_GameWindow::navigatingToTheShownPanelChangesNothing()
     button(game, "cmdBank")->press();
     QCOMPARE(hides, 0);
     QVERIFY(bank->isVisible());
+}
+
+void tst_GameWindow::aPanelShownFirstHasNoBorders()
+{
+    GameFixture fixture;
+    HoverPoll::instance().setProbe([] { return nullptr; });
+    GameWindow* game = fixture.openGame();
+    // The buttons were armed while their panels were hidden; the polls since then must
+    // have taken their borders away, so a panel does not flash green when it first shows.
+    HoverPoll::instance().poll();
+    Panel* bank = game->panel(QStringLiteral("frmBank"));
+    const auto buttons = bank->findChildren<StyledButton*>();
+    QVERIFY(!buttons.isEmpty());
+    for (StyledButton* button : buttons)
+        QVERIFY2(!button->borderShown(), qPrintable(button->objectName()));
+    HoverPoll::instance().setProbe({});
 }
 
 void tst_GameWindow::allPanelsShareOneRectangle()
@@ -229,6 +314,88 @@ void tst_GameWindow::waitBarGrowsWithTheTicks()
     // Every one of the 246 steps waited for the tick to move on.
     QVERIFY(fixture.ticks.reads() - before >= 2 * 246);
     QVERIFY(wait.bar()->width() <= wait.track()->width());
+}
+
+void tst_GameWindow::dialogDefinitions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("message") << "frmMsg" << "Внимание" << QSize(375, 113);
+    QTest::newRow("wait") << "frmProgress" << "Подождите..." << QSize(198, 58);
+}
+
+void tst_GameWindow::dialogDefinitions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QSize, size);
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    QDialog* dialog = nullptr;
+    if (name == QLatin1String("frmMsg")) {
+        game->Msg(QStringLiteral("Текст"));
+        dialog = windowsNamed<QDialog>(name).value(0);
+    } else {
+        dialog = new ProgressWindow(game);
+        dialog->show();
+    }
+    QVERIFY(dialog);
+    QCOMPARE(dialog->objectName(), name);
+    QCOMPARE(dialog->windowTitle(), title);
+    QCOMPARE(dialog->size(), size);
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+    QCOMPARE(dialog->parentWidget(), game);
+    QVERIFY(DialogTag::isMarked(dialog));
+    QVERIFY(dialog->windowFlags() & Qt::CustomizeWindowHint);
+    QVERIFY(!(dialog->windowFlags()
+              & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                 | Qt::WindowSystemMenuHint)));
+}
+
+void tst_GameWindow::waitWindowIgnoresKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("escape") << int(Qt::Key_Escape);
+    QTest::newRow("enter") << int(Qt::Key_Return);
+    QTest::newRow("space") << int(Qt::Key_Space);
+}
+
+void tst_GameWindow::waitWindowIgnoresKeys()
+{
+    QFETCH(int, key);
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    QPointer<ProgressWindow> wait = new ProgressWindow(game);
+    wait->show();
+    QTest::keyClick(wait, Qt::Key(key));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(wait);
+    QVERIFY(wait->isVisible());
+}
+
+void tst_GameWindow::waitTextsFit_data()
+{
+    QTest::addColumn<QString>("ownText");
+    QTest::newRow("the window's own text") << QString();
+    QTest::newRow("password guessing") << QStringLiteral("Подбор пароля... Подождите...");
+    QTest::newRow("page loading") << QStringLiteral("Идет загрузка страницы...");
+}
+
+void tst_GameWindow::waitTextsFit()
+{
+    QFETCH(QString, ownText);
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    ProgressWindow wait(game);
+    if (!ownText.isEmpty())
+        wait.showOwnText(ownText);
+    wait.show();
+    QLabel* shown = ownText.isEmpty() ? wait.label1() : wait.label2();
+    QVERIFY(shown->isVisible());
+    const int needed = shown->fontMetrics().horizontalAdvance(shown->text());
+    QVERIFY2(needed <= shown->contentsRect().width(), qPrintable(QString::number(needed)));
+    QVERIFY(wait.rect().contains(shown->geometry()));
 }
 
 QTEST_MAIN(tst_GameWindow)

@@ -35,14 +35,6 @@ private:
     {
         return game->panel(QStringLiteral("frmLessons"))->findChild<Button*>(name);
     }
-    static QStringList messages()
-    {
-        QStringList texts;
-        const auto windows = windowsNamed<MessageWindow>(QStringLiteral("frmMsg"));
-        for (MessageWindow* window : windows)
-            texts.append(window->text());
-        return texts;
-    }
 };
 
 void tst_LessonsPanel::buttonsTopToBottom()
@@ -114,7 +106,7 @@ void tst_LessonsPanel::hires()
     QTEST(fixture.state.mood(), "newMood");
     QTEST(fixture.state.money(), "newMoney");
     QFETCH(QString, message);
-    QCOMPARE(messages(), QStringList{message});
+    QCOMPARE(openMessages(), QStringList{message});
     // The wait was played in full and is gone; the panel takes clicks again.
     QVERIFY(fixture.ticks.reads() - readsBefore >= 2 * 246);
     QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
@@ -173,7 +165,7 @@ void tst_LessonsPanel::refusals()
 
     this->button(game, button)->press();
 
-    QCOMPARE(messages(), QStringList{message});
+    QCOMPARE(openMessages(), QStringList{message});
     QCOMPARE(fixture.state.job(), job);
     QCOMPARE(fixture.state.level(), level);
     QCOMPARE(fixture.state.money(), money);
@@ -190,7 +182,7 @@ void tst_LessonsPanel::requiredAmountIsReadFromTheCaption()
     Button* computer = button(game, QStringLiteral("Button13"));
     computer->setCaption(QStringLiteral("Стать компьютерщиком(15$), треб. 50$"));
     computer->press();
-    QCOMPARE(messages(), QStringList{QStringLiteral("Нехватает денег, у вас 40$, а надо 50$!")});
+    QCOMPARE(openMessages(), QStringList{QStringLiteral("Нехватает денег, у вас 40$, а надо 50$!")});
     QCOMPARE(fixture.state.job(), QStringLiteral("3$ в день, слесарь"));
 }
 
@@ -205,7 +197,7 @@ void tst_LessonsPanel::gameGoesOnDuringTheWaitAndTheFeeComesOffAtTheEnd()
         QVERIFY(!game->panel(QStringLiteral("frmLessons"))->isEnabled());
         // A click on the disabled panel does nothing...
         button(game, QStringLiteral("Button24"))->press();
-        QVERIFY(messages().isEmpty());
+        QVERIFY(openMessages().isEmpty());
         // ...while the rest of the game goes on: money comes in, and the clock ends the
         // day, paying the new job's wage.
         fixture.state.setMoney(QStringLiteral("500$"));
@@ -221,7 +213,7 @@ void tst_LessonsPanel::gameGoesOnDuringTheWaitAndTheFeeComesOffAtTheEnd()
     QCOMPARE(fixture.state.dateShown(), QStringLiteral("02.07.07"));
     // 500 + the computer specialist's 15, less the fee of 10.
     QCOMPARE(fixture.state.money(), QStringLiteral("505$"));
-    QCOMPARE(messages(), QStringList{QStringLiteral("Вы стали компьютерщиком!")});
+    QCOMPARE(openMessages(), QStringList{QStringLiteral("Вы стали компьютерщиком!")});
     QVERIFY(game->panel(QStringLiteral("frmLessons"))->isEnabled());
 }
 
@@ -260,7 +252,7 @@ void tst_LessonsPanel::aWaitWindowClosedEarlyStillEndsTheHire()
     QCOMPARE(fixture.state.money(), QStringLiteral("90$"));
     QCOMPARE(fixture.state.level(), QStringLiteral("Advanced User - 2"));
     QCOMPARE(fixture.state.mood(), QStringLiteral("Неплохое"));
-    QCOMPARE(messages(), QStringList{QStringLiteral("Вы стали компьютерщиком!")});
+    QCOMPARE(openMessages(), QStringList{QStringLiteral("Вы стали компьютерщиком!")});
     QVERIFY(game->panel(QStringLiteral("frmLessons"))->isEnabled());
 }
 

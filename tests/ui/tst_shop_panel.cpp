@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "game_player.h"
 #include "midway_ticks.h"
 
 #include "controls/button.h"
@@ -35,21 +36,6 @@ private:
     static Button* button(GameWindow* game, const QString& name)
     {
         return game->panel(QStringLiteral("frmMagazin"))->findChild<Button*>(name);
-    }
-    static QStringList messages()
-    {
-        QStringList texts;
-        const auto windows = windowsNamed<MessageWindow>(QStringLiteral("frmMsg"));
-        for (MessageWindow* window : windows)
-            texts.append(window->text());
-        return texts;
-    }
-    static void closeMessages()
-    {
-        const auto windows = windowsNamed<MessageWindow>(QStringLiteral("frmMsg"));
-        for (MessageWindow* window : windows)
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
@@ -110,13 +96,13 @@ void tst_ShopPanel::buysTheModemThenDialer()
     GameWindow* game = openShop(fixture);
     button(game, QStringLiteral("Button1"))->press();
     QCOMPARE(fixture.state.money(), QStringLiteral("60$"));
-    QCOMPARE(messages(), QStringList{QStringLiteral("Modem успешно установлен и настроен.")});
+    QCOMPARE(openMessages(), QStringList{QStringLiteral("Modem успешно установлен и настроен.")});
     QVERIFY(fixture.state.compOwned(2));
     closeMessages();
 
     button(game, QStringLiteral("cmdDialer"))->press();
     QCOMPARE(fixture.state.money(), QStringLiteral("55$"));
-    QCOMPARE(messages(), QStringList{QStringLiteral("Dialer успешно установлен.")});
+    QCOMPARE(openMessages(), QStringList{QStringLiteral("Dialer успешно установлен.")});
     QVERIFY(fixture.state.softOwned(3));
     QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
     QVERIFY(game->panel(QStringLiteral("frmMagazin"))->isEnabled());
@@ -164,7 +150,7 @@ void tst_ShopPanel::purchases()
 
     QTEST(fixture.state.money(), "newMoney");
     QFETCH(QString, message);
-    QCOMPARE(messages(), QStringList{message});
+    QCOMPARE(openMessages(), QStringList{message});
     QVERIFY(soft ? fixture.state.softOwned(position) : fixture.state.compOwned(position));
     // Only the caller-ID blocker raises the level.
     QCOMPARE(fixture.state.level(), QStringLiteral("Лузер - 1"));
@@ -173,7 +159,7 @@ void tst_ShopPanel::purchases()
     // A second click finds the item owned and charges nothing.
     this->button(game, button)->press();
     QTEST(fixture.state.money(), "newMoney");
-    QCOMPARE(messages(), QStringList{soft ? QStringLiteral("Эта программа уже установлена.")
+    QCOMPARE(openMessages(), QStringList{soft ? QStringLiteral("Эта программа уже установлена.")
                                           : QStringLiteral("Это оборудование уже установлено.")});
 }
 
@@ -223,7 +209,7 @@ void tst_ShopPanel::refusals()
 
     this->button(game, button)->press();
 
-    QCOMPARE(messages(), QStringList{message});
+    QCOMPARE(openMessages(), QStringList{message});
     QCOMPARE(fixture.state.money(), money);
     QVERIFY(fixture.state.softFlags() == soft);
     QVERIFY(fixture.state.compFlags() == comp);
@@ -239,7 +225,7 @@ void tst_ShopPanel::callerIdBlockerRaisesTheLevelAfterItsMessage()
     bool ownedAtLevelUp = true;
     connect(&fixture.state, &PlayerState::changed, this, [&] {
         if (messagesAtLevelUp.isEmpty() && fixture.state.level() != QStringLiteral("Лузер - 1")) {
-            messagesAtLevelUp = messages();
+            messagesAtLevelUp = openMessages();
             ownedAtLevelUp = fixture.state.compOwned(5);
         }
     });
@@ -263,11 +249,11 @@ void tst_ShopPanel::priceComesOffTheMoneyAfterTheWait()
         QVERIFY(!game->panel(QStringLiteral("frmMagazin"))->isEnabled());
         // The disabled shop takes no second click...
         button(game, QStringLiteral("cmdSoftIE"))->press();
-        QVERIFY(messages().isEmpty());
+        QVERIFY(openMessages().isEmpty());
         // ...but the money may change and training runs a wait of its own inside this one.
         fixture.state.setMoney(QStringLiteral("1000$"));
         game->panel(QStringLiteral("frmLessons"))->findChild<Button*>(QStringLiteral("Button13"))->press();
-        QCOMPARE(messages(), QStringList{QStringLiteral("Вы стали компьютерщиком!")});
+        QCOMPARE(openMessages(), QStringList{QStringLiteral("Вы стали компьютерщиком!")});
         QVERIFY(!fixture.state.compOwned(2));
     });
     fixture.context.ticks = &ticks;
@@ -280,8 +266,8 @@ void tst_ShopPanel::priceComesOffTheMoneyAfterTheWait()
     QCOMPARE(fixture.state.money(), QStringLiteral("950$"));
     QVERIFY(fixture.state.compOwned(2));
     QVERIFY(!fixture.state.softOwned(1));
-    QCOMPARE(messages().size(), 2);
-    QVERIFY(messages().contains(QStringLiteral("Modem успешно установлен и настроен.")));
+    QCOMPARE(openMessages().size(), 2);
+    QVERIFY(openMessages().contains(QStringLiteral("Modem успешно установлен и настроен.")));
     QVERIFY(game->panel(QStringLiteral("frmMagazin"))->isEnabled());
 }
 
@@ -301,7 +287,7 @@ void tst_ShopPanel::ownedItemsStayOwnedAfterReopening()
     QCOMPARE(money, QStringLiteral("935$"));
     button(game, QStringLiteral("cmdSoftIE"))->press();
     button(game, QStringLiteral("Button5"))->press();
-    QStringList shown = messages();
+    QStringList shown = openMessages();
     shown.sort();
     QCOMPARE(shown, (QStringList{QStringLiteral("Эта программа уже установлена."),
                                  QStringLiteral("Это оборудование уже установлено.")}));
@@ -324,7 +310,7 @@ void tst_ShopPanel::aWaitWindowClosedEarlyStillEndsThePurchase()
     QCOMPARE(fixture.state.money(), QStringLiteral("100$"));
     QVERIFY(fixture.state.compOwned(5));
     QCOMPARE(fixture.state.level(), QStringLiteral("Advanced User - 2"));
-    QCOMPARE(messages(), QStringList{QStringLiteral("AntiAOH успешно установлен и настроен.")});
+    QCOMPARE(openMessages(), QStringList{QStringLiteral("AntiAOH успешно установлен и настроен.")});
     QVERIFY(game->panel(QStringLiteral("frmMagazin"))->isEnabled());
 }
 

@@ -26,6 +26,7 @@ private slots:
     void refusedNames();
     void loadOpensTheSelectedGame();
     void relistsAfterLeavingAGame();
+    void relistsWhenActivated();
 
 private:
     static void touch(GameFixture& game, const QString& fileName, const QByteArray& content = {});
@@ -218,6 +219,27 @@ void tst_StartWindow::relistsAfterLeavingAGame()
     QCOMPARE(starts.size(), 1);
     QCOMPARE(entries(starts.first()->findChild<QListWidget*>(QStringLiteral("List1"))), QStringList({"New"}));
     QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
+}
+
+void tst_StartWindow::relistsWhenActivated()
+{
+    GameFixture game;
+    touch(game, QStringLiteral("Alpha.kns"));
+    StartWindow* window = start(game);
+    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    touch(game, QStringLiteral("Beta.kns"));
+    touch(game, QStringLiteral("mazafaka.kns"));
+    QFile::remove(game.path(QStringLiteral("Alpha.kns")));
+    list2->setFocus();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window, &activate);
+    QCOMPARE(entries(list1), QStringList({QStringLiteral("Beta"), QStringLiteral("mazafaka")}));
+    QCOMPARE(entries(list2), entries(list1));
+    QCOMPARE(list1->currentRow(), 0);
+    QCOMPARE(window->focusWidget(), list1);
+    QCOMPARE(list2->selectedItems().size(), 1);
+    QCOMPARE(list2->selectedItems().first()->text(), QStringLiteral("mazafaka"));
 }
 
 QTEST_MAIN(tst_StartWindow)

@@ -1,6 +1,7 @@
 #include "controls/button.h"
 #include "controls/hover_poll.h"
 #include "controls/light_button.h"
+#include "controls/twips.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -23,6 +24,8 @@ private slots:
     void hoverFollowsTheWidgetUnderTheCursor();
     void coveringWindowMeansNotHovered();
     void captionDoesNotRelayout();
+    void faceAndCaptionPlacement_data();
+    void faceAndCaptionPlacement();
     void clicksByPlace_data();
     void clicksByPlace();
     void accessibleButton_data();
@@ -151,6 +154,31 @@ void tst_StyledButton::captionDoesNotRelayout()
     QCOMPARE(label->geometry(), before);
     button->resize(200, 40);
     QCOMPARE(label->width(), 198);
+}
+
+void tst_StyledButton::faceAndCaptionPlacement_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("default") << QSize(110, 34);
+    QTest::newRow("navigation row") << QSize(137, 22);
+    QTest::newRow("main menu") << QSize(220, 34);
+    QTest::newRow("odd height") << QSize(111, 35);
+}
+
+void tst_StyledButton::faceAndCaptionPlacement()
+{
+    QFETCH(QSize, size);
+    auto* button = new Button(m_window.get());
+    button->resize(size);
+    button->show();
+    auto* face = button->findChild<QWidget*>(QStringLiteral("Frame1"));
+    auto* label = button->findChild<QLabel*>(QStringLiteral("lbl"));
+    QCOMPARE(face->geometry(), QRect(1, 1, size.width() - 2, size.height() - 2));
+    // The caption's top is measured inside the face, in twips: H/2 - h/2 + 30.
+    QCOMPARE(label->parentWidget(), face);
+    const double topTwips = size.height() * kTwipsPerPixel / 2.0 - label->height() * kTwipsPerPixel / 2.0 + 30;
+    QCOMPARE(label->y(), twipsToPx(topTwips));
+    QCOMPARE(label->x(), 0);
 }
 
 void tst_StyledButton::clicksByPlace_data()
