@@ -373,6 +373,12 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (static_cast<QWidget*>(watched)->window() != this)
         return false;
+    // A key a control ignores travels on to its parents, and the filter sees it at each
+    // of them; it is counted once, where it arrived first: the control with the focus,
+    // or the window itself when none has it.
+    QWidget* focus = QApplication::focusWidget();
+    if (watched != (focus ? focus : this))
+        return false;
     const QString text = static_cast<QKeyEvent*>(event)->text();
     for (const QChar c : text)
         m_cheat.type(c, state(), *m_context.random);

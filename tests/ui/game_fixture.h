@@ -105,10 +105,13 @@ QList<T*> windowsNamed(const QString& name)
     return found;
 }
 
-// Types `text` into `widget` key by key, as a keyboard would; unlike QTest::keyClicks
-// it also types Cyrillic letters.
+// Clicks into `widget` and types `text` key by key, as a keyboard would; unlike
+// QTest::keyClicks it also types Cyrillic letters.
 inline void typeText(QWidget* widget, const QString& text)
 {
+    // Keys go where the focus is, so the player first puts it there.
+    widget->activateWindow();
+    widget->setFocus(Qt::OtherFocusReason);
     for (const QChar c : text) {
         QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);

@@ -36,6 +36,7 @@ private slots:
     void enterAndEscapeCloseAMessage();
     void leavingClosesMessagesAndWritesNothing();
     void waitBarGrowsWithTheTicks();
+    void aKeyThatTravelsOnIsCountedOnce();
     void dialogDefinitions_data();
     void dialogDefinitions();
     void waitWindowIgnoresKeys_data();
@@ -396,6 +397,16 @@ void tst_GameWindow::waitTextsFit()
     const int needed = shown->fontMetrics().horizontalAdvance(shown->text());
     QVERIFY2(needed <= shown->contentsRect().width(), qPrintable(QString::number(needed)));
     QVERIFY(wait.rect().contains(shown->geometry()));
+}
+
+void tst_GameWindow::aKeyThatTravelsOnIsCountedOnce()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    // The panel ignores typed keys, so each one goes on to the window behind it; the
+    // money word must still pay ten days, not one pass of ten for every parent.
+    typeText(game->panel(QStringLiteral("frmMainMenu")), QStringLiteral("zOrKa"));
+    QCOMPARE(fixture.state.money(), QStringLiteral("130$"));
 }
 
 QTEST_MAIN(tst_GameWindow)
