@@ -61,12 +61,16 @@ QPixmap mailIcon()
 DesktopPanel::DesktopPanel(GameWindow& game)
     : Panel(QStringLiteral("frmDesktop"), QStringLiteral("Рабочий стол: запуск программ"), game)
 {
-    setBoxColour(QColor(0, 128, 128));
-
+    // The panel's box stays grey like every other; the framed area inside it is the
+    // simulated desktop.
     auto* area = new QFrame(box());
     area->setObjectName(QStringLiteral("Frame1"));
     area->setFrameShape(QFrame::Box);
     area->setGeometry(8, 8, kBoxWidth - 16, kBoxHeight - 16);
+    area->setAutoFillBackground(true);
+    QPalette desktop = area->palette();
+    desktop.setColor(QPalette::Window, QColor(0, 128, 128));
+    area->setPalette(desktop);
 
     auto* hint = new QLabel(
         QStringLiteral("Если рабочий стол пуст, установите программы из магазина и они появяться здесь. "
