@@ -12,9 +12,6 @@
 
 namespace {
 
-// The panel's inner box is 583 by 274 pixels.
-constexpr int kBoxWidth = 583;
-constexpr int kBoxHeight = 274;
 constexpr int kIconSide = 32;
 constexpr int kSlotLeft = 24;
 constexpr int kStartWidth = 240;

@@ -11,7 +11,6 @@ constexpr int kButtonWidth = 330;
 constexpr int kButtonHeight = 34;
 constexpr int kFirstTop = 18;
 constexpr int kRowStep = 50;
-constexpr int kBoxWidth = 583;
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-// Two columns side by side in the 583 × 274 px box.
+// Two columns side by side in the panel's box.
 constexpr int kColumnTop = 4;
 constexpr int kColumnWidth = 279;
 constexpr int kColumnHeight = 266;

@@ -30,6 +30,6 @@ Button* MainMenuPanel::addButton(const char* name, const QString& caption, int t
     auto* button = new Button(box());
     button->setObjectName(QLatin1String(name));
     button->setCaption(caption);
-    button->setGeometry((583 - kButtonWidth) / 2, top, kButtonWidth, kButtonHeight);
+    button->setGeometry((kBoxWidth - kButtonWidth) / 2, top, kButtonWidth, kButtonHeight);
     return button;
 }

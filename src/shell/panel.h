@@ -12,6 +12,11 @@ class Panel : public QFrame {
     Q_OBJECT
 
 public:
+    // The inner box of a panel in the game window's panel rectangle (599 × 316 px),
+    // where the panels lay out their controls.
+    static constexpr int kBoxWidth = 583;
+    static constexpr int kBoxHeight = 274;
+
     Panel(const QString& objectName, const QString& heading, GameWindow& game);
 
     // The inner box; (0, 0) is its top-left corner inside the 3 px border.

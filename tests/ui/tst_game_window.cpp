@@ -215,6 +215,8 @@ void tst_GameWindow::allPanelsShareOneRectangle()
     for (Panel* panel : panels)
         QCOMPARE(panel->geometry(), expected);
     QVERIFY(expected.top() > game->statusFrame().bottom());
+    // The panels lay their controls out in a box of this size.
+    QCOMPARE(game->panel(QStringLiteral("frmMainMenu"))->box()->size(), QSize(Panel::kBoxWidth, Panel::kBoxHeight));
 }
 
 void tst_GameWindow::hackNeedsLevelFour_data()
