@@ -2,10 +2,12 @@
 
 #include "controls/light_button.h"
 #include "controls/pump_events.h"
+#include "economy/owned_items.h"
 #include "economy/settlement.h"
 #include "shell/game_context.h"
 #include "shell/message_window.h"
 #include "shell/progress_window.h"
+#include "world/connection.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,9 +17,6 @@
 
 namespace {
 
-constexpr int kNetworkCard = 3;  // CompOwned
-constexpr int kInetForLan = 7;   // SoftOwned
-constexpr int kAntivirus = 8;    // SoftOwned
 constexpr int kFastStepTwips = 100;
 constexpr int kSlowStepTwips = 10;
 constexpr int kCrash = 1;  // one value of 0..4
@@ -123,7 +122,7 @@ BrowserWindow::BrowserWindow(GameContext& context, QWidget* owner)
     // The load steps.
     m_cboAddress->setCurrentIndex(0);
     m_cmdOpen->setRuning(true);
-    if (!m_context.state->softOwned(kAntivirus)) {
+    if (!m_context.state->softOwned(SoftItem::Antivirus)) {
         m_searchLine->hide();
         m_lblAntirvirus->hide();
     }
@@ -255,9 +254,8 @@ void BrowserWindow::timProgressTick()
     const QPointer<ProgressWindow> wait = m_wait;
     if (!wait)
         return;
-    const bool lan = m_context.state->compOwned(kNetworkCard) && m_context.state->softOwned(kInetForLan);
     wait->showOwnText(QStringLiteral("Идет загрузка страницы..."));
-    if (wait->growBar(*m_context.ticks, lan ? kFastStepTwips : kSlowStepTwips))
+    if (wait->growBar(*m_context.ticks, Connection::hasLan(*m_context.state) ? kFastStepTwips : kSlowStepTwips))
         wait->close();
     if (m_wait == wait)
         m_wait = nullptr;

@@ -2,6 +2,7 @@
 
 #include "economy/ladder.h"
 #include "economy/money.h"
+#include "economy/owned_items.h"
 #include "shell/player_state.h"
 
 namespace Shop {
@@ -39,33 +40,34 @@ bool owned(const Item& item, const PlayerState& state)
 const std::array<Item, 18>& catalogue()
 {
     static const std::array<Item, 18> items{
-        soft("cmdSoftIE", "Internet Explorer(50$)", 50, 1, "Internet Explorer успешно установлен."),
-        soft("cmdOpenOffice", "OpenOffice.org(1$)", 1, 2, "Open Office.org успешно установлен."),
-        softNeeding(soft("cmdDialer", "Dialer(5$)", 5, 3, "Dialer успешно установлен."), 2,
+        soft("cmdSoftIE", "Internet Explorer(50$)", 50, SoftItem::InternetExplorer, "Internet Explorer успешно установлен."),
+        soft("cmdOpenOffice", "OpenOffice.org(1$)", 1, SoftItem::OpenOffice, "Open Office.org успешно установлен."),
+        softNeeding(soft("cmdDialer", "Dialer(5$)", 5, SoftItem::Dialer, "Dialer успешно установлен."),
+                    CompItem::Modem,
                     "Сначала установите модем."),
-        soft("cmdWinPlus", "Windows Plus2! (5$)", 5, 4, "Plus! Pack успешно установлен."),
-        soft("cmdMSOffice", "Microsoft Office (100$)", 100, 9,
+        soft("cmdWinPlus", "Windows Plus2! (5$)", 5, SoftItem::WindowsPlus, "Plus! Pack успешно установлен."),
+        soft("cmdMSOffice", "Microsoft Office (100$)", 100, SoftItem::MSOffice,
              "Microsoft Office успешно установлен."),
-        soft("cmdVB", "MS Visual Basic 6 + MSDN (30$)", 30, 5, "Visual Basic успешно установлен."),
-        soft("cmdOutlook", "Outlook Express (5$)", 5, 6, "Outlook Express успешно установлен."),
-        softNeeding(soft("cmdInetForLAN", "Inet Access For LAN (1$)", 1, 7,
+        soft("cmdVB", "MS Visual Basic 6 + MSDN (30$)", 30, SoftItem::VisualBasic, "Visual Basic успешно установлен."),
+        soft("cmdOutlook", "Outlook Express (5$)", 5, SoftItem::OutlookExpress, "Outlook Express успешно установлен."),
+        softNeeding(soft("cmdInetForLAN", "Inet Access For LAN (1$)", 1, SoftItem::InetForLan,
                          "Inet Access успешно установлен."),
-                    3, "Сначала установите сетевую карту."),
-        soft("cmdPANDA", "Panda Antivirus 2007 (70$)", 70, 8, "Panda Antivirus успешно установлен."),
+                    CompItem::NetworkCard, "Сначала установите сетевую карту."),
+        soft("cmdPANDA", "Panda Antivirus 2007 (70$)", 70, SoftItem::Antivirus, "Panda Antivirus успешно установлен."),
 
-        comp("Button1", "Modem 50Kбит/сек (40$)", 40, 2, "Modem успешно установлен и настроен."),
-        comp("Button2", "Сетевая карта (90$)", 90, 3,
+        comp("Button1", "Modem 50Kбит/сек (40$)", 40, CompItem::Modem, "Modem успешно установлен и настроен."),
+        comp("Button2", "Сетевая карта (90$)", 90, CompItem::NetworkCard,
              "Сетевая карта успешно установлена и настроена."),
-        comp("Button3", "Принтер + сканнер(100$)", 100, 4,
+        comp("Button3", "Принтер + сканнер(100$)", 100, CompItem::PrinterScanner,
              "Принтер и сканнер успешно установлены и настроены."),
-        comp("Button4", "Анти АОН (500$)", 500, 5, "AntiAOH успешно установлен и настроен.", true),
-        comp("Button5", "Лазерная мышка (15$)", 15, 6, "Лазерная мышка успешно установлена."),
-        comp("Button6", "Хаб для собственной LAN (150$)", 150, 7,
+        comp("Button4", "Анти АОН (500$)", 500, CompItem::CallerIdBlocker, "AntiAOH успешно установлен и настроен.", true),
+        comp("Button5", "Лазерная мышка (15$)", 15, CompItem::LaserMouse, "Лазерная мышка успешно установлена."),
+        comp("Button6", "Хаб для собственной LAN (150$)", 150, CompItem::Hub,
              "Хаб успешно установлен и настроен."),
-        comp("Button7", "DVD ROM 50x(150$)", 150, 8, "DVD ROM успешно установлен и настроен."),
-        comp("Button8", "Новый винт на 1000 Гб (1500$)", 1500, 9,
+        comp("Button7", "DVD ROM 50x(150$)", 150, CompItem::DvdDrive, "DVD ROM успешно установлен и настроен."),
+        comp("Button8", "Новый винт на 1000 Гб (1500$)", 1500, CompItem::HardDisk,
              "Винт успешно установлен и настроен."),
-        comp("Button9", "Новая оперативка на 3 Гб(2000$)", 2000, 1,
+        comp("Button9", "Новая оперативка на 3 Гб(2000$)", 2000, CompItem::Memory,
              "Оперативка успешно установлен и настроен."),
     };
     return items;

@@ -2,6 +2,7 @@
 
 #include "economy/ladder.h"
 #include "economy/money.h"
+#include "economy/owned_items.h"
 #include "shell/player_state.h"
 #include "world/connection.h"
 
@@ -13,8 +14,6 @@ namespace Awards {
 namespace {
 
 constexpr qint32 kBonus = 300;
-constexpr int kInternetExplorer = 1;  // SoftOwned
-constexpr int kOutlookExpress = 6;    // SoftOwned
 
 bool complete(const PlayerState::OwnedFlags& flags)
 {
@@ -48,12 +47,12 @@ void tick(PlayerState& state)
 
 bool browserSlotReady(const PlayerState& state)
 {
-    return state.softOwned(kInternetExplorer) && Connection::isOnline(state);
+    return state.softOwned(SoftItem::InternetExplorer) && Connection::isOnline(state);
 }
 
 bool mailSlotReady(const PlayerState& state)
 {
-    return state.softOwned(kOutlookExpress) && Connection::isOnline(state);
+    return state.softOwned(SoftItem::OutlookExpress) && Connection::isOnline(state);
 }
 
 }  // namespace Awards

@@ -1,20 +1,18 @@
 #include "world/connection.h"
 
+#include "economy/owned_items.h"
 #include "shell/player_state.h"
 
 namespace Connection {
 
-namespace {
-constexpr int kModem = 2;        // CompOwned
-constexpr int kNetworkCard = 3;  // CompOwned
-constexpr int kDialer = 3;       // SoftOwned
-constexpr int kInetForLan = 7;   // SoftOwned
-}  // namespace
+bool hasLan(const PlayerState& state)
+{
+    return state.compOwned(CompItem::NetworkCard) && state.softOwned(SoftItem::InetForLan);
+}
 
 bool isOnline(const PlayerState& state)
 {
-    return (state.compOwned(kNetworkCard) && state.softOwned(kInetForLan))
-           || (state.compOwned(kModem) && state.softOwned(kDialer));
+    return hasLan(state) || (state.compOwned(CompItem::Modem) && state.softOwned(SoftItem::Dialer));
 }
 
 }  // namespace Connection

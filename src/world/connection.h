@@ -4,7 +4,9 @@ class PlayerState;
 
 namespace Connection {
 
-// Online through the network card with Inet Access For LAN, or the modem with Dialer.
+// The fast line: the network card with Inet Access For LAN.
+bool hasLan(const PlayerState& state);
+// Online through the fast line, or through the modem with Dialer.
 bool isOnline(const PlayerState& state);
 
 }  // namespace Connection

@@ -1,6 +1,7 @@
 #include "world/viruses.h"
 
 #include "economy/money.h"
+#include "economy/owned_items.h"
 #include "economy/settlement.h"
 #include "shell/player_state.h"
 #include "world/connection.h"
@@ -8,7 +9,6 @@
 namespace Viruses {
 
 namespace {
-constexpr int kAntivirus = 8;  // SoftOwned
 constexpr qint32 kStrike = 3;  // one value of 0..5
 constexpr qint32 kSpared = 50;
 }  // namespace
@@ -17,7 +17,7 @@ std::optional<QString> virusTick(PlayerState& state, RandomSource& random)
 {
     const qint32 k = Settlement::drawWhole(random, 5);
     const std::optional<qint32> pocket = Money::ReadMoney(state.money());
-    if (k != kStrike || state.softOwned(kAntivirus) || !pocket || *pocket <= kSpared
+    if (k != kStrike || state.softOwned(SoftItem::Antivirus) || !pocket || *pocket <= kSpared
         || !Connection::isOnline(state))
         return std::nullopt;
 
