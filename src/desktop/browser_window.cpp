@@ -2,8 +2,8 @@
 
 #include "controls/light_button.h"
 #include "controls/pump_events.h"
+#include "economy/money.h"
 #include "economy/owned_items.h"
-#include "economy/settlement.h"
 #include "shell/game_context.h"
 #include "shell/message_window.h"
 #include "shell/progress_window.h"
@@ -263,7 +263,7 @@ void BrowserWindow::timProgressTick()
 
 void BrowserWindow::timBoomTick()
 {
-    if (Settlement::drawWhole(*m_context.random, 4) != kCrash)
+    if (Money::drawWhole(*m_context.random, 4) != kCrash)
         return;
     if (m_loads > 0) {
         m_crashPending = true;

@@ -1,5 +1,7 @@
 #include "economy/money.h"
 
+#include "shell/random_source.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -52,6 +54,11 @@ std::optional<qint32> ReadMoney(const QString& moneyText)
     if (moneyText.isEmpty())
         return std::nullopt;
     return toWhole(moneyText.chopped(1));
+}
+
+qint32 drawWhole(RandomSource& random, qint32 scale)
+{
+    return ToCeloe(toWhole(random.next() * scale).value_or(0));
 }
 
 qint32 saturate(qint64 amount)

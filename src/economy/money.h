@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class RandomSource;
+
 // Money lives only as label texts: the pocket as "<digits>$", the bank as "<digits>".
 // These helpers convert between those texts and 32-bit amounts; a failed conversion
 // is an empty optional, never an exception.
@@ -33,6 +35,10 @@ QString WriteMoney(qint64 amount);
 
 std::optional<qint32> ReadBank(const QString& bankText);
 QString WriteBank(qint64 amount);
+
+// A draw r scaled to 0..scale, rounded and passed through ToCeloe, as every random
+// decision of the game forms it.
+qint32 drawWhole(RandomSource& random, qint32 scale);
 
 // Amounts past the 32-bit range are written as the nearest 32-bit value, so every
 // later read still converts.

@@ -47,11 +47,6 @@ void payWage(PlayerState& state, double wage)
 
 }  // namespace
 
-qint32 drawWhole(RandomSource& random, qint32 scale)
-{
-    return Money::ToCeloe(Money::toWhole(random.next() * scale).value_or(0));
-}
-
 qint32 hackerWage(qint32 draw)
 {
     if (draw < 90)
@@ -72,7 +67,7 @@ void Zarplata(PlayerState& state, RandomSource& random)
     if (!payInterest(state))
         return;
     if (state.job().startsWith(QLatin1Char('~'))) {
-        payWage(state, hackerWage(drawWhole(random, 300)));
+        payWage(state, hackerWage(Money::drawWhole(random, 300)));
         return;
     }
     if (const std::optional<double> wage = Jobs::numericWage(Jobs::wagePart(state.job())))

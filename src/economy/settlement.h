@@ -17,8 +17,4 @@ void Zarplata(PlayerState& state, RandomSource& random);
 // The hacker for hire's wage for a draw from 0 to 300.
 qint32 hackerWage(qint32 draw);
 
-// A draw r scaled to 0..scale and rounded to a whole number, as every random decision
-// of the game forms it.
-qint32 drawWhole(RandomSource& random, qint32 scale);
-
 }  // namespace Settlement

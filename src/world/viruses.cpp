@@ -2,7 +2,6 @@
 
 #include "economy/money.h"
 #include "economy/owned_items.h"
-#include "economy/settlement.h"
 #include "shell/player_state.h"
 #include "world/connection.h"
 
@@ -15,14 +14,14 @@ constexpr qint32 kSpared = 50;
 
 std::optional<QString> virusTick(PlayerState& state, RandomSource& random)
 {
-    const qint32 k = Settlement::drawWhole(random, 5);
+    const qint32 k = Money::drawWhole(random, 5);
     const std::optional<qint32> pocket = Money::ReadMoney(state.money());
     if (k != kStrike || state.softOwned(SoftItem::Antivirus) || !pocket || *pocket <= kSpared
         || !Connection::isOnline(state))
         return std::nullopt;
 
     const qint32 ceiling = Money::ToCeloe(Money::toWhole(*pocket / 100.0 * 25).value_or(0));
-    const qint32 loss = Settlement::drawWhole(random, ceiling);
+    const qint32 loss = Money::drawWhole(random, ceiling);
     if (const std::optional<qint32> now = Money::ReadMoney(state.money()))
         state.setMoney(Money::WriteMoney(qint64(*now) - loss));
     return QStringLiteral("Вирус не был обезврежен, поскольку не установлен антивирус. Было украдено ")
