@@ -3,12 +3,14 @@
 #include "game_fixture.h"
 
 #include "controls/button.h"
+#include "missions/console_window.h"
 #include "shell/message_window.h"
 #include "shell/start_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 
 // What a player does with the windows: clicks on buttons found by name, typing, the
@@ -115,4 +117,61 @@ inline QStringList closeMessages()
 inline qint64 shownMoney(const GameWindow* game)
 {
     return control<QLabel>(game, QStringLiteral("lblMoney"))->text().chopped(1).toLongLong();
+}
+
+// Types a line into the console's command line and sends it with Return.
+inline void typeLine(ConsoleWindow* console, const QString& line)
+{
+    auto* input = control<QLineEdit>(console, QStringLiteral("txtSend"));
+    typeText(input, line);
+    QTest::keyClick(input, Qt::Key_Return);
+}
+
+// Types a line into the console and returns the reply lines that came after its echo.
+inline QStringList send(ConsoleWindow* console, const QString& line)
+{
+    const qsizetype before = console->output().size();
+    typeLine(console, line);
+    return console->output().mid(before).split(QStringLiteral("\r\n")).mid(2);
+}
+
+// The end check closes the console; nothing may touch it after EXIT.
+inline void leave(ConsoleWindow* console)
+{
+    typeLine(console, QStringLiteral("EXIT"));
+}
+
+// The two passwords PASSWORD prints, as the player copies them off the screen; both
+// empty when the reply is not the two password lines.
+struct CrackedPasswords {
+    QString read;
+    QString write;
+    QStringList reply;
+    bool shown() const { return !read.isEmpty() && !write.isEmpty(); }
+};
+
+inline CrackedPasswords crackPasswords(ConsoleWindow* console)
+{
+    const QString readPrefix = QStringLiteral("Пароль для чтения: ");
+    const QString writePrefix = QStringLiteral("Пароль для записи: ");
+    CrackedPasswords cracked;
+    cracked.reply = send(console, QStringLiteral("PASSWORD"));
+    if (cracked.reply.size() == 2 && cracked.reply.at(0).startsWith(readPrefix) &&
+        cracked.reply.at(1).startsWith(writePrefix)) {
+        cracked.read = cracked.reply.at(0).mid(readPrefix.size());
+        cracked.write = cracked.reply.at(1).mid(writePrefix.size());
+    }
+    return cracked;
+}
+
+// Replaces the whole text of an editor by typing it, Return between the lines.
+inline void retypeLines(QPlainTextEdit* editor, const QString& text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(editor, Qt::Key_Return);
+        typeText(editor, lines.at(i));
+    }
 }

@@ -91,27 +91,6 @@ struct Notes {
     }
 };
 
-void typeLine(ConsoleWindow* console, const QString& line)
-{
-    auto* input = control<QLineEdit>(console, QStringLiteral("txtSend"));
-    typeText(input, line);
-    QTest::keyClick(input, Qt::Key_Return);
-}
-
-// Types a line into the console and returns the reply lines that came after its echo.
-QStringList send(ConsoleWindow* console, const QString& line)
-{
-    const qsizetype before = console->output().size();
-    typeLine(console, line);
-    return console->output().mid(before).split(QStringLiteral("\r\n")).mid(2);
-}
-
-// The end check closes the console; nothing may touch it after EXIT.
-void leave(ConsoleWindow* console)
-{
-    typeLine(console, QStringLiteral("EXIT"));
-}
-
 // The server names the briefing gives: the one in quotes, or for the last contract each
 // stem with each ending, the uncertain ones first.
 QStringList serverCandidates(const QString& briefing)
@@ -151,13 +130,11 @@ void playContract(ConsoleWindow* console, const QString& briefing, Notes& notes,
     if (!connected)
         problems << QStringLiteral("no server took the connection");
 
-    const QStringList guessed = send(console, QStringLiteral("PASSWORD"));
-    const QString readPrefix = QStringLiteral("Пароль для чтения: ");
-    const QString writePrefix = QStringLiteral("Пароль для записи: ");
-    if (guessed.size() != 2 || !guessed.at(0).startsWith(readPrefix) || !guessed.at(1).startsWith(writePrefix))
-        problems << QStringLiteral("PASSWORD: ") + guessed.join(QStringLiteral(" | "));
-    notes.readPassword = guessed.value(0).mid(readPrefix.size());
-    notes.writePassword = guessed.value(1).mid(writePrefix.size());
+    const CrackedPasswords cracked = crackPasswords(console);
+    if (!cracked.shown())
+        problems << QStringLiteral("PASSWORD: ") + cracked.reply.join(QStringLiteral(" | "));
+    notes.readPassword = cracked.read;
+    notes.writePassword = cracked.write;
     const QString granted = QStringLiteral("Доступ разрешен");
     expect(send(console, QStringLiteral("GETREAD ") + notes.readPassword), granted, QStringLiteral("GETREAD"));
     expect(send(console, QStringLiteral("GETWRITE ") + notes.writePassword), granted, QStringLiteral("GETWRITE"));
@@ -197,13 +174,7 @@ void answerLikeAPlayer(ModalPlayer& player, const Notes& notes, QStringList& fai
             return;
         window->setProperty("edited", true);
         auto* text = control<QPlainTextEdit>(window, QStringLiteral("txtEdit"));
-        const QStringList lines = notes.edit(text->toPlainText()).split(QLatin1Char('\n'));
-        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (i > 0)
-                QTest::keyClick(text, Qt::Key_Return);
-            typeText(text, lines.at(i));
-        }
+        retypeLines(text, notes.edit(text->toPlainText()));
         closeBox(window);
     });
     player.whenever(QStringLiteral("QMessageBox"), [](QWidget* window) {
