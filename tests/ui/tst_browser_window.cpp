@@ -11,7 +11,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,14 +35,33 @@ void click(QWidget* widget)
 
 // Runs `answer` on the next modal window named `name`; other modal windows that come
 // up first are left alone.
-void whenModalNamed(const QString& name, std::function<void(QWidget*)> answer)
+// Answers the next modal window called `name` that comes up after this call; one of
+// that name may already be up (a page opened while another still loads), and however
+// soon the poll runs, it is not the one meant.
+void whenNewModalNamed(const QString& name, const QList<QPointer<QWidget>>& before,
+                       std::function<void(QWidget*)> answer)
 {
-    whenModal([name, answer](QWidget* modal) {
-        if (modal->objectName() == name)
+    whenModal([name, before, answer](QWidget* modal) {
+        // Guarded pointers: a window that has gone since cannot be mistaken for a new
+        // one made at its address.
+        const bool old = std::any_of(before.begin(), before.end(),
+                                     [modal](const QPointer<QWidget>& window) { return window == modal; });
+        if (modal->objectName() == name && !old)
             answer(modal);
         else
-            whenModalNamed(name, answer);
+            whenNewModalNamed(name, before, answer);
     });
+}
+
+void whenModalNamed(const QString& name, std::function<void(QWidget*)> answer)
+{
+    QList<QPointer<QWidget>> before;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->objectName() == name)
+            before.append(window);
+    }
+    whenNewModalNamed(name, before, std::move(answer));
 }
 
 // Answers every modal message window with Enter, as long as it lives, noting each
