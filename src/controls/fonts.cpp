@@ -12,9 +12,15 @@ void installFontSubstitutions()
                                {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
 }
 
-QFont windowFont()
+QFont sansFont(double pointSize, bool bold)
 {
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
     return font;
+}
+
+QFont windowFont()
+{
+    return sansFont(8);
 }

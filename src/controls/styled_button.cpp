@@ -1,5 +1,6 @@
 #include "controls/styled_button.h"
 
+#include "controls/fonts.h"
 #include "controls/hover_poll.h"
 #include "controls/pump_events.h"
 #include "controls/styled_button_accessible.h"
@@ -14,14 +15,6 @@ namespace {
 constexpr int kDefaultWidthTwips = 1644;
 constexpr int kDefaultHeightTwips = 516;
 const QColor kBorderColour(0, 192, 0);
-
-QFont captionFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(7.8);
-    font.setBold(true);
-    return font;
-}
 
 }  // namespace
 
@@ -40,7 +33,7 @@ StyledButton::StyledButton(const Look& look, QWidget* parent)
     m_face->setObjectName(QStringLiteral("Frame1"));
     m_face->setAutoFillBackground(true);
     m_label->setObjectName(QStringLiteral("lbl"));
-    m_label->setFont(captionFont());
+    m_label->setFont(sansFont(7.8, true));
     m_label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // The caption has no window of its own: the cursor over it is over the face.
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,5 +1,7 @@
 #include "desktop/browser_window.h"
 
+#include "controls/colours.h"
+#include "controls/fonts.h"
 #include "controls/light_button.h"
 #include "controls/pump_events.h"
 #include "economy/money.h"
@@ -60,21 +62,6 @@ const char kJokes[] =
     "Оптимист думает, что стакан наполовину полон. Пессимист — что наполовину пуст. "
     "Программист — что стакан в два раза больше, чем нужно.\n";
 
-QFont sansFont(int pointSize, bool bold)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
-void fill(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 }  // namespace
 
 BrowserWindow::BrowserWindow(GameContext& context, QWidget* owner)
@@ -88,15 +75,15 @@ BrowserWindow::BrowserWindow(GameContext& context, QWidget* owner)
     setWindowTitle(QStringLiteral("Inernet Explorer"));
     setFixedSize(kWidth, kHeight);
     setAutoFillBackground(true);
-    fill(this, QPalette::Window, QColor(192, 192, 192));
+    setColour(this, QPalette::Window, QColor(192, 192, 192));
 
     auto* strip = new QLabel(QStringLiteral("Internet Explorer"), this);
     strip->setObjectName(QStringLiteral("lblHeading"));
     strip->setIndent(10);
     strip->setGeometry(0, 0, kWidth, 30);
     strip->setAutoFillBackground(true);
-    fill(strip, QPalette::Window, Qt::white);
-    fill(strip, QPalette::WindowText, QColor(0, 0, 128));
+    setColour(strip, QPalette::Window, Qt::white);
+    setColour(strip, QPalette::WindowText, QColor(0, 0, 128));
     strip->setFont(sansFont(14, true));
 
     m_cboAddress->setObjectName(QStringLiteral("cboAddress"));
@@ -135,7 +122,7 @@ QFrame* BrowserWindow::addPage(const char* name, const QColor& background)
     page->setFrameShape(QFrame::Box);
     page->setGeometry(kPage);
     page->setAutoFillBackground(true);
-    fill(page, QPalette::Window, background);
+    setColour(page, QPalette::Window, background);
     page->hide();
     return page;
 }
@@ -148,7 +135,7 @@ QLabel* BrowserWindow::addText(QFrame* page, const QString& text, const QRect& g
     label->setFont(sansFont(pointSize, true));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    fill(label, QPalette::WindowText, colour);
+    setColour(label, QPalette::WindowText, colour);
     return label;
 }
 
@@ -162,7 +149,7 @@ void BrowserWindow::buildAnekdot()
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setGeometry(kPage.width() / 2 - 220, 8, 440, kPage.height() - 16);
-    fill(text, QPalette::Base, kPaleOrange);
+    setColour(text, QPalette::Base, kPaleOrange);
     text->setFont(sansFont(10, false));
 }
 

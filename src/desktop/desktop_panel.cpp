@@ -1,6 +1,7 @@
 #include "desktop/desktop_panel.h"
 
 #include "controls/button.h"
+#include "controls/colours.h"
 #include "desktop/browser_window.h"
 #include "shell/game_window.h"
 #include "world/awards.h"
@@ -65,9 +66,7 @@ DesktopPanel::DesktopPanel(GameWindow& game)
     area->setFrameShape(QFrame::Box);
     area->setGeometry(8, 8, kBoxWidth - 16, kBoxHeight - 16);
     area->setAutoFillBackground(true);
-    QPalette desktop = area->palette();
-    desktop.setColor(QPalette::Window, QColor(0, 128, 128));
-    area->setPalette(desktop);
+    setColour(area, QPalette::Window, QColor(0, 128, 128));
 
     auto* hint = new QLabel(
         QStringLiteral("Если рабочий стол пуст, установите программы из магазина и они появяться здесь. "
@@ -75,9 +74,7 @@ DesktopPanel::DesktopPanel(GameWindow& game)
         box());
     hint->setObjectName(QStringLiteral("lblHint"));
     hint->setWordWrap(true);
-    QPalette white = hint->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    hint->setPalette(white);
+    setColour(hint, QPalette::WindowText, Qt::white);
     hint->setGeometry(kSlotLeft, 14, kBoxWidth - 2 * kSlotLeft, 32);
 
     m_imgIE = addIcon("imgIE", browserIcon(), 58);

@@ -1,5 +1,6 @@
 #include "missions/console_window.h"
 
+#include "controls/colours.h"
 #include "missions/edit_window.h"
 #include "missions/end_check.h"
 #include "missions/hack_panel.h"
@@ -75,9 +76,7 @@ ConsoleWindow::ConsoleWindow(GameWindow& game)
     setWindowTitle(QStringLiteral("HACK CONSOLE"));
     setFixedSize(kWidth, kHeight);
     setAutoFillBackground(true);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
+    setColour(this, QPalette::Window, Qt::black);
 
     const int sendTop = kHeight - kSendHeight;
     m_txtConsole->setObjectName(QStringLiteral("txtConsole"));
@@ -97,9 +96,7 @@ ConsoleWindow::ConsoleWindow(GameWindow& game)
     line->setObjectName(QStringLiteral("Line1"));
     line->setGeometry(0, sendTop - kLineHeight, kWidth, kLineHeight);
     line->setAutoFillBackground(true);
-    QPalette darkRed = line->palette();
-    darkRed.setColor(QPalette::Window, QColor(128, 0, 0));
-    line->setPalette(darkRed);
+    setColour(line, QPalette::Window, QColor(128, 0, 0));
 
     m_txtSend->setObjectName(QStringLiteral("txtSend"));
     m_txtSend->setGeometry(0, sendTop, kWidth, kSendHeight);

@@ -1,5 +1,6 @@
 #include "missions/edit_window.h"
 
+#include "controls/colours.h"
 #include "missions/console_interpreter.h"
 #include "missions/mission_state.h"
 #include "shell/dialog_tag.h"
@@ -26,9 +27,7 @@ EditWindow::EditWindow(MissionState& mission, QWidget* owner)
     setWindowTitle(QStringLiteral("Редактирование файла"));
     setFixedSize(kWidth, kHeight);
     setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(128, 128, 128));
-    setPalette(grey);
+    setColour(this, QPalette::Window, QColor(128, 128, 128));
 
     m_txtEdit->setObjectName(QStringLiteral("txtEdit"));
     // The caption becomes the file's name; the text box keeps the window's own.

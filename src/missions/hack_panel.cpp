@@ -1,10 +1,10 @@
 #include "missions/hack_panel.h"
 
 #include "controls/button.h"
-#include "economy/ladder.h"
 #include "controls/pump_events.h"
-#include "missions/mission_loader.h"
+#include "economy/ladder.h"
 #include "missions/console_window.h"
+#include "missions/mission_loader.h"
 #include "shell/game_window.h"
 
 #include <QPlainTextEdit>

@@ -1,6 +1,7 @@
 #include "missions/input_window.h"
 
 #include "controls/button.h"
+#include "controls/colours.h"
 #include "shell/dialog_tag.h"
 
 #include <QCloseEvent>
@@ -34,18 +35,14 @@ InputWindow::InputWindow(QWidget* owner)
     setWindowTitle(QStringLiteral("Ввод"));
     setFixedSize(kWidth, kHeight);
     setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(128, 128, 128));
-    setPalette(grey);
+    setColour(this, QPalette::Window, QColor(128, 128, 128));
 
     m_lbl->setObjectName(QStringLiteral("lbl"));
     m_lbl->setGeometry(8, 8, kWidth - 16, 72);
     m_lbl->setAlignment(Qt::AlignCenter);
     m_lbl->setWordWrap(true);
     m_lbl->setFont(promptFont(true));
-    QPalette white = m_lbl->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    m_lbl->setPalette(white);
+    setColour(m_lbl, QPalette::WindowText, Qt::white);
 
     m_txtEnter->setObjectName(QStringLiteral("txtEnter"));
     m_txtEnter->setGeometry(8, 90, kWidth - 16 - 72 - 8, 24);

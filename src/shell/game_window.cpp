@@ -2,12 +2,13 @@
 
 #include "controls/button.h"
 #include "controls/centre_on_screen.h"
+#include "controls/colours.h"
 #include "controls/fonts.h"
 #include "controls/value_label_accessible.h"
 #include "desktop/desktop_panel.h"
 #include "economy/bank_panel.h"
-#include "economy/settlement.h"
 #include "economy/lessons_panel.h"
+#include "economy/settlement.h"
 #include "economy/shop_panel.h"
 #include "missions/hack_panel.h"
 #include "shell/award_picture.h"
@@ -42,13 +43,6 @@ constexpr int kInnerHeight = 434;
 // Panels end this far above the bottom of the inner area.
 constexpr int kPanelBottomGap = 5;
 
-void colourText(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 }  // namespace
 
 GameWindow::GameWindow(GameContext& context)
@@ -59,9 +53,7 @@ GameWindow::GameWindow(GameContext& context)
     setWindowTitle(QStringLiteral("KERNOVA"));
     setFixedSize(kInnerWidth, kInnerHeight);
     setAutoFillBackground(true);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
+    setColour(this, QPalette::Window, Qt::black);
     setFont(windowFont());
 
     state().resetTexts();
@@ -87,7 +79,7 @@ QLabel* GameWindow::addCaption(const QString& text, int x, int y, int width)
 {
     auto* label = new QLabel(text, this);
     label->setGeometry(x, y, width, 16);
-    colourText(label, kCaptionColour);
+    setColour(label, QPalette::WindowText, kCaptionColour);
     return label;
 }
 
@@ -96,7 +88,7 @@ QLabel* GameWindow::addValue(const char* name, int x, int y, int width)
     auto* label = new QLabel(this);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(x, y, width, 16);
-    colourText(label, kValueColour);
+    setColour(label, QPalette::WindowText, kValueColour);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);

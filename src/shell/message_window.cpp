@@ -1,6 +1,7 @@
 #include "shell/message_window.h"
 
 #include "controls/button.h"
+#include "controls/colours.h"
 #include "shell/dialog_tag.h"
 
 #include <QKeyEvent>
@@ -17,9 +18,7 @@ MessageWindow::MessageWindow(const QString& text, QWidget* owner)
     setWindowTitle(QStringLiteral("Внимание"));
     setFixedSize(375, 113);
     setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
+    setColour(this, QPalette::Window, QColor(192, 192, 192));
 
     m_label->setObjectName(QStringLiteral("lbl"));
     m_label->setGeometry(8, 8, 359, 65);

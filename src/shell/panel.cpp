@@ -1,5 +1,7 @@
 #include "shell/panel.h"
 
+#include "controls/colours.h"
+#include "controls/fonts.h"
 #include "shell/game_window.h"
 
 #include <QAccessibleWidget>
@@ -49,17 +51,10 @@ Panel::Panel(const QString& objectName, const QString& heading, GameWindow& game
     setAccessibleName(heading);
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(128, 128, 128));
-    setPalette(grey);
+    setColour(this, QPalette::Window, QColor(128, 128, 128));
 
-    QFont large(QStringLiteral("MS Sans Serif"));
-    large.setPointSize(16);
-    large.setBold(true);
-    m_heading->setFont(large);
-    QPalette white = m_heading->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    m_heading->setPalette(white);
+    m_heading->setFont(sansFont(16, true));
+    setColour(m_heading, QPalette::WindowText, Qt::white);
     m_heading->setAlignment(Qt::AlignCenter);
 
     m_box->setObjectName(QStringLiteral("box"));

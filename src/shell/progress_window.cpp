@@ -1,5 +1,6 @@
 #include "shell/progress_window.h"
 
+#include "controls/colours.h"
 #include "controls/fonts.h"
 #include "controls/pump_events.h"
 #include "controls/twips.h"
@@ -22,9 +23,7 @@ QLabel* waitLabel(QWidget* parent, const char* name)
     QFont bold = windowFont();
     bold.setBold(true);
     label->setFont(bold);
-    QPalette white = label->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(white);
+    setColour(label, QPalette::WindowText, Qt::white);
     return label;
 }
 
@@ -43,24 +42,18 @@ ProgressWindow::ProgressWindow(QWidget* owner)
     setWindowTitle(QStringLiteral("Подождите..."));
     setFixedSize(198, 58);
     setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(128, 128, 128));
-    setPalette(grey);
+    setColour(this, QPalette::Window, QColor(128, 128, 128));
 
     m_label2->hide();
 
     m_track->setObjectName(QStringLiteral("Frame1"));
     m_track->setGeometry(17, 32, twipsToPx(kTrackTwips), twipsToPx(156));
     m_track->setAutoFillBackground(true);
-    QPalette blue = m_track->palette();
-    blue.setColor(QPalette::Window, QColor(128, 128, 255));
-    m_track->setPalette(blue);
+    setColour(m_track, QPalette::Window, QColor(128, 128, 255));
 
     m_bar->setObjectName(QStringLiteral("lbl"));
     m_bar->setAutoFillBackground(true);
-    QPalette red = m_bar->palette();
-    red.setColor(QPalette::Window, QColor(255, 0, 0));
-    m_bar->setPalette(red);
+    setColour(m_bar, QPalette::Window, QColor(255, 0, 0));
     m_bar->setGeometry(0, 0, twipsToPx(60), twipsToPx(300));
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/button.h"
 #include "controls/centre_on_screen.h"
+#include "controls/colours.h"
 #include "controls/pump_events.h"
 #include "shell/game_context.h"
 #include "shell/game_name.h"
@@ -32,9 +33,7 @@ QLabel* decoration(QWidget* parent, const QString& text, const QRect& geometry, 
     font.setBold(bold);
     font.setItalic(italic);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    setColour(label, QPalette::WindowText, colour);
     return label;
 }
 
@@ -55,9 +54,7 @@ StartWindow::StartWindow(GameContext& context)
     setWindowTitle(QStringLiteral("Kernova"));
     setFixedSize(520, 400);
     setAutoFillBackground(true);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
+    setColour(this, QPalette::Window, Qt::black);
 
     const QString subtitle = QStringLiteral("СИМУЛЯТОР ЖИЗНИ ХАКЕРА");
     decoration(this, subtitle, QRect(0, 2, 520, 16), QColor(200, 200, 200), 8, false, true);

@@ -1,5 +1,7 @@
 #include "world/guess_panel.h"
 
+#include "controls/colours.h"
+#include "controls/fonts.h"
 #include "shell/game_window.h"
 #include "world/guess_game.h"
 
@@ -13,21 +15,6 @@ const QColor kDarkTeal(0, 128, 128);
 constexpr int kTileSide = 57;
 constexpr int kTileGap = 24;
 
-QFont largeFont(int pointSize)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(pointSize);
-    font.setBold(true);
-    return font;
-}
-
-void colour(QLabel* label, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(role, colour);
-    label->setPalette(palette);
-}
-
 }  // namespace
 
 GuessPanel::GuessPanel(GameWindow& game)
@@ -40,8 +27,8 @@ GuessPanel::GuessPanel(GameWindow& game)
 
     auto* heading = new QLabel(QStringLiteral("Угадай число:"), frame);
     heading->setObjectName(QStringLiteral("Label1_15"));
-    heading->setFont(largeFont(18));
-    colour(heading, QPalette::WindowText, Qt::red);
+    heading->setFont(sansFont(18, true));
+    setColour(heading, QPalette::WindowText, Qt::red);
     heading->setAlignment(Qt::AlignCenter);
     heading->setGeometry(8, 14, frame->width() - 16, 36);
 
@@ -49,13 +36,13 @@ GuessPanel::GuessPanel(GameWindow& game)
     for (int i = 1; i <= 3; ++i) {
         auto* tile = new QLabel(QString::number(i), frame);
         tile->setObjectName(QStringLiteral("lblUgaday_%1").arg(i));
-        tile->setFont(largeFont(22));
+        tile->setFont(sansFont(22, true));
         tile->setAlignment(Qt::AlignCenter);
         tile->setFrameShape(QFrame::Box);
         tile->setLineWidth(2);
         tile->setAutoFillBackground(true);
-        colour(tile, QPalette::Window, i == 2 ? kDarkTeal : kDarkPurple);
-        colour(tile, QPalette::WindowText, Qt::white);
+        setColour(tile, QPalette::Window, i == 2 ? kDarkTeal : kDarkPurple);
+        setColour(tile, QPalette::WindowText, Qt::white);
         tile->setGeometry(left + (i - 1) * (kTileSide + kTileGap), 66, kTileSide, kTileSide);
         tile->installEventFilter(this);
         m_lblUgaday.at(i - 1) = tile;
@@ -63,8 +50,8 @@ GuessPanel::GuessPanel(GameWindow& game)
 
     m_result = new QLabel(frame);
     m_result->setObjectName(QStringLiteral("Label1_18"));
-    m_result->setFont(largeFont(10));
-    colour(m_result, QPalette::WindowText, QColor(0, 128, 0));
+    m_result->setFont(sansFont(10, true));
+    setColour(m_result, QPalette::WindowText, QColor(0, 128, 0));
     m_result->setAlignment(Qt::AlignCenter);
     m_result->setWordWrap(true);
     m_result->setGeometry(8, 140, frame->width() - 16, 60);
