@@ -11,32 +11,6 @@
 
 namespace {
 
-bool mayMoveWhatIsUnderTheCursor(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::NonClientAreaMouseMove:
-    case QEvent::Enter:
-    case QEvent::Leave:
-    case QEvent::DragMove:
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::ZOrderChange:
-    case QEvent::ParentChange:
-    case QEvent::ChildRemoved:
-    case QEvent::WindowStateChange:
-    case QEvent::ActivationChange:
-    case QEvent::Expose:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isPointerEvent(QEvent::Type type)
 {
     switch (type) {
@@ -50,6 +24,26 @@ bool isPointerEvent(QEvent::Type type)
         return true;
     default:
         return false;
+    }
+}
+
+// The pointer's own events, and every change of a widget's or window's place.
+bool mayMoveWhatIsUnderTheCursor(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ZOrderChange:
+    case QEvent::ParentChange:
+    case QEvent::ChildRemoved:
+    case QEvent::WindowStateChange:
+    case QEvent::ActivationChange:
+    case QEvent::Expose:
+        return true;
+    default:
+        return isPointerEvent(type);
     }
 }
 
