@@ -332,7 +332,7 @@ bool ConsoleWindow::sendKeyPressed(const QKeyEvent& key)
 {
     if (isTab(&key)) {
         const bool backwards = key.key() == Qt::Key_Backtab || key.modifiers().testFlag(Qt::ShiftModifier);
-        if (!backwards && !ownDialogShown())
+        if (!backwards)
             completeLine();
         return true;
     }
