@@ -1,8 +1,10 @@
 // Types any lines into the console of a compiled-in contract, as the console window
 // does: echo, run, log the answer, carry out the request. The first byte of the input
-// picks the contract; the rest, read as UTF-8, is one typed line per text line. The
-// line after an EDIT that opens the editor is what the player saves there ("|" stands
-// for a line break), and the lines after EXIT answer the quiz.
+// picks the contract; the rest, read as UTF-8, is one typed line per text line, where a
+// tab character stands for the Tab key pressed at that point. The line after an EDIT
+// that opens the editor is what the player saves there ("|" stands for a line break),
+// and the lines after EXIT answer the quiz.
+#include "missions/console_completion.h"
 #include "missions/console_interpreter.h"
 #include "missions/end_check.h"
 #include "missions/mission_loader.h"
@@ -41,6 +43,21 @@ void endVisit(const MissionState& mission, QStringList::const_iterator answer,
     }
 }
 
+// The line as typed with Tab doing part of the typing. Tab at the end of the line only
+// ever adds to it.
+QString typeWithTabs(const QString& keys, const ConsoleState& state, const MissionState& mission)
+{
+    const QStringList parts = keys.split(QLatin1Char('\t'));
+    QString typed = parts.constFirst();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const Completion completion = ConsoleCompletion::complete(typed, typed.size(), state, mission);
+        if (!completion.line.startsWith(typed) || completion.caret != completion.line.size())
+            std::abort();
+        typed = completion.line + parts.at(i);
+    }
+    return typed;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -71,10 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ConsoleInterpreter::caption(mission);
 
     for (auto line = lines.cbegin(); line != lines.cend(); ++line) {
-        if (line->isEmpty())
+        const QString typed = typeWithTabs(*line, state, mission);
+        if (typed.isEmpty())
             continue;
-        output = ConsoleInterpreter::appendLog(output, *line);
-        const ConsoleOutcome outcome = ConsoleInterpreter::runLine(*line, state, mission);
+        output = ConsoleInterpreter::appendLog(output, typed);
+        const ConsoleOutcome outcome = ConsoleInterpreter::runLine(typed, state, mission);
         for (const QString& answer : outcome.lines)
             output = ConsoleInterpreter::appendLog(output, answer);
         // Read and write access belong to a connection.

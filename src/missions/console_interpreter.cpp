@@ -69,10 +69,8 @@ ConsoleOutcome dir(const ConsoleState& state, const MissionState& mission)
     if (!state.CanRead)
         return refusal(kReadHint);
     QStringList lines{QStringLiteral("Листинг файлов на сервере:")};
-    for (qsizetype i = 0; i < fileLimit(mission); ++i) {
+    for (const qsizetype i : listedFiles(mission)) {
         const MissionFile& file = mission.ServerFiles.at(i);
-        if (file.Deleted || file.VisibleAtStart != 1)
-            continue;
         QString line = file.Name;
         if (file.NeedToEdit != 0)
             line += QStringLiteral("    [надо отредактировать]");
@@ -210,6 +208,27 @@ ConsoleOutcome runLine(const QString& line, ConsoleState& state, MissionState& m
     if (!outcome.known)
         outcome.lines << unsupportedText();
     return outcome;
+}
+
+QStringList commandWords()
+{
+    return {QStringLiteral("CLEAR"),    QStringLiteral("CLS"),      QStringLiteral("CONNECT"),
+            QStringLiteral("DELETE"),   QStringLiteral("DIR"),      QStringLiteral("DISCONNECT"),
+            QStringLiteral("EDIT"),     QStringLiteral("EXIT"),     QStringLiteral("FINDPASS"),
+            QStringLiteral("GETREAD"),  QStringLiteral("GETWRITE"), QStringLiteral("HELP"),
+            QStringLiteral("PASSFIND"), QStringLiteral("PASSWORD"), QStringLiteral("READ"),
+            QStringLiteral("VIEW")};
+}
+
+QList<qsizetype> listedFiles(const MissionState& mission)
+{
+    QList<qsizetype> listed;
+    for (qsizetype i = 0; i < fileLimit(mission); ++i) {
+        const MissionFile& file = mission.ServerFiles.at(i);
+        if (!file.Deleted && file.VisibleAtStart == 1)
+            listed << i;
+    }
+    return listed;
 }
 
 QString unsupportedText()

@@ -58,6 +58,13 @@ ConsoleOutcome RunCmd(const QString& Expression, const QString& Args, ConsoleSta
 // calls it only for a non-empty line (Enter on an empty line does nothing).
 ConsoleOutcome runLine(const QString& line, ConsoleState& state, MissionState& mission);
 
+// Every command word RunCmd answers to, in alphabetical order.
+QStringList commandWords();
+
+// The indexes into ServerFiles of the files DIR lists, in its order: neither deleted
+// nor hidden (VisibleAtStart other than 1).
+QList<qsizetype> listedFiles(const MissionState& mission);
+
 // The reply for an unknown command word.
 QString unsupportedText();
 

@@ -1,6 +1,7 @@
 #include "missions/console_window.h"
 
 #include "controls/colours.h"
+#include "missions/console_completion.h"
 #include "missions/edit_window.h"
 #include "missions/end_check.h"
 #include "missions/hack_panel.h"
@@ -136,6 +137,11 @@ QString shown(const QString& output)
 void ConsoleWindow::Log(const QString& sText)
 {
     m_txtSend->clear();
+    addLine(sText);
+}
+
+void ConsoleWindow::addLine(const QString& sText)
+{
     const QString line = QStringLiteral("\r\n") + sText;
     m_output = ConsoleInterpreter::appendLog(m_output, sText);
     // Only the new line is laid out, and what the limit cut is taken off the front: at
@@ -283,8 +289,31 @@ bool ConsoleWindow::showFailure()
     return alive && !DialogTag::closingByProgram(this);
 }
 
+namespace {
+
+bool isTab(const QEvent* event)
+{
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+}
+
+// Shift, Ctrl, Alt and their kind, pressed on their own: they are not a key between two
+// Tabs.
+bool isModifierOnly(const QKeyEvent& key)
+{
+    return (key.key() >= Qt::Key_Shift && key.key() <= Qt::Key_ScrollLock) || key.key() == Qt::Key_AltGr;
+}
+
+}  // namespace
+
 bool ConsoleWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Tab belongs to the input line: no shortcut takes it, and it reaches the line's
+    // own handling here, before the focus chain could move the focus on.
+    if (watched == m_txtSend && event->type() == QEvent::ShortcutOverride && isTab(event)) {
+        event->accept();
+        return true;
+    }
     if (watched == m_txtSend && event->type() == QEvent::KeyPress)
         return sendKeyPressed(*static_cast<QKeyEvent*>(event));
     if (watched == m_txtConsole && event->type() == QEvent::KeyPress &&
@@ -301,6 +330,14 @@ bool ConsoleWindow::eventFilter(QObject* watched, QEvent* event)
 // Returns whether the key is used up here; every other key is typed as usual.
 bool ConsoleWindow::sendKeyPressed(const QKeyEvent& key)
 {
+    if (isTab(&key)) {
+        const bool backwards = key.key() == Qt::Key_Backtab || key.modifiers().testFlag(Qt::ShiftModifier);
+        if (!backwards)
+            completeLine();
+        return true;
+    }
+    if (!isModifierOnly(key))
+        m_tabbedCaret = -1;
     if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) {
         if (ownDialogShown())
             return true;
@@ -316,6 +353,25 @@ bool ConsoleWindow::sendKeyPressed(const QKeyEvent& key)
         return true;
     }
     return false;
+}
+
+// Tab completes the word before the caret. When it leaves several candidates, a
+// second Tab straight after lists them on one output line and the input line stays.
+void ConsoleWindow::completeLine()
+{
+    const QString line = m_txtSend->text();
+    const int caret = m_txtSend->cursorPosition();
+    const Completion completion = ConsoleCompletion::complete(line, caret, m_state, mission());
+    const bool several = completion.candidates.size() > 1;
+    if (several && m_tabbedCaret == caret && m_tabbedLine == line) {
+        addLine(completion.candidates.join(QLatin1String("  ")));
+        return;
+    }
+    if (completion.line != line)
+        m_txtSend->setText(completion.line);
+    m_txtSend->setCursorPosition(int(completion.caret));
+    m_tabbedLine = m_txtSend->text();
+    m_tabbedCaret = several ? m_txtSend->cursorPosition() : -1;
 }
 
 // The editor, the password guess and the end check's windows belong to the console;

@@ -20,7 +20,10 @@ class QTimer;
 // password guess and the end check the replies ask for. Every visit ends with the end
 // check (EXIT or the close box), which closes the window; a close by the program runs
 // nothing. The window deletes itself when closed.
-// Up and Down in the input line walk through the lines sent in this window. The output
+// Up and Down in the input line walk through the lines sent in this window. Tab there
+// completes command words and file names (ConsoleCompletion); a second Tab lists the
+// candidates on one output line, two spaces apart. Shift+Tab does nothing there, and
+// neither ever moves the focus out of the input line. The output
 // can be selected with the mouse and copied with Ctrl+C, after which the input line has
 // the focus again.
 class ConsoleWindow final : public QDialog {
@@ -50,7 +53,10 @@ protected:
 
 private:
     MissionState& mission() const;
+    // Log without emptying the input line.
+    void addLine(const QString& sText);
     void sendLine();
+    void completeLine();
     void carryOut(const ConsoleOutcome& outcome);
     void showOutputFromStart();
     void openEditor(const ConsoleOutcome& outcome);
@@ -72,4 +78,8 @@ private:
     QPointer<ProgressWindow> m_wait;
     QPointer<InputWindow> m_input;
     bool m_ending = false;
+    // The input line as the last Tab left it with several candidates; a caret of -1
+    // when the last key was not such a Tab.
+    QString m_tabbedLine;
+    int m_tabbedCaret = -1;
 };

@@ -1,4 +1,5 @@
 #include "missions/console_interpreter.h"
+#include "rules/console_flags.h"
 
 #include <QTest>
 
@@ -80,16 +81,6 @@ MissionState withNoConn(qint32 noConn)
     MissionState m = server();
     m.NoConn = noConn;
     return m;
-}
-
-// The flags written as letters: c connected, r read access, w write access.
-ConsoleState flags(const QString& letters)
-{
-    ConsoleState state;
-    state.Connected = letters.contains(QLatin1Char('c'));
-    state.CanRead = letters.contains(QLatin1Char('r'));
-    state.CanWrite = letters.contains(QLatin1Char('w'));
-    return state;
 }
 
 QString letters(const ConsoleState& state)

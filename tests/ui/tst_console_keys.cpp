@@ -1,5 +1,7 @@
 #include "controls/button.h"
 #include "missions/console_window.h"
+#include "missions/mission_loader.h"
+#include "missions/mission_texts.h"
 #include "shell/dialog_tag.h"
 #include "ui/game_fixture.h"
 #include "ui/modal_player.h"
@@ -9,6 +11,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QShortcut>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 
@@ -95,6 +99,7 @@ private slots:
     void ctrlCCopiesTheSelectedOutput();
     void ctrlCCopiesTheInputLinesOwnSelectionFirst();
     void aPlainClickLeavesTheFocusOnTheOutput();
+    void tabCompletesInTheInputLine();
 
 private:
     ConsoleWindow* open();
@@ -304,6 +309,82 @@ void tst_ConsoleKeys::aPlainClickLeavesTheFocusOnTheOutput()
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::focusWidget(), output);
     QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+// A contract played with Tab doing the typing. The output takes the focus by Tab here
+// and the window has shortcuts on Tab, as other windows' controls might: the input line
+// keeps Tab all the same.
+void tst_ConsoleKeys::tabCompletesInTheInputLine()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const MissionState m102 = loadMission(102, missionText(102), folder.path(), m_game->random, {}).mission;
+    m_game->context.mission = m102;
+    ConsoleWindow* console = open();
+    QLineEdit* input = inputOf(console);
+    outputOf(console)->setFocusPolicy(Qt::StrongFocus);
+    int shortcuts = 0;
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Tab), QKeySequence(Qt::Key_Backtab)})
+        connect(new QShortcut(key, console), &QShortcut::activated, console, [&shortcuts] { ++shortcuts; });
+    const auto tab = [input](Qt::Key key = Qt::Key_Tab) { QTest::keyClick(input, key); };
+
+    typeText(input, QStringLiteral("co"));
+    tab();
+    QCOMPARE(input->text(), QStringLiteral("coNNECT "));
+    QCOMPARE(input->cursorPosition(), 8);
+    QCOMPARE(QApplication::focusWidget(), input);
+    // A server name is the player's to find.
+    typeText(input, m102.Server.left(4));
+    tab();
+    QCOMPARE(input->text(), QStringLiteral("coNNECT ") + m102.Server.left(4));
+    typeText(input, m102.Server.mid(4));
+    QTest::keyClick(input, Qt::Key_Return);
+    send(console, QStringLiteral("GETREAD ") + m102.PasswordRead);
+
+    typeText(input, QStringLiteral("view it"));
+    tab();
+    QCOMPARE(input->text(), QStringLiteral("view itIsAConfigurationFileForOurSite.cfg"));
+    QTest::keyClick(input, Qt::Key_Return);
+    QVERIFY(console->output().contains(QStringLiteral("\r\nСодержимое файла 'itIsAConfigurationFileForOurSite.cfg':\r\n")));
+
+    // Several candidates: the first Tab adds what they share, here nothing; the second
+    // lists them on one output line; a key in between starts over.
+    typeText(input, QStringLiteral("read c"));
+    const QString before = console->output();
+    tab();
+    QCOMPARE(console->output(), before);
+    QTest::keyClick(input, Qt::Key_End);
+    tab();
+    QCOMPARE(console->output(), before);
+    tab();
+    const QString listing = QStringLiteral("\r\nContent  CryptData");
+    QCOMPARE(console->output(), before + listing);
+    QCOMPARE(input->text(), QStringLiteral("read c"));
+    QCOMPARE(input->cursorPosition(), 6);
+    QCOMPARE(QApplication::focusWidget(), input);
+    tab(Qt::Key_Backtab);
+    QCOMPARE(input->text(), QStringLiteral("read c"));
+    QCOMPARE(console->output(), before + listing);
+    QCOMPARE(QApplication::focusWidget(), input);
+
+    typeText(input, QStringLiteral("r"));
+    tab();
+    QCOMPARE(input->text(), QStringLiteral("read cryptData"));
+    QTest::keyClick(input, Qt::Key_Return);
+    QVERIFY(console->output().contains(QStringLiteral("\r\nСодержимое файла 'cryptData':\r\n")));
+    QCOMPARE(shortcuts, 0);
+
+    // Only the lines sent are in the history, none of the Tabs' lines.
+    typeText(input, QStringLiteral("di"));
+    tab();
+    QStringList walked;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(input, Qt::Key_Up);
+        walked << input->text();
+    }
+    const QString connectLine = QStringLiteral("coNNECT ") + m102.Server;
+    QCOMPARE(walked, QStringList({QStringLiteral("read cryptData"), QStringLiteral("view itIsAConfigurationFileForOurSite.cfg"),
+                                  QStringLiteral("GETREAD ") + m102.PasswordRead, connectLine, connectLine}));
 }
 
 QTEST_MAIN(tst_ConsoleKeys)
