@@ -53,7 +53,7 @@ void tst_GameFolder::choosesTheFolder()
 
     const QString userPath = user.isEmpty() ? QString() : root.filePath(user);
     const QString installPath = install.startsWith(QLatin1Char('/')) ? install : root.filePath(install);
-    const QString chosen = resolveGameFolder(root.filePath(program), userPath, {QStringLiteral("/usr/bin"), installPath});
+    const QString chosen = resolveGameFolder(root.filePath(program), userPath, {QStringLiteral("/usr/games"), installPath});
     QCOMPARE(chosen, root.filePath(expected));
     if (chosen == userPath)
         QVERIFY(isWritableFolder(chosen));

@@ -3,13 +3,16 @@
 #include "ui/game_fixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QRegularExpression>
 #include <QTest>
 
 // What the program tells the desktop: a dock matches its windows to the menu entry by
-// the desktop file name, and every window shows the game's icon at the sizes a task bar
-// and a switcher ask for.
+// the desktop file name (Wayland) or by the window class, the application's name, that
+// the entry names (X11); every window shows the game's icon at the sizes a task bar and
+// a switcher ask for.
 class tst_GameApplication : public QObject {
     Q_OBJECT
 
@@ -23,7 +26,10 @@ void tst_GameApplication::namesTheGameToTheDesktop()
 {
     const QString entry = QDir(QStringLiteral(KERNOVA_SOURCE_DIR "/packaging"))
                               .filePath(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"));
-    QVERIFY2(QFileInfo(entry).isFile(), qPrintable(entry + QStringLiteral(" is not the game's desktop entry")));
+    QFile file(entry);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(entry + QStringLiteral(" is not the game's desktop entry")));
+    const QRegularExpression windowClass(QStringLiteral("^StartupWMClass=(.*)$"), QRegularExpression::MultilineOption);
+    QCOMPARE(windowClass.match(QString::fromUtf8(file.readAll())).captured(1), QCoreApplication::applicationName());
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("kernova"));
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("KERNOVA"));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(KERNOVA_PROJECT_VERSION));
