@@ -1,10 +1,16 @@
 # `cpack -G DEB` in a build folder makes a Debian package of the game: the binary in
-# /usr/bin, its desktop entry and icon under /usr/share. Installed there the program's
-# folder cannot be written, so the game keeps its saves in the player's data folder.
+# /usr/games, as Debian's policy for games asks, its manual page, desktop entry,
+# AppStream data and icons under /usr/share. Installed there the game keeps its saves
+# in the player's data folder.
+
+# Whoever builds the package for others names themselves here; the default is a
+# well-formed address of a reserved domain that reaches nobody.
+set(KERNOVA_MAINTAINER "KERNOVA maintainers <maintainers@kernova.invalid>" CACHE STRING
+    "Maintainer of the Debian package: a name and an e-mail address in angle brackets")
 set(CPACK_PACKAGE_NAME kernova)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "KERNOVA")
-set(CPACK_PACKAGE_CONTACT "KERNOVA maintainers <kernova@localhost>")
+set(CPACK_PACKAGE_CONTACT "${KERNOVA_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Симулятор жизни хакера / a hacker life simulation game")
 set(CPACK_PACKAGE_DESCRIPTION
     "KERNOVA: симулятор жизни хакера. Работайте, учитесь, покупайте софт и железо,\n\

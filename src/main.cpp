@@ -1,4 +1,5 @@
 #include "controls/fonts.h"
+#include "shell/game_application.h"
 #include "shell/game_context.h"
 #include "shell/game_folder.h"
 #include "shell/player_state.h"
@@ -7,21 +8,18 @@
 #include "shell/tick_source.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("kernova"));
+    setUpGameApplication();
     installFontSubstitutions();
 
     PlayerState state;
     CoarseTickSource ticks;
     TimeOfDayRandom random;
     GameContext context;
-    context.folder = resolveGameFolder(QApplication::applicationDirPath(),
-                                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                                       QStringLiteral(KERNOVA_SYSTEM_BINDIRS).split(QLatin1Char(':')));
+    context.folder = resolveGameFolder(QApplication::applicationDirPath(), playerDataFolder(), systemProgramFolders());
     context.state = &state;
     context.ticks = &ticks;
     context.random = &random;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -12,6 +13,17 @@ bool isWritableFolder(const QString& folder)
         return false;
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".kernova-probe-XXXXXX")));
     return probe.open();
+}
+
+QStringList systemProgramFolders()
+{
+    return QStringLiteral(KERNOVA_SYSTEM_BINDIRS).split(QLatin1Char(':'));
+}
+
+QString playerDataFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("kernova"));
 }
 
 namespace {

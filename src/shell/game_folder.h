@@ -13,5 +13,13 @@
 QString resolveGameFolder(const QString& programFolder, const QString& userDataFolder,
                           const QStringList& installFolders = {});
 
+// The folders a system-wide install puts the program in: the games folder below the
+// install prefix, and /usr/games, where the Debian package puts it.
+QStringList systemProgramFolders();
+
+// The player's data folder of the game, ~/.local/share/kernova (below XDG_DATA_HOME
+// when that is set). It does not move with the organisation the application names.
+QString playerDataFolder();
+
 // True when a file can be created in `folder` (tried for real: root ignores modes).
 bool isWritableFolder(const QString& folder);

@@ -1,5 +1,6 @@
 #include "shell/game_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,6 +15,8 @@ class tst_GameFolder : public QObject {
 private slots:
     void choosesTheFolder_data();
     void choosesTheFolder();
+    void gamesFolderIsSystemWide();
+    void playerDataFolderIgnoresTheOrganisation();
 };
 
 void tst_GameFolder::choosesTheFolder_data()
@@ -50,13 +53,45 @@ void tst_GameFolder::choosesTheFolder()
 
     const QString userPath = user.isEmpty() ? QString() : root.filePath(user);
     const QString installPath = install.startsWith(QLatin1Char('/')) ? install : root.filePath(install);
-    const QString chosen = resolveGameFolder(root.filePath(program), userPath, {QStringLiteral("/usr/bin"), installPath});
+    const QString chosen = resolveGameFolder(root.filePath(program), userPath, {QStringLiteral("/usr/games"), installPath});
     QCOMPARE(chosen, root.filePath(expected));
     if (chosen == userPath)
         QVERIFY(isWritableFolder(chosen));
     // The probe that tried the folders leaves nothing behind.
     if (QFileInfo(chosen).isDir())
         QVERIFY(QDir(chosen).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// Debian installs games in /usr/games; a game run from there keeps its saves with the
+// player even when the folder can be written (by root, as here).
+void tst_GameFolder::gamesFolderIsSystemWide()
+{
+    const QString games = QStringLiteral("/usr/games");
+    if (!isWritableFolder(games))
+        QSKIP("/usr/games is missing or cannot be written here, so every folder rule sends saves to the player");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString user = QDir(dir.path()).filePath(QStringLiteral("kernova"));
+    QCOMPARE(resolveGameFolder(games, user, systemProgramFolders()), user);
+}
+
+// The application names an organisation for the desktop; the saves stay where players
+// were told they are, ~/.local/share/kernova.
+void tst_GameFolder::playerDataFolderIgnoresTheOrganisation()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
+    QCoreApplication::setOrganizationName(QStringLiteral("KERNOVA"));
+    QCoreApplication::setApplicationName(QStringLiteral("kernova"));
+    const QString folder = playerDataFolder();
+    if (hadDataHome)
+        qputenv("XDG_DATA_HOME", oldDataHome);
+    else
+        qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(folder, QDir(dir.path()).filePath(QStringLiteral("kernova")));
 }
 
 QTEST_APPLESS_MAIN(tst_GameFolder)

@@ -1,0 +1,6 @@
+#pragma once
+
+// Names the running program to the desktop: its name, organisation and version, the
+// desktop entry it belongs to (so that a dock matches its windows to the menu entry)
+// and the icon that every window shows.
+void setUpGameApplication();
