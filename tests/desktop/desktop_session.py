@@ -14,6 +14,16 @@ Use it as a context manager:
 
 Waits poll the bus with a timeout and never sleep for a fixed time. Every node is a
 pyatspi Accessible; the module-level helpers work on nodes of any session.
+
+A test script is tests/desktop/tst_<name>.py, takes the game binary as its argument,
+and runs its body through run_skippable(); CMake registers every such script.
+
+The session:   start(), stop(), display, env, folder, game (the process), events,
+               app(), windows(), find(), find_all(), wait_node(), wait_gone(), wait(),
+               wait_event(), pump(), run() (a program on the desktop), screenshot().
+Nodes:         find(), find_all(), walk(), role_of(), name_of(), description_of(),
+               text_of(), value_of(), has_state(), children_of(), press(), set_text(),
+               describe(), dump().
 """
 
 import importlib.util
@@ -515,6 +525,19 @@ class DesktopSession:
                     return event
             return None
         return self.wait(heard, what, timeout)
+
+    # Other programs on the desktop
+
+    def run(self, *argv, timeout=DEFAULT_TIMEOUT):
+        """Runs a program (xdotool, say) on this desktop and returns what it printed.
+        Fails with DesktopError if it fails or outlasts `timeout`."""
+        try:
+            result = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=timeout)
+        except subprocess.TimeoutExpired as error:
+            raise DesktopError(f"{argv[0]} did not finish in {timeout:g} s") from error
+        if result.returncode != 0:
+            raise DesktopError(f"{' '.join(argv)} failed ({result.returncode}): {result.stderr.strip()}")
+        return result.stdout
 
     # Looking at it
 
