@@ -20,7 +20,8 @@ and runs its body through run_skippable(); CMake registers every such script.
 
 The session:   start(), stop(), display, env, folder, game (the process), events,
                app(), windows(), find(), find_all(), wait_node(), wait_gone(), wait(),
-               wait_event(), pump(), run() (a program on the desktop), screenshot().
+               wait_event(), pump(), focus(), type_text(), press_key(),
+               run() (a program on the desktop), screenshot().
 Nodes:         find(), find_all(), walk(), role_of(), name_of(), description_of(),
                text_of(), value_of(), has_state(), children_of(), press(), set_text(),
                describe(), dump().
@@ -56,6 +57,11 @@ DEFAULT_EVENTS = (
     "object:state-changed:showing",
     "window:activate",
 )
+
+# The keys press_key() knows, by X keysym name.
+_KEYSYMS = {"Return": 0xFF0D, "Tab": 0xFF09, "ISO_Left_Tab": 0xFE20, "Escape": 0xFF1B,
+            "space": 0x0020, "BackSpace": 0xFF08, "Up": 0xFF52, "Down": 0xFF54,
+            "Left": 0xFF51, "Right": 0xFF53}
 
 _SESSION_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
@@ -203,13 +209,31 @@ def find(root, **criteria):
     return None
 
 
-def press(node):
-    """Does the node's first action (a button's press) over the bus."""
-    action = node.queryAction()
-    if action.nActions < 1:
-        raise DesktopError(f"node {describe(node)} has no action")
-    if not action.doAction(0):
-        raise DesktopError(f"the action of {describe(node)} was refused")
+def press(node, action=0):
+    """Does the node's action number `action` (a button's press) over the bus.
+
+    Returns once the game has the request, without waiting for its answer: a press that
+    opens a modal window answers only when that window closes."""
+    if node.queryAction().nActions <= action:
+        raise DesktopError(f"node {describe(node)} has no action {action}")
+    from gi.repository import Gio, GLib
+    _accessibility_bus().call(node.app.bus_name, node.path, "org.a11y.atspi.Action", "DoAction",
+                              GLib.Variant("(i)", (action,)), None, Gio.DBusCallFlags.NO_AUTO_START,
+                              -1, None, None, None)
+
+
+_connections = {}
+
+
+def _accessibility_bus():
+    """This process's own connection to the accessibility bus, for calls not to wait on."""
+    from gi.repository import Gio
+    address = os.environ["AT_SPI_BUS_ADDRESS"]
+    if address not in _connections:
+        _connections[address] = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+            None, None)
+    return _connections[address]
 
 
 def set_text(node, text):
@@ -278,9 +302,11 @@ class DesktopSession:
     game_binary: the kernova program to copy and run.
     events: the event types to record from the start (see DEFAULT_EVENTS).
     size: the screen of the Xvfb display.
+    before_game: called with the game's folder before the game starts (to put saves there).
     """
 
-    def __init__(self, game_binary, events=DEFAULT_EVENTS, size=(1280, 1024)):
+    def __init__(self, game_binary, events=DEFAULT_EVENTS, size=(1280, 1024), before_game=None):
+        self.before_game = before_game
         self.game_binary = os.path.abspath(game_binary)
         self.event_types = tuple(events)
         self.size = size
@@ -346,6 +372,12 @@ class DesktopSession:
             except Exception:
                 pass
             self._listener = None
+        while _connections:
+            _, connection = _connections.popitem()
+            try:
+                connection.close_sync(None)
+            except Exception:
+                pass
         for process in reversed(self._processes):
             _end_process_group(process)
         self._processes = []
@@ -424,6 +456,8 @@ class DesktopSession:
     def _start_game(self):
         program = os.path.join(self.folder, os.path.basename(self.game_binary))
         shutil.copy2(self.game_binary, program)
+        if self.before_game is not None:
+            self.before_game(self.folder)
         # Qt asks the session bus where the accessibility bus is. Given the address in
         # AT_SPI_BUS_ADDRESS instead, Qt 6.4 connects but never registers the game.
         env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -525,6 +559,26 @@ class DesktopSession:
                     return event
             return None
         return self.wait(heard, what, timeout)
+
+    # Typing through the bus, as an on-screen keyboard does: the registry turns these
+    # requests into key events for the window that has the keyboard focus.
+
+    def focus(self, node, timeout=DEFAULT_TIMEOUT):
+        """Gives `node` the keyboard focus and waits until the bus reports it focused."""
+        import pyatspi
+        if not node.queryComponent().grabFocus():
+            raise DesktopError(f"{describe(node)} refused the focus")
+        self.wait(lambda: has_state(node, pyatspi.STATE_FOCUSED), f"{describe(node)} to have the focus", timeout)
+
+    def type_text(self, text):
+        """Types `text` into whatever has the keyboard focus."""
+        import pyatspi
+        pyatspi.Registry.generateKeyboardEvent(0, text, pyatspi.KEY_STRING)
+
+    def press_key(self, key):
+        """Presses and releases one key by its X keysym name: Return, Tab, Escape, ..."""
+        import pyatspi
+        pyatspi.Registry.generateKeyboardEvent(_KEYSYMS[key], None, pyatspi.KEY_SYM)
 
     # Other programs on the desktop
 
