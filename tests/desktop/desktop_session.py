@@ -365,6 +365,14 @@ class DesktopSession:
 
     def stop(self):
         """Stops everything started, newest first, and removes the temporary folder."""
+        # A second SIGTERM must not cut the cleanup short.
+        blocked = signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGTERM, signal.SIGINT})
+        try:
+            self._stop()
+        finally:
+            signal.pthread_sigmask(signal.SIG_SETMASK, blocked)
+
+    def _stop(self):
         if self._listener is not None:
             try:
                 import pyatspi
