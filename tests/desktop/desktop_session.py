@@ -320,18 +320,34 @@ class DesktopSession:
         self._processes = []
         self._listener = None
         self._app = None
+        self._log = None  # what Xvfb and the buses write
 
     def __enter__(self):
         try:
             self.start()
         except BaseException:
+            self.show_log()
             self.stop()
             raise
         return self
 
-    def __exit__(self, *exc):
+    def __exit__(self, exc_type, exc, traceback):
+        if exc_type is not None:
+            self.show_log()
         self.stop()
         return False
+
+    def show_log(self, out=None):
+        """Writes what the display server and the buses said to stderr, for a failure."""
+        if self._log is None:
+            return
+        try:
+            with open(self._log.name, encoding="utf-8", errors="replace") as file:
+                text = file.read()
+        except OSError:
+            return
+        if text:
+            (out or sys.stderr).write("--- the desktop's log\n" + text[-20000:] + "--- end of the desktop's log\n")
 
     # Starting and stopping
 
@@ -345,6 +361,7 @@ class DesktopSession:
         os.mkdir(runtime, 0o700)
         self.folder = os.path.join(self._work, "game")
         os.mkdir(self.folder)
+        self._log = open(os.path.join(self._work, "desktop.log"), "w", encoding="utf-8")
         self.env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": self._work,
@@ -391,6 +408,9 @@ class DesktopSession:
         self._processes = []
         _reap_orphans()
         self.game = None
+        if self._log is not None:
+            self._log.close()
+            self._log = None
         if self._work is not None:
             shutil.rmtree(self._work, ignore_errors=True)
             self._work = None
@@ -411,7 +431,7 @@ class DesktopSession:
         try:
             self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
                          f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp", "-noreset"],
-                        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=self._log)
         finally:
             os.close(write_end)
         number = _read_line(read_end, "Xvfb to name its display")
@@ -428,13 +448,13 @@ class DesktopSession:
         try:
             self._spawn(["dbus-daemon", f"--config-file={config}", "--nofork", "--nopidfile",
                          f"--print-address={write_end}"],
-                        pass_fds=(write_end,), stdout=subprocess.DEVNULL)
+                        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=self._log)
         finally:
             os.close(write_end)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = _read_line(read_end, "the session bus to give its address")
 
     def _start_accessibility_bus(self):
-        self._spawn([_bus_launcher(), "--launch-immediately"], stdout=subprocess.DEVNULL)
+        self._spawn([_bus_launcher(), "--launch-immediately"], stdout=subprocess.DEVNULL, stderr=self._log)
         self.accessibility_bus = self._wait(self._accessibility_bus_address, "the accessibility bus to start")
 
     def _accessibility_bus_address(self):
