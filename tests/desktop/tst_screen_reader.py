@@ -1,6 +1,6 @@
 """A screen reader plays the real game: everything it reads and does goes over the
 accessibility bus. It reads the start window and every status value of a new game,
-hears money and the bank balance change after a deposit, leaves the game, opens a
+hears money and the bank balance change after a deposit, reads a message, leaves the game, opens a
 saved one far enough along for contracts, reads the contract, and in the console types
 a command and reads the reply.
 
@@ -89,6 +89,16 @@ def deposit(session):
     check(ds.name_of(balance) == "Счет: 40", f"the bank reads {ds.name_of(balance)!r}")
 
 
+def message_window(session):
+    import pyatspi
+    ds.press(session.wait_node(role=pyatspi.ROLE_PUSH_BUTTON, name="Хакинг"))
+    message = session.wait_node(role=pyatspi.ROLE_DIALOG, name="Внимание")
+    check(ds.find(message, role=pyatspi.ROLE_LABEL, name="Слишком слабый уровень!") is not None,
+          "the message window does not read its message")
+    ds.press(ds.find(message, role=pyatspi.ROLE_PUSH_BUTTON, name="Закрыть"))
+    session.wait_gone(role=pyatspi.ROLE_DIALOG, name="Внимание")
+
+
 def open_saved_game(session):
     import pyatspi
     ds.press(session.wait_node(role=pyatspi.ROLE_PUSH_BUTTON, name="Главное меню KERNOVA"))
@@ -138,6 +148,7 @@ def main():
             start_window(session)
             status_of_a_new_game(session)
             deposit(session)
+            message_window(session)
             open_saved_game(session)
             contract_and_console(session)
         except BaseException:
