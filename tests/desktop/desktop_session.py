@@ -4,13 +4,15 @@ A DesktopSession starts, each on its own: an Xvfb display on a free number, a pr
 D-Bus session bus, the accessibility bus with its registry, and the game binary copied
 into a temporary folder (the game keeps its saves beside its program, so the copy plays
 in a folder nobody else uses). Everything it starts is stopped again, and the temporary
-folder removed, however the test ends.
+folder removed, however the test ends; should the test itself be killed, what it started
+gets SIGTERM from the system.
 
 Use it as a context manager:
 
     with DesktopSession(game_binary) as session:
-        status = session.wait_node(name="Денег в кармане", role=ROLE_LABEL)
-        print(session.text_of(status))
+        press(session.wait_node(role=pyatspi.ROLE_PUSH_BUTTON, name="Создать"))
+        money = session.wait_node(role=pyatspi.ROLE_LABEL, name_prefix="Денег в кармане: ")
+        print(name_of(money))
 
 Waits poll the bus with a timeout and never sleep for a fixed time. Every node is a
 pyatspi Accessible; the module-level helpers work on nodes of any session.
@@ -108,7 +110,7 @@ def _bus_launcher():
 def run_skippable(main):
     """Runs `main()` as a test's whole body: exits 77 when a tool is missing, 1 on failure.
 
-    SIGTERM (CTest's timeout) ends the test through its cleanup like any failure."""
+    SIGTERM ends the test through its cleanup like any failure."""
     signal.signal(signal.SIGTERM, _raise_terminated)
     missing = missing_tools()
     if missing:
