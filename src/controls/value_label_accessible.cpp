@@ -34,6 +34,12 @@ QString ValueLabelAccessible::text(QAccessible::Text t) const
         return value.isEmpty() ? caption : caption + QStringLiteral(": ") + value;
     case QAccessible::Value:
         return value;
+    case QAccessible::Description: {
+        // A tooltip that only repeats the value (the whole of a long name or sum) would
+        // have it read out twice.
+        const QString tip = label()->toolTip();
+        return tip == value ? QString() : tip;
+    }
     default:
         return QAccessibleWidget::text(t);
     }

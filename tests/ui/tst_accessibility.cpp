@@ -208,6 +208,7 @@ void tst_Accessibility::statusLabelsTellCaptionAndValue()
     QCOMPARE(iface->role(), QAccessible::StaticText);
     QCOMPARE(iface->text(QAccessible::Name), caption + QStringLiteral(": ") + value);
     QCOMPARE(iface->text(QAccessible::Value), value);
+    QVERIFY2(iface->text(QAccessible::Description) != value, "the value would be read out twice");
     QVERIFY(iface->state().readOnly);
 
     show(changed);
