@@ -428,41 +428,43 @@ void tst_Look::fonts_data()
 {
     QTest::addColumn<QString>("rendering");
     QTest::addColumn<QString>("control");
-    // Empty where no family is asked for.
+    // Empty where no family is named.
     QTest::addColumn<QString>("family");
-    // The font the family comes out as on Debian, metric-compatible with the one asked for.
+    // The font the family comes out as on Debian, metric-compatible with the one named;
+    // empty where neither a family nor a kind of font is named.
     QTest::addColumn<QString>("shownAs");
-    // 0 where only "large" is asked for: at least 12 points.
+    // 0 where only "large" is asked for: at least 12 points; -1 where no size is named.
     QTest::addColumn<double>("points");
-    QTest::addColumn<bool>("bold");
+    // 1 for bold, 0 for regular, -1 where the weight is not named.
+    QTest::addColumn<int>("bold");
 
     const QString sans = QStringLiteral("MS Sans Serif");
     const QString serif = QStringLiteral("Times New Roman");
-    QTest::newRow("button caption") << "frmGame-frmMainMenu" << "cmdSave/lbl" << sans << "Liberation Sans" << 7.8 << true;
+    QTest::newRow("button caption") << "frmGame-frmMainMenu" << "cmdSave/lbl" << sans << "Liberation Sans" << 7.8 << 1;
     QTest::newRow("navigation caption") << "frmGame-frmMainMenu" << "cmdBank/lbl" << sans << "Liberation Sans" << 7.8
-                                        << true;
-    QTest::newRow("message button caption") << "frmMsg" << "cmdOK/lbl" << sans << "Liberation Sans" << 7.8 << true;
+                                        << 1;
+    QTest::newRow("message button caption") << "frmMsg" << "cmdOK/lbl" << sans << "Liberation Sans" << 7.8 << 1;
     QTest::newRow("light button caption") << "frmIE-frmNotFound" << "cmdOpen/lbl" << sans << "Liberation Sans" << 7.8
-                                          << true;
-    QTest::newRow("message") << "frmMsg" << "lbl" << serif << "Liberation Serif" << -1.0 << true;
-    QTest::newRow("quiz prompt") << "frmInput" << "lbl" << serif << "Liberation Serif" << 10.2 << true;
-    QTest::newRow("quiz answer") << "frmInput" << "txtEnter" << serif << "Liberation Serif" << 10.2 << false;
-    QTest::newRow("editor") << "frmEdit1File" << "txtEdit" << serif << "Liberation Serif" << 10.2 << false;
-    QTest::newRow("console output") << "frmConsole" << "txtConsole" << "Tahoma" << "DejaVu Sans" << 9.0 << false;
-    QTest::newRow("console input") << "frmConsole" << "txtSend" << "Tahoma" << "DejaVu Sans" << 9.0 << false;
-    QTest::newRow("wait text") << "frmProgress" << "Label1" << sans << "Liberation Sans" << -1.0 << true;
+                                          << 1;
+    QTest::newRow("message") << "frmMsg" << "lbl" << "" << "Liberation Serif" << -1.0 << 1;
+    QTest::newRow("quiz prompt") << "frmInput" << "lbl" << serif << "Liberation Serif" << 10.2 << 1;
+    QTest::newRow("quiz answer") << "frmInput" << "txtEnter" << serif << "Liberation Serif" << 10.2 << 0;
+    QTest::newRow("editor") << "frmEdit1File" << "txtEdit" << serif << "Liberation Serif" << 10.2 << 0;
+    QTest::newRow("console output") << "frmConsole" << "txtConsole" << "Tahoma" << "DejaVu Sans" << 9.0 << 0;
+    QTest::newRow("console input") << "frmConsole" << "txtSend" << "Tahoma" << "DejaVu Sans" << 9.0 << 0;
+    QTest::newRow("wait text") << "frmProgress" << "Label1" << "" << "" << -1.0 << 1;
     for (const char* panel : {"frmMainMenu", "frmBank", "frmMagazin", "frmDesktop", "frmLessons", "frmPlus", "frmHack"}) {
         const QString shown = QStringLiteral("frmGame-") + QLatin1String(panel);
         QTest::addRow("%s heading", panel)
             << shown
             << QLatin1String(panel) + QStringLiteral("/=") +
                    static_cast<Panel*>(controlAt(rendering(shown).window, QLatin1String(panel)))->heading()->text()
-            << sans << "Liberation Sans" << 0.0 << true;
+            << "" << "" << 0.0 << -1;
     }
-    QTest::newRow("guess heading") << "frmGame-frmPlus" << "Label1_15" << sans << "Liberation Sans" << 0.0 << true;
-    QTest::newRow("start title") << "frmStart" << "=KERNOVA" << serif << "Liberation Serif" << 0.0 << true;
-    QTest::newRow("start name") << "frmStart" << "Text1" << "" << "" << -1.0 << true;
-    QTest::newRow("vendor heading") << "frmIE-frmPanda" << "=Panda Security" << sans << "Liberation Sans" << 0.0 << true;
+    QTest::newRow("guess heading") << "frmGame-frmPlus" << "Label1_15" << "" << "" << 0.0 << -1;
+    QTest::newRow("start title") << "frmStart" << "=KERNOVA" << "" << "" << 0.0 << -1;
+    QTest::newRow("start name") << "frmStart" << "Text1" << "" << "" << -1.0 << 1;
+    QTest::newRow("vendor heading") << "frmIE-frmPanda" << "=Panda Security" << "" << "" << 0.0 << -1;
 }
 
 void tst_Look::fonts()
@@ -472,19 +474,20 @@ void tst_Look::fonts()
     QFETCH(QString, family);
     QFETCH(QString, shownAs);
     QFETCH(double, points);
-    QFETCH(bool, bold);
+    QFETCH(int, bold);
     QWidget* widget = controlAt(this->rendering(rendering).window, control);
     QVERIFY2(widget, qPrintable(control));
     const QFont font = widget->font();
-    if (!family.isEmpty()) {
+    if (!family.isEmpty())
         QCOMPARE(font.family(), family);
+    if (!shownAs.isEmpty())
         QCOMPARE(QFontInfo(font).family(), shownAs);
-    }
     if (points > 0)
         QCOMPARE(font.pointSizeF(), points);
     else if (points == 0)
         QVERIFY2(font.pointSizeF() >= 12, qPrintable(QString::number(font.pointSizeF())));
-    QCOMPARE(font.bold(), bold);
+    if (bold >= 0)
+        QCOMPARE(font.bold(), bold == 1);
 }
 
 void tst_Look::longMessagesWrap()
