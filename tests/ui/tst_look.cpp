@@ -168,6 +168,8 @@ private slots:
     void buttons();
     void navigationAndMainMenu_data();
     void navigationAndMainMenu();
+    void controlsInTheirOrder_data();
+    void controlsInTheirOrder();
     void fonts_data();
     void fonts();
     void longMessagesWrap();
@@ -422,6 +424,80 @@ void tst_Look::navigationAndMainMenu()
         QVERIFY(colourIs(shown.image.pixelColor(pointIn(place, corner)), QStringLiteral("#404040")));
     for (const int x : {place.left() - 2, place.right() + 2})
         QVERIFY(!colourIs(shown.image.pixelColor(x, place.center().y()), QStringLiteral("#404040")));
+}
+
+void tst_Look::controlsInTheirOrder_data()
+{
+    QTest::addColumn<QString>("rendering");
+    // What they stand in, wholly: a panel's box or the window ("").
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QStringList>("controls");
+    // Each one under the one before it, or else to its right; the two may share the one
+    // row or column of pixels a label's box leaves clear beyond its text.
+    QTest::addColumn<bool>("downwards");
+
+    const QString game = QStringLiteral("frmGame-frmMainMenu");
+    QTest::newRow("status, first row") << game << "" << QStringList{"=Имя:", "lName", "=Работа:", "lblWork",
+                                                                     "=Настроение:", "lblPlus", "=Награды и грамоты:"}
+                                       << false;
+    QTest::newRow("status, second row") << game << "" << QStringList{"=Уровень:", "lblLevel", "=Денег в кармане:",
+                                                                      "lblMoney", "=Сегодня:", "lblDateTime"}
+                                        << false;
+    QTest::newRow("status, the two rows") << game << "" << QStringList{"lName", "lblLevel", "cmdBank", "cmdLesson"}
+                                          << true;
+    QTest::newRow("awards under their caption") << game << "" << QStringList{"=Награды и грамоты:", "NagradaComp"}
+                                                << true;
+    QTest::newRow("awards side by side") << game << "" << QStringList{"NagradaComp", "NagradaSoft"} << false;
+    QTest::newRow("training") << "frmGame-frmLessons" << "frmLessons/box"
+                              << QStringList{"Button24", "Button13", "Button17", "Button22", "Button25"} << true;
+    QTest::newRow("bank") << "frmGame-frmBank" << "frmBank/box"
+                          << QStringList{"lblBank", "txtBank", "cmdRestoreBank", "cmdAddBank", "lblNote", "Label1_11"}
+                          << true;
+    QTest::newRow("bank account") << "frmGame-frmBank" << "frmBank/box" << QStringList{"=Счет:", "lblBank"} << false;
+    QTest::newRow("bank amount") << "frmGame-frmBank" << "frmBank/box" << QStringList{"=Сумма:", "txtBank"} << false;
+    QTest::newRow("shop columns") << "frmGame-frmMagazin" << "frmMagazin/box" << QStringList{"fraSoft", "fraComp"}
+                                  << false;
+    QTest::newRow("desktop slots") << "frmGame-frmDesktop-slots" << "frmDesktop/box"
+                                   << QStringList{"imgIE", "IEStart", "imgOutlook", "OutlookStart"} << true;
+    QTest::newRow("guessing") << "frmGame-frmPlus" << "frmPlus/box" << QStringList{"Label1_15", "lblUgaday_1", "Label1_18"}
+                              << true;
+    QTest::newRow("guessing tiles") << "frmGame-frmPlus" << "frmPlus/box"
+                                    << QStringList{"lblUgaday_1", "lblUgaday_2", "lblUgaday_3"} << false;
+    QTest::newRow("contract") << "frmGame-frmHack" << "frmHack/box" << QStringList{"txtHackContract", "cmdHackContract"}
+                              << true;
+    QTest::newRow("message") << "frmMsg" << "" << QStringList{"lbl", "cmdOK"} << true;
+    QTest::newRow("wait") << "frmProgress" << "" << QStringList{"Label1", "Frame1"} << true;
+    QTest::newRow("console") << "frmConsole" << "" << QStringList{"txtConsole", "Line1", "txtSend"} << true;
+    QTest::newRow("quiz") << "frmInput" << "" << QStringList{"lbl", "txtEnter"} << true;
+    QTest::newRow("quiz answer") << "frmInput" << "" << QStringList{"txtEnter", "cmdOK"} << false;
+    QTest::newRow("start, loading") << "frmStart" << "" << QStringList{"List1", "cmdLoad"} << true;
+    QTest::newRow("start, creating") << "frmStart" << "" << QStringList{"List2", "Text1", "cmdNew"} << true;
+    QTest::newRow("start, the two lists") << "frmStart" << "" << QStringList{"List1", "List2"} << false;
+    QTest::newRow("browser") << "frmIE-frmNotFound" << "" << QStringList{"=Internet Explorer", "cboAddress", "frmNotFound"}
+                             << true;
+    QTest::newRow("browser address") << "frmIE-frmNotFound" << "" << QStringList{"cboAddress", "cmdOpen"} << false;
+}
+
+void tst_Look::controlsInTheirOrder()
+{
+    QFETCH(QString, rendering);
+    QFETCH(QString, container);
+    QFETCH(QStringList, controls);
+    QFETCH(bool, downwards);
+    QWidget* window = this->rendering(rendering).window;
+    const QRect within = placeIn(window, controlAt(window, container));
+    QRect before;
+    for (const QString& name : std::as_const(controls)) {
+        QWidget* control = controlAt(window, name);
+        QVERIFY2(control, qPrintable(name));
+        const QRect place = placeIn(window, control);
+        QVERIFY2(within.contains(place), qPrintable(name));
+        if (before.isValid()) {
+            const bool follows = downwards ? place.top() >= before.bottom() : place.left() >= before.right();
+            QVERIFY2(follows, qPrintable(name));
+        }
+        before = place;
+    }
 }
 
 void tst_Look::fonts_data()
