@@ -7,9 +7,12 @@
 #include "shell/panel.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+
+#include <optional>
 
 // Every window's frame as the game opens it: played through the windows that open it,
 // each window is noted at the moment it shows.
@@ -98,16 +101,25 @@ void answerByHiding(ModalPlayer& player, const QStringList& names)
         player.whenever(name, [](QWidget* window) { window->hide(); });
 }
 
-void playTraining(GameFixture& fixture)
+// The game window, moved out of the middle of the screen, so that a window centred on
+// the screen is not taken for one centred on it.
+GameWindow* openOffCentre(GameFixture& fixture)
 {
     GameWindow* game = fixture.openGame();
+    game->move(10, 10);
+    return game;
+}
+
+void playTraining(GameFixture& fixture)
+{
+    GameWindow* game = openOffCentre(fixture);
     click(game, QStringLiteral("cmdLesson"));
     click(game, QStringLiteral("Button13"));
 }
 
 void playShop(GameFixture& fixture)
 {
-    GameWindow* game = fixture.openGame();
+    GameWindow* game = openOffCentre(fixture);
     click(game, QStringLiteral("cmdSoft"));
     click(game, QStringLiteral("cmdSoftIE"));
 }
@@ -116,7 +128,7 @@ void playShop(GameFixture& fixture)
 // quiz and the verdict.
 void playContract(GameFixture& fixture)
 {
-    GameWindow* game = fixture.openGame();
+    GameWindow* game = openOffCentre(fixture);
     fixture.state.setLevel(QStringLiteral("Programmer - 4"));
     click(game, QStringLiteral("cmdHack"));
     ModalPlayer player;
@@ -145,7 +157,7 @@ void playContract(GameFixture& fixture)
 void playBrowser(GameFixture& fixture)
 {
     fixture.context.runTimers = true;
-    GameWindow* game = fixture.openGame();
+    GameWindow* game = openOffCentre(fixture);
     for (const int soft : {1, 3, 8})  // Internet Explorer, Dialer, Panda Antivirus
         fixture.state.setSoftOwned(soft, true);
     fixture.state.setCompOwned(2, true);  // the modem
@@ -178,7 +190,7 @@ void play(const QString& flow, GameFixture& fixture)
     else if (flow == QLatin1String("game"))
         fixture.openGame();
     else if (flow == QLatin1String("message"))
-        fixture.openGame()->Msg(QStringLiteral("Игра успешно сохранена."));
+        openOffCentre(fixture)->Msg(QStringLiteral("Игра успешно сохранена."));
     else if (flow == QLatin1String("training"))
         playTraining(fixture);
     else if (flow == QLatin1String("shop"))
@@ -244,7 +256,7 @@ void tst_WindowFrames::frame_data()
     QTest::newRow("page wait") << "browser" << "frmProgress" << "frmIE" << wait << waitCaption << false << true << true
                                << true;
     QTest::newRow("browser message") << "browser" << "frmMsg" << "" << message << attention << false << true << true
-                                     << false;
+                                     << true;
 }
 
 void tst_WindowFrames::frame()
