@@ -145,6 +145,9 @@ int inkHeight(const QImage& image, const QRect& area)
 
 constexpr int kInkSlack = 6;
 
+// The game window's seven panels.
+const QStringList kPanels = {"frmMainMenu", "frmBank", "frmMagazin", "frmDesktop", "frmLessons", "frmPlus", "frmHack"};
+
 // Where negative, a coordinate counts back from the right or bottom edge.
 QPoint pointIn(const QRect& area, const QPoint& where)
 {
@@ -181,6 +184,13 @@ private:
         if (found.image.isNull() || !found.window)
             qFatal("no rendering %s", qPrintable(name));
         return found;
+    }
+
+    // The path of a panel's heading, found by its text.
+    QString headingOf(const QString& panel) const
+    {
+        const auto* shown = static_cast<Panel*>(controlAt(rendering(QStringLiteral("frmGame-") + panel).window, panel));
+        return panel + QStringLiteral("/=") + shown->heading()->text();
     }
 
     std::unique_ptr<WindowRenderings> m_renderings;
@@ -223,15 +233,13 @@ void tst_Look::keyPixels_data()
         QTest::addRow("value %s", value) << game << value << "ink" << QPoint() << "#80ff80";
 
     // Every panel: grey, a white heading, a light-green 3 px border round its box.
-    const QStringList panels = {"frmMainMenu", "frmBank", "frmMagazin", "frmDesktop", "frmLessons", "frmPlus", "frmHack"};
-    for (const QString& panel : panels) {
+    for (const QString& panel : kPanels) {
         const QString shown = QStringLiteral("frmGame-") + panel;
         const QByteArray row = panel.toLatin1();
         QTest::addRow("%s background", row.constData()) << shown << panel << "fill" << QPoint(3, 150) << "#808080";
-        QTest::addRow("%s background right", row.constData()) << shown << panel << "fill" << QPoint(-3, -3) << "#808080";
-        QTest::addRow("%s heading", row.constData()) << shown << panel + QStringLiteral("/=") +
-                                                                 static_cast<Panel*>(controlAt(rendering(shown).window, panel))->heading()->text()
-                                                      << "ink" << QPoint() << "#ffffff";
+        QTest::addRow("%s background right", row.constData())
+            << shown << panel << "fill" << QPoint(-3, -3) << "#808080";
+        QTest::addRow("%s heading", row.constData()) << shown << headingOf(panel) << "ink" << QPoint() << "#ffffff";
         for (const QPoint& edge : {QPoint(0, 100), QPoint(2, 100), QPoint(-1, 100), QPoint(-3, 100), QPoint(200, 0),
                                    QPoint(200, 2), QPoint(200, -1), QPoint(200, -3)}) {
             QTest::addRow("%s box border at %d, %d", row.constData(), edge.x(), edge.y())
@@ -378,7 +386,8 @@ void tst_Look::buttons()
         const QString name = button->objectName();
         const QColor inner = shown.image.pixelColor(pointIn(area, QPoint(3, 3)));
         QVERIFY2(colourIs(inner, face), qPrintable(name + describe(inner)));
-        const QColor ink = inkColour(shown.image, placeIn(shown.window, button->findChild<QWidget*>(QStringLiteral("lbl"))));
+        const QWidget* label = button->findChild<QWidget*>(QStringLiteral("lbl"));
+        const QColor ink = inkColour(shown.image, placeIn(shown.window, label));
         QVERIFY2(colourIs(ink, caption, kInkSlack), qPrintable(name + describe(ink)));
         for (const QPoint& at : {QPoint(area.width() / 2, 0), QPoint(0, area.height() / 2),
                                  QPoint(area.width() / 2, -1), QPoint(-1, area.height() / 2)}) {
@@ -459,8 +468,8 @@ void tst_Look::controlsInTheirOrder_data()
                                   << false;
     QTest::newRow("desktop slots") << "frmGame-frmDesktop-slots" << "frmDesktop/box"
                                    << QStringList{"imgIE", "IEStart", "imgOutlook", "OutlookStart"} << true;
-    QTest::newRow("guessing") << "frmGame-frmPlus" << "frmPlus/box" << QStringList{"Label1_15", "lblUgaday_1", "Label1_18"}
-                              << true;
+    QTest::newRow("guessing") << "frmGame-frmPlus" << "frmPlus/box"
+                              << QStringList{"Label1_15", "lblUgaday_1", "Label1_18"} << true;
     QTest::newRow("guessing tiles") << "frmGame-frmPlus" << "frmPlus/box"
                                     << QStringList{"lblUgaday_1", "lblUgaday_2", "lblUgaday_3"} << false;
     QTest::newRow("contract") << "frmGame-frmHack" << "frmHack/box" << QStringList{"txtHackContract", "cmdHackContract"}
@@ -473,8 +482,8 @@ void tst_Look::controlsInTheirOrder_data()
     QTest::newRow("start, loading") << "frmStart" << "" << QStringList{"List1", "cmdLoad"} << true;
     QTest::newRow("start, creating") << "frmStart" << "" << QStringList{"List2", "Text1", "cmdNew"} << true;
     QTest::newRow("start, the two lists") << "frmStart" << "" << QStringList{"List1", "List2"} << false;
-    QTest::newRow("browser") << "frmIE-frmNotFound" << "" << QStringList{"=Internet Explorer", "cboAddress", "frmNotFound"}
-                             << true;
+    QTest::newRow("browser") << "frmIE-frmNotFound" << ""
+                             << QStringList{"=Internet Explorer", "cboAddress", "frmNotFound"} << true;
     QTest::newRow("browser address") << "frmIE-frmNotFound" << "" << QStringList{"cboAddress", "cmdOpen"} << false;
 }
 
@@ -529,13 +538,9 @@ void tst_Look::fonts_data()
     QTest::newRow("console output") << "frmConsole" << "txtConsole" << "Tahoma" << "DejaVu Sans" << 9.0 << 0;
     QTest::newRow("console input") << "frmConsole" << "txtSend" << "Tahoma" << "DejaVu Sans" << 9.0 << 0;
     QTest::newRow("wait text") << "frmProgress" << "Label1" << "" << "" << -1.0 << 1;
-    for (const char* panel : {"frmMainMenu", "frmBank", "frmMagazin", "frmDesktop", "frmLessons", "frmPlus", "frmHack"}) {
-        const QString shown = QStringLiteral("frmGame-") + QLatin1String(panel);
-        QTest::addRow("%s heading", panel)
-            << shown
-            << QLatin1String(panel) + QStringLiteral("/=") +
-                   static_cast<Panel*>(controlAt(rendering(shown).window, QLatin1String(panel)))->heading()->text()
-            << "" << "" << 0.0 << -1;
+    for (const QString& panel : kPanels) {
+        QTest::addRow("%s heading", qPrintable(panel))
+            << QStringLiteral("frmGame-") + panel << headingOf(panel) << "" << "" << 0.0 << -1;
     }
     QTest::newRow("guess heading") << "frmGame-frmPlus" << "Label1_15" << "" << "" << 0.0 << -1;
     QTest::newRow("start title") << "frmStart" << "=KERNOVA" << "" << "" << 0.0 << -1;
@@ -576,7 +581,8 @@ void tst_Look::longMessagesWrap()
     const int lineHeight = label->fontMetrics().height();
     QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) > inside.width());
     const int ink = inkHeight(shown.image, inside);
-    QVERIFY2(ink > lineHeight * 3 / 2, qPrintable(QStringLiteral("%1 px of ink, lines of %2").arg(ink).arg(lineHeight)));
+    QVERIFY2(ink > lineHeight * 3 / 2,
+             qPrintable(QStringLiteral("%1 px of ink, lines of %2").arg(ink).arg(lineHeight)));
 }
 
 QTEST_MAIN(tst_Look)
