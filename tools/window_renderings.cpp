@@ -172,7 +172,8 @@ void WindowRenderings::renderDialogs()
 
     auto* input = new InputWindow(console);
     m_windows << input;
-    input->setPrompt(QStringLiteral("Введите пароль для чтения с сервера Mail.Server"));
+    // A question long enough to need two lines.
+    input->setPrompt(QStringLiteral("С какого времени начинают дежурить охранники в среду (например, \"05:15\")?"));
     input->show();
     render(input, QStringLiteral("frmInput"));
 

@@ -175,7 +175,8 @@ private slots:
     void controlsInTheirOrder();
     void fonts_data();
     void fonts();
-    void longMessagesWrap();
+    void longTextsWrap_data();
+    void longTextsWrap();
 
 private:
     WindowRenderings::Rendering rendering(const QString& name) const
@@ -571,11 +572,19 @@ void tst_Look::fonts()
         QCOMPARE(font.bold(), bold == 1);
 }
 
-void tst_Look::longMessagesWrap()
+void tst_Look::longTextsWrap_data()
 {
-    // The rendered message needs about one and a half lines of the label's width: it
-    // wraps at word boundaries instead of running off the label.
-    const WindowRenderings::Rendering shown = rendering(QStringLiteral("frmMsg"));
+    QTest::addColumn<QString>("rendering");
+    QTest::newRow("message") << "frmMsg";
+    QTest::newRow("quiz question") << "frmInput";
+}
+
+void tst_Look::longTextsWrap()
+{
+    // The rendered text is wider than its label: it wraps at word boundaries onto a
+    // second line instead of running off the label.
+    QFETCH(QString, rendering);
+    const WindowRenderings::Rendering shown = this->rendering(rendering);
     auto* label = shown.window->findChild<QLabel*>(QStringLiteral("lbl"));
     const QRect inside = placeIn(shown.window, label).adjusted(2, 2, -2, -2);
     const int lineHeight = label->fontMetrics().height();
