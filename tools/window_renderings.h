@@ -13,8 +13,6 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include <memory>
-
 class GameWindow;
 
 // Every window and panel of the game drawn offscreen, as a player sees it on a fresh
@@ -31,9 +29,6 @@ public:
         QPointer<QWidget> window;
     };
 
-    // A contract as the loader leaves it, for the console and its windows.
-    static MissionState sampleMission();
-
     // Needs a QApplication with the game's font substitutions installed.
     WindowRenderings();
     ~WindowRenderings();
@@ -45,6 +40,8 @@ public:
     Rendering find(const QString& name) const;
 
 private:
+    // A contract as the loader leaves it, for the console and its windows.
+    static MissionState sampleMission();
     void render(QWidget* window, const QString& name);
     void renderHovered(QWidget* window, QWidget* under, const QString& name);
     void renderGame();

@@ -3,7 +3,6 @@
 #include "controls/fonts.h"
 #include "controls/light_button.h"
 #include "controls/styled_button.h"
-#include "shell/game_window.h"
 #include "shell/panel.h"
 
 #include <QFontInfo>
