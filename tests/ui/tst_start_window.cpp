@@ -2,6 +2,8 @@
 
 #include "controls/button.h"
 #include "shell/start_window.h"
+#include "shell/toolkit_translation.h"
+#include "ui/modal_player.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -14,6 +16,7 @@ class tst_StartWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void emptyFolder();
     void mazafakaIsPreselectedInAnyCase_data();
@@ -33,6 +36,11 @@ private:
     static StartWindow* start(GameFixture& game);
     static QStringList entries(const QListWidget* list);
 };
+
+void tst_StartWindow::initTestCase()
+{
+    QVERIFY(installToolkitTranslation());
+}
 
 void tst_StartWindow::cleanup()
 {
@@ -151,16 +159,19 @@ void tst_StartWindow::replacingAsks()
 
     QString title;
     QString question;
+    QStringList buttons;
     whenModal([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
         title = box->windowTitle();
         question = box->text();
+        buttons = yesNoCaptions(box);
         box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
     });
     window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
     QCOMPARE(title, QStringLiteral("Новая игра"));
     QCOMPARE(question, QStringLiteral("Заменить существующею игру?"));
+    QCOMPARE(buttons, QStringList({QStringLiteral("Да"), QStringLiteral("Нет")}));
     QCOMPARE(QFile::exists(game.path(QStringLiteral("Новичок.kns"))), yes);
     QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), yes ? 1 : 0);
     QFile other(game.path(QStringLiteral("Other.kns")));
