@@ -118,6 +118,16 @@ inline void typeText(QWidget* widget, const QString& text)
     }
 }
 
+// Types `text` at the window system's level: each key goes where Qt itself sends the
+// window's keys, wherever that is, as on a real keyboard.
+inline void typeAtWindow(QWidget* window, const QString& text)
+{
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, window->windowHandle(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, window->windowHandle(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 // The texts of the message windows that are open, in the order they were found.
 inline QStringList openMessages()
 {

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 
@@ -37,6 +38,9 @@ private slots:
     void leavingClosesMessagesAndWritesNothing();
     void waitBarGrowsWithTheTicks();
     void aKeyThatTravelsOnIsCountedOnce();
+    void keysAfterComingBackToTheGame_data();
+    void keysAfterComingBackToTheGame();
+    void moneyWordReachesAControlHiddenMeanwhile();
     void dialogDefinitions_data();
     void dialogDefinitions();
     void waitWindowIgnoresKeys_data();
@@ -45,6 +49,8 @@ private slots:
     void waitTextsFit();
 
 private:
+    static void activate(QWidget* window);
+    static void goAwayAndBack(GameWindow* game, bool viaMessage, const std::function<void()>& meanwhile);
     static Button* button(GameWindow* game, const char* name)
     {
         return game->findChild<Button*>(QLatin1String(name));
@@ -409,6 +415,78 @@ void tst_GameWindow::aKeyThatTravelsOnIsCountedOnce()
     // money word must still pay ten days, not one pass of ten for every parent.
     typeText(game->panel(QStringLiteral("frmMainMenu")), QStringLiteral("zOrKa"));
     QCOMPARE(fixture.state.money(), QStringLiteral("130$"));
+}
+
+void tst_GameWindow::keysAfterComingBackToTheGame_data()
+{
+    QTest::addColumn<bool>("viaMessage");
+    QTest::newRow("a message came and went") << true;
+    QTest::newRow("the player was in another window") << false;
+}
+
+// The player clicks into the bank's amount box, goes to the training panel and leaves
+// the game window for a while. Back in the game, the hidden box takes no keys and the
+// money word still pays.
+void tst_GameWindow::keysAfterComingBackToTheGame()
+{
+    QFETCH(bool, viaMessage);
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    activate(game);
+    button(game, "cmdBank")->press();
+    auto* box = game->panel(QStringLiteral("frmBank"))->findChild<QLineEdit*>(QStringLiteral("txtBank"));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), box);
+    button(game, "cmdLesson")->press();
+    goAwayAndBack(game, viaMessage, [] {});
+
+    typeAtWindow(game, QStringLiteral("55zOrKa"));
+    QCOMPARE(box->text(), QStringLiteral("0"));
+    QCOMPARE(fixture.state.money(), QStringLiteral("130$"));
+}
+
+// A box with the keyboard focus is hidden on its own while the player is in another
+// window; Qt then hands the game window's keys to it, and they still count.
+void tst_GameWindow::moneyWordReachesAControlHiddenMeanwhile()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    activate(game);
+    auto* box = new QLineEdit(game->panel(QStringLiteral("frmMainMenu")));
+    box->show();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), box);
+    goAwayAndBack(game, false, [box] { box->hide(); });
+
+    typeAtWindow(game, QStringLiteral("zOrKa"));
+    QCOMPARE(fixture.state.money(), QStringLiteral("130$"));
+}
+
+void tst_GameWindow::activate(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// The player leaves the game window for a message window, closed with Escape, or for a
+// window of its own, and comes back; `meanwhile` runs while the game window is not active.
+void tst_GameWindow::goAwayAndBack(GameWindow* game, bool viaMessage, const std::function<void()>& meanwhile)
+{
+    QWidget other;
+    QWidget* away = &other;
+    if (viaMessage) {
+        game->Msg(QStringLiteral("Сообщение"));
+        away = windowsNamed(QStringLiteral("frmMsg")).value(0);
+        QVERIFY(away);
+    }
+    activate(away);
+    meanwhile();
+    if (viaMessage)
+        QTest::keyClick(away, Qt::Key_Escape);
+    else
+        other.hide();
+    activate(game);
 }
 
 QTEST_MAIN(tst_GameWindow)
