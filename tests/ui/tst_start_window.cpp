@@ -30,6 +30,7 @@ private slots:
     void loadOpensTheSelectedGame();
     void relistsAfterLeavingAGame();
     void relistsWhenActivated();
+    void activationKeepsThePlayersSelection();
 
 private:
     static void touch(GameFixture& game, const QString& fileName, const QByteArray& content = {});
@@ -251,6 +252,29 @@ void tst_StartWindow::relistsWhenActivated()
     QCOMPARE(window->focusWidget(), list1);
     QCOMPARE(list2->selectedItems().size(), 1);
     QCOMPARE(list2->selectedItems().first()->text(), QStringLiteral("mazafaka"));
+}
+
+// The player's first click into the window both picks a game and activates the window,
+// which lists the games again; the pick must survive that.
+void tst_StartWindow::activationKeepsThePlayersSelection()
+{
+    GameFixture game;
+    touch(game, QStringLiteral("Alpha.kns"));
+    touch(game, QStringLiteral("Beta.kns"));
+    StartWindow* window = start(game);
+    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    list1->setCurrentRow(1);
+    list2->setCurrentRow(0);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window, &activate);
+    QCOMPARE(list1->selectedItems().size(), 1);
+    QCOMPARE(list1->selectedItems().first()->text(), QStringLiteral("Beta"));
+    QCOMPARE(list2->selectedItems().size(), 1);
+    QCOMPARE(list2->selectedItems().first()->text(), QStringLiteral("Alpha"));
+
+    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    QCOMPARE(game.state.name(), QStringLiteral("Beta"));
 }
 
 QTEST_MAIN(tst_StartWindow)
