@@ -70,6 +70,5 @@ private:
     QLineEdit* m_txtSend;
     QTimer* m_timPass;
     QPointer<ProgressWindow> m_wait;
-    QPointer<InputWindow> m_input;
     bool m_ending = false;
 };
