@@ -35,6 +35,7 @@ private slots:
     void twoMessagesAtOnce();
     void enterAndEscapeCloseAMessage_data();
     void enterAndEscapeCloseAMessage();
+    void messageTextStartsAtTheTop();
     void leavingClosesMessagesAndWritesNothing();
     void waitBarGrowsWithTheTicks();
     void aKeyThatTravelsOnIsCountedOnce();
@@ -287,6 +288,36 @@ void tst_GameWindow::enterAndEscapeCloseAMessage()
     MessageWindow* message = windowsNamed<MessageWindow>(QStringLiteral("frmMsg")).first();
     QTest::keyClick(message, Qt::Key(key));
     QCOMPARE(message->isVisible(), !closes);
+}
+
+// A short message stands in the label's top line; a text taller than the label keeps its
+// first line where a one-line text has it and loses its end at the bottom.
+void tst_GameWindow::messageTextStartsAtTheTop()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    const auto shown = [game](const QString& text) {
+        MessageWindow message(text, game);
+        return message.findChild<QLabel*>(QStringLiteral("lbl"))->grab().toImage();
+    };
+    const QImage oneLine = shown(QStringLiteral("Первая"));
+    // Rows with dark text pixels, inside the label's border.
+    QList<int> inked;
+    for (int y = 2; y < oneLine.height() - 2; ++y) {
+        for (int x = 2; x < oneLine.width() - 2; ++x) {
+            if (qGray(oneLine.pixel(x, y)) < 96) {
+                inked << y;
+                break;
+            }
+        }
+    }
+    QVERIFY(!inked.isEmpty());
+    QVERIFY2(inked.last() < oneLine.height() / 2, qPrintable(QString::number(inked.last())));
+
+    const QImage tall = shown(QStringLiteral("Первая\nВторая\nТретья\nЧетвертая\nПятая\nШестая\nСедьмая"));
+    const int firstLine = inked.last() + 1;
+    QCOMPARE(tall.copy(0, 0, tall.width(), firstLine), oneLine.copy(0, 0, oneLine.width(), firstLine));
+    QVERIFY(tall != oneLine);
 }
 
 void tst_GameWindow::leavingClosesMessagesAndWritesNothing()
