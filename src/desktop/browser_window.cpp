@@ -2,6 +2,7 @@
 
 #include "controls/colours.h"
 #include "controls/fonts.h"
+#include "controls/label_click.h"
 #include "controls/light_button.h"
 #include "controls/pump_events.h"
 #include "economy/money.h"
@@ -13,7 +14,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -169,7 +169,7 @@ void BrowserWindow::buildPanda()
     underlined.setUnderline(true);
     m_lblAntirvirus->setFont(underlined);
     m_lblAntirvirus->setCursor(Qt::PointingHandCursor);
-    m_lblAntirvirus->installEventFilter(this);
+    connect(new LabelClick(m_lblAntirvirus), &LabelClick::clicked, this, &BrowserWindow::lblAntirvirusClick);
     addText(m_frmPanda,
             QStringLiteral("Panda Antirirus надежно защитит от угрозы со стороны компьютерных вирусов."),
             QRect(8, kPage.height() - 70, width, 50), 10, Qt::black)
@@ -263,16 +263,6 @@ void BrowserWindow::crash()
 {
     Msg(QStringLiteral("IE - программа завершила недопустимую операцию и будет закрыта."));
     close();
-}
-
-bool BrowserWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_lblAntirvirus && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        lblAntirvirusClick();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void BrowserWindow::lblAntirvirusClick()

@@ -34,9 +34,6 @@ public:
     // The random crash, one chance in four.
     void timBoomTick();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QFrame* addPage(const char* name, const QColor& background);
     QLabel* addText(QFrame* page, const QString& text, const QRect& geometry, int pointSize,

@@ -128,6 +128,25 @@ inline void typeAtWindow(QWidget* window, const QString& text)
     }
 }
 
+// Ways a player's left mouse button goes down and up over a control: a click; a press
+// on it dragged off and released elsewhere; a press elsewhere released on it.
+enum class Gesture { Click, DraggedOff, PressedElsewhere };
+Q_DECLARE_METATYPE(Gesture)
+
+inline void gesture(QWidget* control, Gesture how)
+{
+    const QPoint inside = control->rect().center();
+    const QPoint outside(control->width() + 20, control->height() / 2);
+    if (how == Gesture::PressedElsewhere) {
+        QWidget* under = control->parentWidget();
+        QTest::mousePress(under, Qt::LeftButton, {}, control->mapToParent(outside));
+        QTest::mouseRelease(control, Qt::LeftButton, {}, inside);
+        return;
+    }
+    QTest::mousePress(control, Qt::LeftButton, {}, inside);
+    QTest::mouseRelease(control, Qt::LeftButton, {}, how == Gesture::DraggedOff ? outside : inside);
+}
+
 // The texts of the message windows that are open, in the order they were found.
 inline QStringList openMessages()
 {

@@ -134,6 +134,8 @@ private slots:
     void vendorPage_data();
     void vendorPage();
     void updateLinkHidesAndShowsItsMessage();
+    void onlyAPressAndReleaseOnTheLinkUpdates_data();
+    void onlyAPressAndReleaseOnTheLinkUpdates();
     void crashTick_data();
     void crashTick();
     void crashDuringALoadWaitsForThePage();
@@ -400,6 +402,32 @@ void tst_BrowserWindow::updateLinkHidesAndShowsItsMessage()
     QVERIFY(link->isVisible());
     click(link);
     QCOMPARE(answerer.texts.size(), 2);
+}
+
+void tst_BrowserWindow::onlyAPressAndReleaseOnTheLinkUpdates_data()
+{
+    QTest::addColumn<Gesture>("how");
+    QTest::addColumn<bool>("updates");
+    QTest::newRow("click") << Gesture::Click << true;
+    QTest::newRow("pressed, dragged off, released") << Gesture::DraggedOff << false;
+    QTest::newRow("pressed elsewhere, released on it") << Gesture::PressedElsewhere << false;
+}
+
+void tst_BrowserWindow::onlyAPressAndReleaseOnTheLinkUpdates()
+{
+    QFETCH(Gesture, how);
+    QFETCH(bool, updates);
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    fixture.state.setSoftOwned(kAntivirus, true);
+    MessageAnswerer answerer;
+    auto* browser = new BrowserWindow(fixture.context, game);
+    browser->show();
+    openEntry(browser, 1);
+    auto* link = browser->findChild<QLabel*>(QStringLiteral("lblAntirvirus"));
+    gesture(link, how);
+    QCOMPARE(answerer.texts.size(), updates ? 1 : 0);
+    QCOMPARE(link->isHidden(), updates);
 }
 
 void tst_BrowserWindow::crashTick_data()

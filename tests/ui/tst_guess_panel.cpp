@@ -14,6 +14,8 @@ private slots:
     void outcomes_data();
     void outcomes();
     void resultLineShowsTheLastRound();
+    void onlyAPressAndReleaseOnATilePlays_data();
+    void onlyAPressAndReleaseOnATilePlays();
 
 private:
     static GameWindow* openPlus(GameFixture& fixture)
@@ -108,6 +110,27 @@ void tst_GuessPanel::resultLineShowsTheLastRound()
     clickTile(game, 3);
     QCOMPARE(label(game, QStringLiteral("Label1_18"))->text(), QStringLiteral("Вы НЕ угадали. Правельно: 1."));
     QCOMPARE(fixture.random.draws(), 4);
+}
+
+void tst_GuessPanel::onlyAPressAndReleaseOnATilePlays_data()
+{
+    QTest::addColumn<Gesture>("how");
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("click") << Gesture::Click << true;
+    QTest::newRow("pressed, dragged off, released") << Gesture::DraggedOff << false;
+    QTest::newRow("pressed elsewhere, released on it") << Gesture::PressedElsewhere << false;
+}
+
+void tst_GuessPanel::onlyAPressAndReleaseOnATilePlays()
+{
+    QFETCH(Gesture, how);
+    QFETCH(bool, plays);
+    GameFixture fixture;
+    GameWindow* game = openPlus(fixture);
+    fixture.random.setValues({0.5, 0.0});
+    gesture(label(game, QStringLiteral("lblUgaday_2")), how);
+    QCOMPARE(label(game, QStringLiteral("Label1_18"))->text(), plays ? QStringLiteral("Вы угадали!") : QString());
+    QCOMPARE(fixture.random.draws(), plays ? 2 : 0);
 }
 
 QTEST_MAIN(tst_GuessPanel)
