@@ -12,6 +12,7 @@
 #include "shell/progress_window.h"
 #include "world/connection.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -201,8 +202,24 @@ void BrowserWindow::Msg(const QString& MessageText)
     message->exec();
 }
 
+void BrowserWindow::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    if (event->isAccepted())
+        m_closed = true;
+}
+
+bool BrowserWindow::closedMeanwhile(const QPointer<BrowserWindow>& window)
+{
+    return !window || window->m_closed;
+}
+
 void BrowserWindow::cmdOpenClick()
 {
+    // The open button lets pending events run before its click arrives; a crash among
+    // them closes the window, and no page loads over the game window then.
+    if (m_closed)
+        return;
     const auto controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* control : controls) {
         if (control->objectName().startsWith(QLatin1String("frm")))
@@ -267,9 +284,14 @@ void BrowserWindow::crash()
 
 void BrowserWindow::lblAntirvirusClick()
 {
+    const QPointer<BrowserWindow> alive(this);
     PumpEvents();
+    if (closedMeanwhile(alive))
+        return;
     m_lblAntirvirus->hide();
     repaint();
     PumpEvents();
+    if (closedMeanwhile(alive))
+        return;
     Msg(QStringLiteral("Обновление успешно установлено."));
 }
