@@ -147,6 +147,16 @@ inline void gesture(QWidget* control, Gesture how)
     QTest::mouseRelease(control, Qt::LeftButton, {}, how == Gesture::DraggedOff ? outside : inside);
 }
 
+// The data rows of a test over the three gestures: each with whether it is a click.
+inline void addGestureRows()
+{
+    QTest::addColumn<Gesture>("how");
+    QTest::addColumn<bool>("clicks");
+    QTest::newRow("click") << Gesture::Click << true;
+    QTest::newRow("pressed, dragged off, released") << Gesture::DraggedOff << false;
+    QTest::newRow("pressed elsewhere, released on it") << Gesture::PressedElsewhere << false;
+}
+
 // The texts of the message windows that are open, in the order they were found.
 inline QStringList openMessages()
 {

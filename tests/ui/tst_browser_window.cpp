@@ -408,17 +408,13 @@ void tst_BrowserWindow::updateLinkHidesAndShowsItsMessage()
 
 void tst_BrowserWindow::onlyAPressAndReleaseOnTheLinkUpdates_data()
 {
-    QTest::addColumn<Gesture>("how");
-    QTest::addColumn<bool>("updates");
-    QTest::newRow("click") << Gesture::Click << true;
-    QTest::newRow("pressed, dragged off, released") << Gesture::DraggedOff << false;
-    QTest::newRow("pressed elsewhere, released on it") << Gesture::PressedElsewhere << false;
+    addGestureRows();
 }
 
 void tst_BrowserWindow::onlyAPressAndReleaseOnTheLinkUpdates()
 {
     QFETCH(Gesture, how);
-    QFETCH(bool, updates);
+    QFETCH(bool, clicks);
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
     fixture.state.setSoftOwned(kAntivirus, true);
@@ -428,8 +424,8 @@ void tst_BrowserWindow::onlyAPressAndReleaseOnTheLinkUpdates()
     openEntry(browser, 1);
     auto* link = browser->findChild<QLabel*>(QStringLiteral("lblAntirvirus"));
     gesture(link, how);
-    QCOMPARE(answerer.texts.size(), updates ? 1 : 0);
-    QCOMPARE(link->isHidden(), updates);
+    QCOMPARE(answerer.texts.size(), clicks ? 1 : 0);
+    QCOMPARE(link->isHidden(), clicks);
 }
 
 void tst_BrowserWindow::crashTick_data()

@@ -114,23 +114,19 @@ void tst_GuessPanel::resultLineShowsTheLastRound()
 
 void tst_GuessPanel::onlyAPressAndReleaseOnATilePlays_data()
 {
-    QTest::addColumn<Gesture>("how");
-    QTest::addColumn<bool>("plays");
-    QTest::newRow("click") << Gesture::Click << true;
-    QTest::newRow("pressed, dragged off, released") << Gesture::DraggedOff << false;
-    QTest::newRow("pressed elsewhere, released on it") << Gesture::PressedElsewhere << false;
+    addGestureRows();
 }
 
 void tst_GuessPanel::onlyAPressAndReleaseOnATilePlays()
 {
     QFETCH(Gesture, how);
-    QFETCH(bool, plays);
+    QFETCH(bool, clicks);
     GameFixture fixture;
     GameWindow* game = openPlus(fixture);
     fixture.random.setValues({0.5, 0.0});
     gesture(label(game, QStringLiteral("lblUgaday_2")), how);
-    QCOMPARE(label(game, QStringLiteral("Label1_18"))->text(), plays ? QStringLiteral("Вы угадали!") : QString());
-    QCOMPARE(fixture.random.draws(), plays ? 2 : 0);
+    QCOMPARE(label(game, QStringLiteral("Label1_18"))->text(), clicks ? QStringLiteral("Вы угадали!") : QString());
+    QCOMPARE(fixture.random.draws(), clicks ? 2 : 0);
 }
 
 QTEST_MAIN(tst_GuessPanel)
