@@ -24,7 +24,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The platform plugin and the fonts the windows ask for are loaded at run time, so they
 # are named here; the libraries come from dpkg-shlibdeps where it is installed.
-set(kernova_runtime_depends "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation")
+set(kernova_runtime_depends "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation, qt6-translations-l10n")
 find_program(KERNOVA_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(KERNOVA_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

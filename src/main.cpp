@@ -6,6 +6,7 @@
 #include "shell/random_source.h"
 #include "shell/start_window.h"
 #include "shell/tick_source.h"
+#include "shell/toolkit_translation.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     setUpGameApplication();
     installFontSubstitutions();
+    installToolkitTranslation();
 
     PlayerState state;
     CoarseTickSource ticks;

@@ -2,6 +2,7 @@
 
 #include "controls/colours.h"
 #include "controls/fonts.h"
+#include "controls/label_click.h"
 #include "controls/light_button.h"
 #include "controls/pump_events.h"
 #include "economy/money.h"
@@ -11,9 +12,9 @@
 #include "shell/progress_window.h"
 #include "world/connection.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -169,7 +170,7 @@ void BrowserWindow::buildPanda()
     underlined.setUnderline(true);
     m_lblAntirvirus->setFont(underlined);
     m_lblAntirvirus->setCursor(Qt::PointingHandCursor);
-    m_lblAntirvirus->installEventFilter(this);
+    connect(new LabelClick(m_lblAntirvirus), &LabelClick::clicked, this, &BrowserWindow::lblAntirvirusClick);
     addText(m_frmPanda,
             QStringLiteral("Panda Antirirus надежно защитит от угрозы со стороны компьютерных вирусов."),
             QRect(8, kPage.height() - 70, width, 50), 10, Qt::black)
@@ -201,8 +202,24 @@ void BrowserWindow::Msg(const QString& MessageText)
     message->exec();
 }
 
+void BrowserWindow::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    if (event->isAccepted())
+        m_closed = true;
+}
+
+bool BrowserWindow::closedMeanwhile(const QPointer<BrowserWindow>& window)
+{
+    return !window || window->m_closed;
+}
+
 void BrowserWindow::cmdOpenClick()
 {
+    // The open button lets pending events run before its click arrives; a crash among
+    // them closes the window, and no page loads over the game window then.
+    if (m_closed)
+        return;
     const auto controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* control : controls) {
         if (control->objectName().startsWith(QLatin1String("frm")))
@@ -265,21 +282,16 @@ void BrowserWindow::crash()
     close();
 }
 
-bool BrowserWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_lblAntirvirus && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        lblAntirvirusClick();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void BrowserWindow::lblAntirvirusClick()
 {
+    const QPointer<BrowserWindow> alive(this);
     PumpEvents();
+    if (closedMeanwhile(alive))
+        return;
     m_lblAntirvirus->hide();
     repaint();
     PumpEvents();
+    if (closedMeanwhile(alive))
+        return;
     Msg(QStringLiteral("Обновление успешно установлено."));
 }

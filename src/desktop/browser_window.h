@@ -35,9 +35,11 @@ public:
     void timBoomTick();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // True once `window` has closed or gone: a click it was still handling stops there.
+    static bool closedMeanwhile(const QPointer<BrowserWindow>& window);
     QFrame* addPage(const char* name, const QColor& background);
     QLabel* addText(QFrame* page, const QString& text, const QRect& geometry, int pointSize,
                     const QColor& colour);
@@ -63,4 +65,5 @@ private:
     // bar of the first still ran behind a wait window that had closed early.
     int m_loads = 0;
     bool m_crashPending = false;
+    bool m_closed = false;
 };

@@ -18,6 +18,13 @@ const TransferOutcome kIgnored{TransferOutcome::Kind::Ignored, {}};
 
 const TransferOutcome kNotANumber = refused("Введите число!");
 
+// Whether a side's new amount still fits its 32-bit text. Past it the write fails, and
+// the transfer stops before either side changes rather than lose the difference.
+bool fits(qint64 amount)
+{
+    return Money::saturate(amount) == amount;
+}
+
 // The magnitude of the box's number; empty past the 32-bit range.
 std::optional<qint32> boxAmount(const QString& boxText)
 {
@@ -55,7 +62,7 @@ TransferOutcome deposit(const QString& boxText, PlayerState& state)
     // Taking the money without crediting it would lose it, so a bank text that does not
     // convert stops the deposit before the pocket changes.
     const std::optional<qint32> bank = Money::ReadBank(state.bank());
-    if (!bank)
+    if (!bank || !fits(qint64(amount) + *bank))
         return kIgnored;
     state.setMoney(Money::WriteMoney(qint64(*pocket) - amount));
     state.setBank(Money::WriteBank(qint64(amount) + *bank));
@@ -78,7 +85,7 @@ TransferOutcome withdraw(const QString& boxText, PlayerState& state)
     if (*bank < *amount)
         return refused("Сумма должна быть на вашем счету!");
     const std::optional<qint32> pocket = Money::ReadMoney(state.money());
-    if (!pocket)
+    if (!pocket || !fits(qint64(*pocket) + *amount))
         return kIgnored;
     state.setMoney(Money::WriteMoney(qint64(*pocket) + *amount));
     state.setBank(Money::WriteBank(qint64(*bank) - *amount));

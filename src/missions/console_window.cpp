@@ -1,5 +1,6 @@
 #include "missions/console_window.h"
 
+#include "controls/centre_on_screen.h"
 #include "controls/colours.h"
 #include "missions/console_completion.h"
 #include "missions/edit_window.h"
@@ -76,6 +77,7 @@ ConsoleWindow::ConsoleWindow(GameWindow& game)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("HACK CONSOLE"));
     setFixedSize(kWidth, kHeight);
+    centreOnScreen(this);
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, Qt::black);
 
@@ -266,14 +268,19 @@ bool ConsoleWindow::askQuestions(EndCheck& check)
 {
     const QPointer<ConsoleWindow> alive(this);
     while (check.hasQuestion()) {
-        if (!m_input)
-            m_input = new InputWindow(this);
-        m_input->setPrompt(check.question());
-        m_input->clearAnswer();
-        m_input->exec();
-        if (!alive || !m_input || DialogTag::closingByProgram(this))
+        // One input window serves every quiz until the game window closes it; each
+        // question shows it with this console as its owner.
+        QPointer<InputWindow> input = m_game.findChild<InputWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!input)
+            input = new InputWindow(&m_game);
+        input->setParent(this, input->windowFlags());
+        input->setPrompt(check.question());
+        input->clearAnswer();
+        input->exec();
+        if (!alive || !input || DialogTag::closingByProgram(this))
             return false;
-        check.answer(m_input->answer());
+        input->setParent(&m_game, input->windowFlags());
+        check.answer(input->answer());
     }
     return true;
 }

@@ -76,7 +76,6 @@ private:
     QLineEdit* m_txtSend;
     QTimer* m_timPass;
     QPointer<ProgressWindow> m_wait;
-    QPointer<InputWindow> m_input;
     bool m_ending = false;
     // The input line as the last Tab left it with several candidates; a caret of -1
     // when the last key was not such a Tab.

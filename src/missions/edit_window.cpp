@@ -1,5 +1,6 @@
 #include "missions/edit_window.h"
 
+#include "controls/centre_on_screen.h"
 #include "controls/colours.h"
 #include "missions/console_interpreter.h"
 #include "missions/mission_state.h"
@@ -26,6 +27,7 @@ EditWindow::EditWindow(MissionState& mission, QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Редактирование файла"));
     setFixedSize(kWidth, kHeight);
+    centreOnScreen(this);
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, QColor(128, 128, 128));
 

@@ -1,6 +1,7 @@
 #include "missions/input_window.h"
 
 #include "controls/button.h"
+#include "controls/centre_on_screen.h"
 #include "controls/colours.h"
 #include "shell/dialog_tag.h"
 
@@ -34,6 +35,7 @@ InputWindow::InputWindow(QWidget* owner)
     DialogTag::mark(this);
     setWindowTitle(QStringLiteral("Ввод"));
     setFixedSize(kWidth, kHeight);
+    centreOnScreen(this);
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, QColor(128, 128, 128));
 

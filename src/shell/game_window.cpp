@@ -366,9 +366,10 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event)
     if (static_cast<QWidget*>(watched)->window() != this)
         return false;
     // A key a control ignores travels on to its parents, and the filter sees it at each
-    // of them; it is counted once, where it arrived first: the control with the focus,
-    // or the window itself when none has it.
-    QWidget* focus = QApplication::focusWidget();
+    // of them; it is counted once, where it arrived first. Qt sends the window's keys to
+    // the control it keeps as the window's focus, or to the window itself when there is
+    // none, also at times when the application's focus widget is unset.
+    QWidget* focus = focusWidget();
     if (watched != (focus ? focus : this))
         return false;
     const QString text = static_cast<QKeyEvent*>(event)->text();

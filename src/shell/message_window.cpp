@@ -23,7 +23,9 @@ MessageWindow::MessageWindow(const QString& text, QWidget* owner)
     m_label->setObjectName(QStringLiteral("lbl"));
     m_label->setGeometry(8, 8, 359, 65);
     m_label->setFrameShape(QFrame::Box);
-    m_label->setAlignment(Qt::AlignCenter);
+    // The text starts at the top and wraps; what does not fit is cut off at the bottom,
+    // never the first line.
+    m_label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_label->setWordWrap(true);
     QFont serif(QStringLiteral("Times New Roman"));
     serif.setPointSize(10);

@@ -72,3 +72,14 @@ void Panel::resizeEvent(QResizeEvent*)
     m_heading->setGeometry(0, 0, width(), kHeadingHeight);
     m_box->setGeometry(kMargin, kHeadingHeight, width() - 2 * kMargin, height() - kHeadingHeight - kMargin);
 }
+
+void Panel::hideEvent(QHideEvent* event)
+{
+    // Qt moves the focus off a control that is hidden only while its window is active;
+    // otherwise the window keeps it in mind and, once active again, sends the keys to
+    // the hidden control. A control on a panel not shown must never take keys.
+    QWidget* focus = window()->focusWidget();
+    if (isHidden() && focus && isAncestorOf(focus))
+        focus->clearFocus();
+    QFrame::hideEvent(event);
+}

@@ -27,6 +27,7 @@ protected:
     GameWindow& game() const { return m_game; }
     void setBoxColour(const QColor& colour);
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     GameWindow& m_game;

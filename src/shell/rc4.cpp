@@ -171,6 +171,8 @@ bool clsRC4::DecryptFile(const QString& InFile, const QString& OutFile, bool Ove
 
 bool clsRC4::cipherFile(const QString& InFile, QString OutFile, bool Overwrite, const QString& Key)
 {
+    // The key is in force afterwards whichever step fails.
+    useKey(Key);
     const bool inPlace = InFile == OutFile;
     if (inPlace) {
         const auto number = static_cast<int>(Money::roundHalfEven(m_random.next() * kTempNumberRange));

@@ -113,6 +113,10 @@ void StartWindow::listGames()
     if (m_listing)
         return;
     m_listing = true;
+    // The click that activates the window may just have picked a game; the listing that
+    // activation brings must not undo the pick while the game is still there.
+    const QString picked1 = selectedIn(m_list1);
+    const QString picked2 = selectedIn(m_list2);
     m_list1->clear();
     m_list2->clear();
     m_load->setRuning(true);
@@ -130,6 +134,8 @@ void StartWindow::listGames()
         if (name.toLower() == QLatin1String("mazafaka"))
             m_list2->setCurrentRow(m_list2->count() - 1);
     }
+    select(m_list1, picked1);
+    select(m_list2, picked2);
 
     show();
     repaint();
@@ -137,7 +143,8 @@ void StartWindow::listGames()
     if (m_list1->count() == 0) {
         m_list2->setFocus();
     } else {
-        m_list1->setCurrentRow(0);
+        if (selectedIn(m_list1).isEmpty())
+            m_list1->setCurrentRow(0);
         m_list1->setFocus();
     }
     m_listing = false;
@@ -156,10 +163,19 @@ void StartWindow::nameChanged(const QString& text)
         m_list2->clearSelection();
 }
 
-QString StartWindow::selectedInList2() const
+QString StartWindow::selectedIn(const QListWidget* list)
 {
-    const auto selected = m_list2->selectedItems();
+    const auto selected = list->selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+void StartWindow::select(QListWidget* list, const QString& name)
+{
+    if (name.isEmpty())
+        return;
+    const auto found = list->findItems(name, Qt::MatchExactly);
+    if (!found.isEmpty())
+        list->setCurrentItem(found.first());
 }
 
 void StartWindow::createGame()
@@ -171,7 +187,7 @@ void StartWindow::createGame()
         (new MessageWindow(QStringLiteral("Такое имя для игры не подходит!"), this))->show();
         return;
     }
-    if (!selectedInList2().isEmpty()) {
+    if (!selectedIn(m_list2).isEmpty()) {
         QMessageBox question(QMessageBox::NoIcon, QStringLiteral("Новая игра"),
                              QStringLiteral("Заменить существующею игру?"), QMessageBox::Yes | QMessageBox::No, this);
         question.setObjectName(QStringLiteral("questionNewGame"));
@@ -187,11 +203,11 @@ void StartWindow::createGame()
 
 void StartWindow::loadGame()
 {
-    const auto selected = m_list1->selectedItems();
+    const QString selected = selectedIn(m_list1);
     if (selected.isEmpty())
         return;
     hide();
-    openGame(saveFilePath(m_context.folder, selected.first()->text()));
+    openGame(saveFilePath(m_context.folder, selected));
 }
 
 void StartWindow::openGame(const QString& path)

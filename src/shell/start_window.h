@@ -29,7 +29,9 @@ private:
     void createGame();
     void loadGame();
     void openGame(const QString& path);
-    QString selectedInList2() const;
+    // The selected name of a list, empty when none; select picks the entry of that name.
+    static QString selectedIn(const QListWidget* list);
+    static void select(QListWidget* list, const QString& name);
 
     GameContext& m_context;
     QListWidget* m_list1;

@@ -2,11 +2,11 @@
 
 #include "controls/colours.h"
 #include "controls/fonts.h"
+#include "controls/label_click.h"
 #include "shell/game_window.h"
 #include "world/guess_game.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace {
 
@@ -44,8 +44,7 @@ GuessPanel::GuessPanel(GameWindow& game)
         setColour(tile, QPalette::Window, i == 2 ? kDarkTeal : kDarkPurple);
         setColour(tile, QPalette::WindowText, Qt::white);
         tile->setGeometry(left + (i - 1) * (kTileSide + kTileGap), 66, kTileSide, kTileSide);
-        tile->installEventFilter(this);
-        m_lblUgaday.at(i - 1) = tile;
+        connect(new LabelClick(tile), &LabelClick::clicked, this, [this, i] { lblUgadayClick(i); });
     }
 
     m_result = new QLabel(frame);
@@ -55,18 +54,6 @@ GuessPanel::GuessPanel(GameWindow& game)
     m_result->setAlignment(Qt::AlignCenter);
     m_result->setWordWrap(true);
     m_result->setGeometry(8, 140, frame->width() - 16, 60);
-}
-
-bool GuessPanel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (int i = 1; i <= 3; ++i) {
-            if (watched == m_lblUgaday.at(i - 1))
-                lblUgadayClick(i);
-        }
-    }
-    return Panel::eventFilter(watched, event);
 }
 
 void GuessPanel::lblUgadayClick(int index)

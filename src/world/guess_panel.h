@@ -2,8 +2,6 @@
 
 #include "shell/panel.h"
 
-#include <array>
-
 class QLabel;
 
 // frmPlus: Развлечения. Three number tiles, lblUgaday 1 to 3; a click on one plays a
@@ -14,12 +12,8 @@ class GuessPanel final : public Panel {
 public:
     explicit GuessPanel(GameWindow& game);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void lblUgadayClick(int index);
 
-    std::array<QLabel*, 3> m_lblUgaday{};
     QLabel* m_result;
 };

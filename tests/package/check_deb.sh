@@ -29,7 +29,7 @@ fi
 [ "$(dpkg-deb -f "$deb" Package)" = kernova ] || fail "package name is not kernova"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in the games section"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-core fonts-liberation; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-core fonts-liberation qt6-translations-l10n; do
   grep -qE "(^|[ ,])$needed([ ,(]|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 

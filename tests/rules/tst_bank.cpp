@@ -84,6 +84,10 @@ void tst_Bank::deposit_data()
                                     << "0$" << "2147483647";
     QTest::newRow("bank that does not convert keeps the pocket")
         << "10" << "100$" << "x" << Kind::Ignored << "" << "100$" << "x";
+    QTest::newRow("bank up to the largest amount") << "47" << "100$" << "2147483600" << Kind::Done << ""
+                                                   << "53$" << "2147483647";
+    QTest::newRow("bank past the largest amount changes nothing")
+        << "48" << "100$" << "2147483600" << Kind::Ignored << "" << "100$" << "2147483600";
 }
 
 void tst_Bank::deposit()
@@ -109,6 +113,10 @@ void tst_Bank::withdraw_data()
         << "5" << "40$" << "x" << Kind::Ignored << "" << "40$" << "x";
     QTest::newRow("pocket that does not convert")
         << "5" << "abc$" << "60" << Kind::Ignored << "" << "abc$" << "60";
+    QTest::newRow("pocket up to the largest amount") << "47" << "2147483600$" << "60" << Kind::Done << ""
+                                                     << "2147483647$" << "13";
+    QTest::newRow("pocket past the largest amount changes nothing")
+        << "48" << "2147483600$" << "60" << Kind::Ignored << "" << "2147483600$" << "60";
 }
 
 void tst_Bank::withdraw()

@@ -60,6 +60,8 @@ private slots:
     void distinctOutput_data();
     void distinctOutput();
     void missingOrUnreadableInputFails();
+    void failedFileOperationsStillSetTheKey_data();
+    void failedFileOperationsStillSetTheKey();
 };
 
 void tst_Rc4::publishedVectors_data()
@@ -366,6 +368,38 @@ void tst_Rc4::missingOrUnreadableInputFails()
     QVERIFY(!cipher.DecryptFile(dir.path(), dir.path(), true, QStringLiteral("Key")));
     QVERIFY(!QFile::exists(out));
     QVERIFY(!clsRC4::FileHasData(dir.path()));
+}
+
+void tst_Rc4::failedFileOperationsStillSetTheKey_data()
+{
+    QTest::addColumn<bool>("deciphering");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("encipher a missing file") << false << "missing" << "out.bin" << true;
+    QTest::newRow("decipher an empty file in place") << true << "empty.bin" << "empty.bin" << true;
+    QTest::newRow("encipher onto a kept output") << false << "data.bin" << "kept.bin" << false;
+    QTest::newRow("decipher onto a kept output") << true << "data.bin" << "kept.bin" << false;
+}
+
+// The key given to a file operation is in force afterwards, whichever step failed.
+void tst_Rc4::failedFileOperationsStillSetTheKey()
+{
+    QFETCH(bool, deciphering);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(bool, overwrite);
+    QTemporaryDir dir;
+    writeAll(dir.filePath(QStringLiteral("empty.bin")), QByteArray());
+    writeAll(dir.filePath(QStringLiteral("data.bin")), "data");
+    writeAll(dir.filePath(QStringLiteral("kept.bin")), "kept");
+    clsRC4 cipher;
+    QVERIFY(cipher.Key(QStringLiteral("Secret")));
+    const QString in = dir.filePath(input);
+    const QString out = dir.filePath(output);
+    const QString key = QStringLiteral("Wiki");
+    QVERIFY(!(deciphering ? cipher.DecryptFile(in, out, overwrite, key) : cipher.EncryptFile(in, out, overwrite, key)));
+    QCOMPARE(cipher.EncryptString(QStringLiteral("pedia"), QString(), true), QStringLiteral("1021BF0420"));
 }
 
 QTEST_GUILESS_MAIN(tst_Rc4)

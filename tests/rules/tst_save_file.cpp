@@ -14,6 +14,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +43,60 @@ void playGame(PlayerState& game)
     game.setLastMission(103);
 }
 
+// Root may write anything, so as root the player is played by the user nobody.
+constexpr uid_t kNobody = 65534;
+bool asRoot()
+{
+    return ::geteuid() == 0;
+}
+
+// What writeSaveFile answers for `path` when the player saves: as root it runs in a
+// child process as nobody. A child that cannot become nobody answers "no player".
+QString saveAsPlayer(const QString& path, const SaveRecord& record)
+{
+    if (!asRoot()) {
+        clsRC4 cipher;
+        return writeSaveFile(path, record, cipher);
+    }
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return QStringLiteral("no pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(1);
+        clsRC4 cipher;
+        const QByteArray failure = writeSaveFile(path, record, cipher).toUtf8();
+        const bool sent = ::write(pipeEnds[1], failure.constData(), failure.size()) == failure.size();
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    QByteArray answer;
+    char chunk[256];
+    for (ssize_t count; (count = ::read(pipeEnds[0], chunk, sizeof chunk)) > 0;)
+        answer.append(chunk, count);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QStringLiteral("no player");
+    return QString::fromUtf8(answer);
+}
+
+// Lets the player write into `folder`, or only read it.
+void letPlayerWrite(const QString& folder, bool may)
+{
+    if (asRoot()) {
+        const uid_t owner = may ? kNobody : 0;
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), owner, owner), 0);
+        return;
+    }
+    QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    if (may)
+        permissions |= QFileDevice::WriteOwner;
+    QVERIFY(QFile::setPermissions(folder, permissions));
+}
+
 }  // namespace
 
 class tst_SaveFile : public QObject {
@@ -58,6 +116,9 @@ private slots:
     void eventsRunOnceTheSaveIsOnDisk();
     void saveAfterTheFileWasRemoved();
     void saveWhereNoFileCanBeCreated();
+    void saveOverAFolder();
+    void saveWithPermissions_data();
+    void saveWithPermissions();
     void deleting();
 
 private:
@@ -229,6 +290,50 @@ void tst_SaveFile::saveWhereNoFileCanBeCreated()
     QCOMPARE(failure, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(readAll(notAFolder), QByteArray("x"));
+}
+
+void tst_SaveFile::saveOverAFolder()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Вася.kns")));
+    clsRC4 cipher;
+    const QString failure = writeSaveFile(m_path, SaveRecord::fromState(PlayerState()), cipher);
+    QCOMPARE(failure, QString::fromLocal8Bit(std::strerror(EISDIR)));
+    QVERIFY(QFileInfo(m_path).isDir());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("Вася.kns")});
+}
+
+void tst_SaveFile::saveWithPermissions_data()
+{
+    QTest::addColumn<bool>("folderWritable");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("read-only save in a writable folder") << true << QString();
+    QTest::newRow("folder not writable") << false << QString::fromLocal8Bit(std::strerror(EACCES));
+}
+
+// A save replaces the old file whole, also a read-only one, as long as the folder takes
+// a new file; where it does not, the old save stays as it was.
+void tst_SaveFile::saveWithPermissions()
+{
+    QFETCH(bool, folderWritable);
+    QFETCH(QString, failure);
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::permissions(m_dir->path()) | QFileDevice::ExeOther));
+    PlayerState old;
+    PlayerState played;
+    playGame(played);
+    const QByteArray oldSave = enciphered(SaveRecord::fromState(old).toBytes(), SaveKeys::saveKey());
+    const QString folder = m_dir->filePath(QStringLiteral("game"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("Вася.kns"));
+    writeAll(path, oldSave);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    letPlayerWrite(folder, folderWritable);
+
+    QCOMPARE(saveAsPlayer(path, SaveRecord::fromState(played)), failure);
+    letPlayerWrite(folder, true);
+    QCOMPARE(readAll(path),
+             failure.isEmpty() ? enciphered(SaveRecord::fromState(played).toBytes(), SaveKeys::saveKey()) : oldSave);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Вася.kns")});
 }
 
 void tst_SaveFile::deleting()

@@ -118,6 +118,45 @@ inline void typeText(QWidget* widget, const QString& text)
     }
 }
 
+// Types `text` at the window system's level: each key goes where Qt itself sends the
+// window's keys, wherever that is, as on a real keyboard.
+inline void typeAtWindow(QWidget* window, const QString& text)
+{
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, window->windowHandle(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, window->windowHandle(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// Ways a player's left mouse button goes down and up over a control: a click; a press
+// on it dragged off and released elsewhere; a press elsewhere released on it.
+enum class Gesture { Click, DraggedOff, PressedElsewhere };
+Q_DECLARE_METATYPE(Gesture)
+
+inline void gesture(QWidget* control, Gesture how)
+{
+    const QPoint inside = control->rect().center();
+    const QPoint outside(control->width() + 20, control->height() / 2);
+    if (how == Gesture::PressedElsewhere) {
+        QWidget* under = control->parentWidget();
+        QTest::mousePress(under, Qt::LeftButton, {}, control->mapToParent(outside));
+        QTest::mouseRelease(control, Qt::LeftButton, {}, inside);
+        return;
+    }
+    QTest::mousePress(control, Qt::LeftButton, {}, inside);
+    QTest::mouseRelease(control, Qt::LeftButton, {}, how == Gesture::DraggedOff ? outside : inside);
+}
+
+// The data rows of a test over the three gestures: each with whether it is a click.
+inline void addGestureRows()
+{
+    QTest::addColumn<Gesture>("how");
+    QTest::addColumn<bool>("clicks");
+    QTest::newRow("click") << Gesture::Click << true;
+    QTest::newRow("pressed, dragged off, released") << Gesture::DraggedOff << false;
+    QTest::newRow("pressed elsewhere, released on it") << Gesture::PressedElsewhere << false;
+}
+
 // The texts of the message windows that are open, in the order they were found.
 inline QStringList openMessages()
 {

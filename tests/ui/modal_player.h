@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -89,4 +91,16 @@ inline void closeBox(QWidget* window)
 {
     QMetaObject::invokeMethod(
         window, [window] { window->windowHandle()->close(); }, Qt::QueuedConnection);
+}
+
+// The captions of a question box's Yes and No buttons as the player reads them, without
+// the marks of their shortcut letters.
+inline QStringList yesNoCaptions(const QMessageBox* box)
+{
+    QStringList captions;
+    for (const QMessageBox::StandardButton which : {QMessageBox::Yes, QMessageBox::No}) {
+        const QAbstractButton* button = box->button(which);
+        captions << (button ? button->text().remove(QLatin1Char('&')) : QString());
+    }
+    return captions;
 }

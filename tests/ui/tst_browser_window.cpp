@@ -134,10 +134,14 @@ private slots:
     void vendorPage_data();
     void vendorPage();
     void updateLinkHidesAndShowsItsMessage();
+    void onlyAPressAndReleaseOnTheLinkUpdates_data();
+    void onlyAPressAndReleaseOnTheLinkUpdates();
     void crashTick_data();
     void crashTick();
     void crashDuringALoadWaitsForThePage();
     void secondOpeningDuringALoad();
+    void crashWhileAClickIsHandled_data();
+    void crashWhileAClickIsHandled();
 
 private:
     // A game with the browser's start button on the desktop, the desktop showing.
@@ -402,6 +406,28 @@ void tst_BrowserWindow::updateLinkHidesAndShowsItsMessage()
     QCOMPARE(answerer.texts.size(), 2);
 }
 
+void tst_BrowserWindow::onlyAPressAndReleaseOnTheLinkUpdates_data()
+{
+    addGestureRows();
+}
+
+void tst_BrowserWindow::onlyAPressAndReleaseOnTheLinkUpdates()
+{
+    QFETCH(Gesture, how);
+    QFETCH(bool, clicks);
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    fixture.state.setSoftOwned(kAntivirus, true);
+    MessageAnswerer answerer;
+    auto* browser = new BrowserWindow(fixture.context, game);
+    browser->show();
+    openEntry(browser, 1);
+    auto* link = browser->findChild<QLabel*>(QStringLiteral("lblAntirvirus"));
+    gesture(link, how);
+    QCOMPARE(answerer.texts.size(), clicks ? 1 : 0);
+    QCOMPARE(link->isHidden(), clicks);
+}
+
 void tst_BrowserWindow::crashTick_data()
 {
     QTest::addColumn<double>("draw");
@@ -514,6 +540,51 @@ void tst_BrowserWindow::secondOpeningDuringALoad()
     QCOMPARE(answerer.texts,
              QStringList{QStringLiteral("IE - программа завершила недопустимую операцию и будет закрыта.")});
     QVERIFY(browser.isNull());
+    QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
+}
+
+void tst_BrowserWindow::crashWhileAClickIsHandled_data()
+{
+    QTest::addColumn<bool>("onLink");
+    QTest::newRow("open button") << false;
+    QTest::newRow("update link") << true;
+}
+
+// The crash tick falls while the browser still handles a click, in the pending events
+// the click lets run first; nothing of the click goes on once the browser has closed.
+void tst_BrowserWindow::crashWhileAClickIsHandled()
+{
+    QFETCH(bool, onLink);
+    GameFixture fixture;
+    GameWindow* game = openDesktop(fixture);
+    fixture.state.setSoftOwned(kAntivirus, true);
+    QPointer<BrowserWindow> browser;
+    MessageAnswerer answerer;
+    int waitWindows = 0;
+    QTimer watch;
+    runBrowser(game, [&](BrowserWindow* window) {
+        browser = window;
+        if (onLink)
+            openEntry(window, 1);
+        // A wait window would never end by itself here: its timer is off.
+        connect(&watch, &QTimer::timeout, [&] {
+            if (auto* wait = qobject_cast<ProgressWindow*>(QApplication::activeModalWidget())) {
+                ++waitWindows;
+                wait->close();
+            }
+        });
+        watch.start(5);
+        fixture.random.setValues({0.25});
+        QMetaObject::invokeMethod(window, &BrowserWindow::timBoomTick, Qt::QueuedConnection);
+        QWidget* target = onLink ? static_cast<QWidget*>(window->findChild<QLabel*>(QStringLiteral("lblAntirvirus")))
+                                 : window->findChild<LightButton*>(QStringLiteral("cmdOpen"));
+        click(target);
+    });
+    QTRY_VERIFY(browser.isNull());
+    QTest::qWait(20);
+    QCOMPARE(answerer.texts,
+             QStringList{QStringLiteral("IE - программа завершила недопустимую операцию и будет закрыта.")});
+    QCOMPARE(waitWindows, 0);
     QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
 }
 

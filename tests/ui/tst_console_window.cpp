@@ -63,13 +63,16 @@ QPlainTextEdit* outputOf(ConsoleWindow* console)
 
 enum class Dismiss { Enter, Escape, ClickOK };
 
-// Answers one quiz question as the player would and notes the prompt and the window.
+// Answers one quiz question as the player would and notes the prompt, the window and
+// the window's owner while it is shown.
 void answerWith(ModalPlayer& player, const QString& typed, Dismiss how, QStringList& prompts,
-                QList<QWidget*>& windows)
+                QList<QWidget*>& windows, QList<QWidget*>* owners = nullptr)
 {
     player.then(QStringLiteral("frmInput"), [=, &prompts, &windows](QWidget* window) {
         prompts << window->findChild<QLabel*>(QStringLiteral("lbl"))->text();
         windows << window;
+        if (owners)
+            *owners << window->parentWidget();
         auto* field = window->findChild<QLineEdit*>(QStringLiteral("txtEnter"));
         QTest::keyClicks(field, typed);
         if (how == Dismiss::ClickOK)
@@ -117,6 +120,8 @@ private slots:
     void endCheck();
     void closeBoxRunsTheEndCheck();
     void closeByTheProgramRunsNothing();
+    void dialogsOpenInTheMiddleOfTheScreen();
+    void inputWindowLivesWithTheGameWindow();
 
 private:
     ConsoleWindow* open();
@@ -460,11 +465,12 @@ void tst_ConsoleWindow::endCheck()
 
     QStringList prompts;
     QList<QWidget*> inputs;
+    QList<QWidget*> owners;
     QString message;
     QString messageOwner;
     ModalPlayer player;
     for (const QString& typed : answers)
-        answerWith(player, typed, how, prompts, inputs);
+        answerWith(player, typed, how, prompts, inputs, &owners);
     if (!passes)
         closeMessage(player, message, messageOwner);
     type(console, QStringLiteral("EXIT"));
@@ -474,7 +480,7 @@ void tst_ConsoleWindow::endCheck()
     QCOMPARE(prompts, QStringList({QStringLiteral("Пароль для чтения?"), QStringLiteral("Пароль для записи?")}));
     QCOMPARE(inputs.size(), 2);
     QCOMPARE(inputs.at(0), inputs.at(1));
-    QCOMPARE(inputs.at(0)->parentWidget(), console);
+    QCOMPARE(owners, QList<QWidget*>(2, console));
     if (passes) {
         QCOMPARE(m_game->state.lastMission(), 102);
         QCOMPARE(m_game->state.money(), QStringLiteral("130$"));
@@ -518,6 +524,77 @@ void tst_ConsoleWindow::closeByTheProgramRunsNothing()
     QTest::qWait(20);
     QVERIFY2(player.unexpected.isEmpty(), qPrintable(player.unexpected.join(QLatin1Char(' '))));
     QCOMPARE(m_game->state.lastMission(), 0);
+}
+
+// The console, the editor and the quiz's input window open in the middle of the screen,
+// wherever the window that owns them stands.
+void tst_ConsoleWindow::dialogsOpenInTheMiddleOfTheScreen()
+{
+    m_game->window->move(0, 0);
+    ConsoleWindow* console = open();
+    const QPoint middle = console->screen()->availableGeometry().center();
+    QList<QPoint> offsets{console->geometry().center() - middle};
+    // The player drags the console aside; its own windows still open in the middle.
+    console->move(0, 0);
+    type(console, QStringLiteral("CONNECT Mail.Server"));
+    type(console, QStringLiteral("GETWRITE Write7"));
+    ModalPlayer player;
+    player.then(QStringLiteral("frmEdit1File"), [&](QWidget* window) {
+        offsets << window->geometry().center() - middle;
+        closeBox(window);
+    });
+    player.then(QStringLiteral("QMessageBox"), [](QWidget* window) {
+        QTest::mouseClick(qobject_cast<QMessageBox*>(window)->button(QMessageBox::No), Qt::LeftButton);
+    });
+    type(console, QStringLiteral("EDIT server.cfg"));
+    for (const QString& answer : {QStringLiteral("Read42"), QStringLiteral("Write7")}) {
+        player.then(QStringLiteral("frmInput"), [&, answer](QWidget* window) {
+            offsets << window->geometry().center() - middle;
+            auto* field = window->findChild<QLineEdit*>(QStringLiteral("txtEnter"));
+            QTest::keyClicks(field, answer);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+    }
+    type(console, QStringLiteral("EXIT"));
+
+    QVERIFY(player.unexpected.isEmpty());
+    QVERIFY(player.allPlayed());
+    QCOMPARE(offsets.size(), 4);
+    for (const QPoint& offset : std::as_const(offsets))
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+}
+
+// The input window made for the first quiz is hidden after it and serves the next
+// contract's quiz too; only the game window closing takes it away.
+void tst_ConsoleWindow::inputWindowLivesWithTheGameWindow()
+{
+    QPointer<QWidget> first;
+    QList<QWidget*> inputs;
+    for (int visit = 0; visit < 2; ++visit) {
+        ConsoleWindow* console = open();
+        ModalPlayer player;
+        for (const QString& answer : {QStringLiteral("Read42"), QStringLiteral("Write7")}) {
+            player.then(QStringLiteral("frmInput"), [&, answer](QWidget* window) {
+                inputs << window;
+                if (!first)
+                    first = window;
+                auto* field = window->findChild<QLineEdit*>(QStringLiteral("txtEnter"));
+                QTest::keyClicks(field, answer);
+                QTest::keyClick(field, Qt::Key_Return);
+            });
+        }
+        type(console, QStringLiteral("EXIT"));
+        QVERIFY(player.allPlayed());
+        QTRY_VERIFY(m_console.isNull());
+        QVERIFY(first);
+        QVERIFY(!first->isVisible());
+        m_game->context.mission = contract();
+    }
+    QCOMPARE(inputs, QList<QWidget*>(4, first.data()));
+    QVERIFY(DialogTag::isMarked(first));
+
+    m_game->window->leaveGame();
+    QTRY_VERIFY(first.isNull());
 }
 
 QTEST_MAIN(tst_ConsoleWindow)

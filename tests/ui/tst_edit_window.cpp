@@ -2,6 +2,7 @@
 #include "missions/edit_window.h"
 #include "missions/mission_state.h"
 #include "shell/dialog_tag.h"
+#include "shell/toolkit_translation.h"
 #include "ui/modal_player.h"
 
 #include <QAbstractButton>
@@ -52,12 +53,18 @@ class tst_EditWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void closeAsksToSave_data();
     void closeAsksToSave();
     void escapeDoesNotClose();
     void savedTwiceKeepsTheLastText();
     void closedByTheProgramAsksNothing();
 };
+
+void tst_EditWindow::initTestCase()
+{
+    QVERIFY(installToolkitTranslation());
+}
 
 void tst_EditWindow::closeAsksToSave_data()
 {
@@ -81,6 +88,7 @@ void tst_EditWindow::closeAsksToSave()
     MissionState mission = oneFile();
     QString question;
     QString title;
+    QStringList buttons;
     ModalPlayer player;
     player.then(QStringLiteral("frmEdit1File"), [&](QWidget* window) {
         if (!typed.isEmpty())
@@ -91,6 +99,7 @@ void tst_EditWindow::closeAsksToSave()
         auto* box = qobject_cast<QMessageBox*>(window);
         question = box->text();
         title = box->windowTitle();
+        buttons = yesNoCaptions(box);
         QTest::mouseClick(box->button(answer), Qt::LeftButton);
     });
 
@@ -100,6 +109,7 @@ void tst_EditWindow::closeAsksToSave()
     QVERIFY(player.allPlayed());
     QCOMPARE(question, QStringLiteral("Сохранить изменения?"));
     QCOMPARE(title, QStringLiteral("KERNOVA"));
+    QCOMPARE(buttons, QStringList({QStringLiteral("Да"), QStringLiteral("Нет")}));
     QCOMPARE(mission.ServerFiles.at(1).Content, content);
     QCOMPARE(mission.ServerFiles.at(1).Edited, edited);
     QCOMPARE(mission.ServerFiles.at(0).Edited, false);

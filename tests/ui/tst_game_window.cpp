@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 
@@ -34,9 +35,13 @@ private slots:
     void twoMessagesAtOnce();
     void enterAndEscapeCloseAMessage_data();
     void enterAndEscapeCloseAMessage();
+    void messageTextStartsAtTheTop();
     void leavingClosesMessagesAndWritesNothing();
     void waitBarGrowsWithTheTicks();
     void aKeyThatTravelsOnIsCountedOnce();
+    void keysAfterComingBackToTheGame_data();
+    void keysAfterComingBackToTheGame();
+    void moneyWordReachesAControlHiddenMeanwhile();
     void dialogDefinitions_data();
     void dialogDefinitions();
     void waitWindowIgnoresKeys_data();
@@ -45,6 +50,8 @@ private slots:
     void waitTextsFit();
 
 private:
+    static void activate(QWidget* window);
+    static void goAwayAndBack(GameWindow* game, bool viaMessage, const std::function<void()>& meanwhile);
     static Button* button(GameWindow* game, const char* name)
     {
         return game->findChild<Button*>(QLatin1String(name));
@@ -283,6 +290,36 @@ void tst_GameWindow::enterAndEscapeCloseAMessage()
     QCOMPARE(message->isVisible(), !closes);
 }
 
+// A short message stands in the label's top line; a text taller than the label keeps its
+// first line where a one-line text has it and loses its end at the bottom.
+void tst_GameWindow::messageTextStartsAtTheTop()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    const auto shown = [game](const QString& text) {
+        MessageWindow message(text, game);
+        return message.findChild<QLabel*>(QStringLiteral("lbl"))->grab().toImage();
+    };
+    const QImage oneLine = shown(QStringLiteral("Первая"));
+    // Rows with dark text pixels, inside the label's border.
+    QList<int> inked;
+    for (int y = 2; y < oneLine.height() - 2; ++y) {
+        for (int x = 2; x < oneLine.width() - 2; ++x) {
+            if (qGray(oneLine.pixel(x, y)) < 96) {
+                inked << y;
+                break;
+            }
+        }
+    }
+    QVERIFY(!inked.isEmpty());
+    QVERIFY2(inked.last() < oneLine.height() / 2, qPrintable(QString::number(inked.last())));
+
+    const QImage tall = shown(QStringLiteral("Первая\nВторая\nТретья\nЧетвертая\nПятая\nШестая\nСедьмая"));
+    const int firstLine = inked.last() + 1;
+    QCOMPARE(tall.copy(0, 0, tall.width(), firstLine), oneLine.copy(0, 0, oneLine.width(), firstLine));
+    QVERIFY(tall != oneLine);
+}
+
 void tst_GameWindow::leavingClosesMessagesAndWritesNothing()
 {
     GameFixture fixture;
@@ -409,6 +446,78 @@ void tst_GameWindow::aKeyThatTravelsOnIsCountedOnce()
     // money word must still pay ten days, not one pass of ten for every parent.
     typeText(game->panel(QStringLiteral("frmMainMenu")), QStringLiteral("zOrKa"));
     QCOMPARE(fixture.state.money(), QStringLiteral("130$"));
+}
+
+void tst_GameWindow::keysAfterComingBackToTheGame_data()
+{
+    QTest::addColumn<bool>("viaMessage");
+    QTest::newRow("a message came and went") << true;
+    QTest::newRow("the player was in another window") << false;
+}
+
+// The player clicks into the bank's amount box, goes to the training panel and leaves
+// the game window for a while. Back in the game, the hidden box takes no keys and the
+// money word still pays.
+void tst_GameWindow::keysAfterComingBackToTheGame()
+{
+    QFETCH(bool, viaMessage);
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    activate(game);
+    button(game, "cmdBank")->press();
+    auto* box = game->panel(QStringLiteral("frmBank"))->findChild<QLineEdit*>(QStringLiteral("txtBank"));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), box);
+    button(game, "cmdLesson")->press();
+    goAwayAndBack(game, viaMessage, [] {});
+
+    typeAtWindow(game, QStringLiteral("55zOrKa"));
+    QCOMPARE(box->text(), QStringLiteral("0"));
+    QCOMPARE(fixture.state.money(), QStringLiteral("130$"));
+}
+
+// A box with the keyboard focus is hidden on its own while the player is in another
+// window; Qt then hands the game window's keys to it, and they still count.
+void tst_GameWindow::moneyWordReachesAControlHiddenMeanwhile()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    activate(game);
+    auto* box = new QLineEdit(game->panel(QStringLiteral("frmMainMenu")));
+    box->show();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), box);
+    goAwayAndBack(game, false, [box] { box->hide(); });
+
+    typeAtWindow(game, QStringLiteral("zOrKa"));
+    QCOMPARE(fixture.state.money(), QStringLiteral("130$"));
+}
+
+void tst_GameWindow::activate(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// The player leaves the game window for a message window, closed with Escape, or for a
+// window of its own, and comes back; `meanwhile` runs while the game window is not active.
+void tst_GameWindow::goAwayAndBack(GameWindow* game, bool viaMessage, const std::function<void()>& meanwhile)
+{
+    QWidget other;
+    QWidget* away = &other;
+    if (viaMessage) {
+        game->Msg(QStringLiteral("Сообщение"));
+        away = windowsNamed(QStringLiteral("frmMsg")).value(0);
+        QVERIFY(away);
+    }
+    activate(away);
+    meanwhile();
+    if (viaMessage)
+        QTest::keyClick(away, Qt::Key_Escape);
+    else
+        other.hide();
+    activate(game);
 }
 
 QTEST_MAIN(tst_GameWindow)

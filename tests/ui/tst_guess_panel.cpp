@@ -14,6 +14,8 @@ private slots:
     void outcomes_data();
     void outcomes();
     void resultLineShowsTheLastRound();
+    void onlyAPressAndReleaseOnATilePlays_data();
+    void onlyAPressAndReleaseOnATilePlays();
 
 private:
     static GameWindow* openPlus(GameFixture& fixture)
@@ -108,6 +110,23 @@ void tst_GuessPanel::resultLineShowsTheLastRound()
     clickTile(game, 3);
     QCOMPARE(label(game, QStringLiteral("Label1_18"))->text(), QStringLiteral("Вы НЕ угадали. Правельно: 1."));
     QCOMPARE(fixture.random.draws(), 4);
+}
+
+void tst_GuessPanel::onlyAPressAndReleaseOnATilePlays_data()
+{
+    addGestureRows();
+}
+
+void tst_GuessPanel::onlyAPressAndReleaseOnATilePlays()
+{
+    QFETCH(Gesture, how);
+    QFETCH(bool, clicks);
+    GameFixture fixture;
+    GameWindow* game = openPlus(fixture);
+    fixture.random.setValues({0.5, 0.0});
+    gesture(label(game, QStringLiteral("lblUgaday_2")), how);
+    QCOMPARE(label(game, QStringLiteral("Label1_18"))->text(), clicks ? QStringLiteral("Вы угадали!") : QString());
+    QCOMPARE(fixture.random.draws(), clicks ? 2 : 0);
 }
 
 QTEST_MAIN(tst_GuessPanel)

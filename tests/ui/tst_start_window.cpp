@@ -2,6 +2,8 @@
 
 #include "controls/button.h"
 #include "shell/start_window.h"
+#include "shell/toolkit_translation.h"
+#include "ui/modal_player.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -14,6 +16,7 @@ class tst_StartWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void emptyFolder();
     void mazafakaIsPreselectedInAnyCase_data();
@@ -27,12 +30,18 @@ private slots:
     void loadOpensTheSelectedGame();
     void relistsAfterLeavingAGame();
     void relistsWhenActivated();
+    void activationKeepsThePlayersSelection();
 
 private:
     static void touch(GameFixture& game, const QString& fileName, const QByteArray& content = {});
     static StartWindow* start(GameFixture& game);
     static QStringList entries(const QListWidget* list);
 };
+
+void tst_StartWindow::initTestCase()
+{
+    QVERIFY(installToolkitTranslation());
+}
 
 void tst_StartWindow::cleanup()
 {
@@ -151,16 +160,19 @@ void tst_StartWindow::replacingAsks()
 
     QString title;
     QString question;
+    QStringList buttons;
     whenModal([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
         title = box->windowTitle();
         question = box->text();
+        buttons = yesNoCaptions(box);
         box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
     });
     window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
     QCOMPARE(title, QStringLiteral("Новая игра"));
     QCOMPARE(question, QStringLiteral("Заменить существующею игру?"));
+    QCOMPARE(buttons, QStringList({QStringLiteral("Да"), QStringLiteral("Нет")}));
     QCOMPARE(QFile::exists(game.path(QStringLiteral("Новичок.kns"))), yes);
     QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), yes ? 1 : 0);
     QFile other(game.path(QStringLiteral("Other.kns")));
@@ -240,6 +252,29 @@ void tst_StartWindow::relistsWhenActivated()
     QCOMPARE(window->focusWidget(), list1);
     QCOMPARE(list2->selectedItems().size(), 1);
     QCOMPARE(list2->selectedItems().first()->text(), QStringLiteral("mazafaka"));
+}
+
+// The player's first click into the window both picks a game and activates the window,
+// which lists the games again; the pick must survive that.
+void tst_StartWindow::activationKeepsThePlayersSelection()
+{
+    GameFixture game;
+    touch(game, QStringLiteral("Alpha.kns"));
+    touch(game, QStringLiteral("Beta.kns"));
+    StartWindow* window = start(game);
+    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    list1->setCurrentRow(1);
+    list2->setCurrentRow(0);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window, &activate);
+    QCOMPARE(list1->selectedItems().size(), 1);
+    QCOMPARE(list1->selectedItems().first()->text(), QStringLiteral("Beta"));
+    QCOMPARE(list2->selectedItems().size(), 1);
+    QCOMPARE(list2->selectedItems().first()->text(), QStringLiteral("Alpha"));
+
+    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    QCOMPARE(game.state.name(), QStringLiteral("Beta"));
 }
 
 QTEST_MAIN(tst_StartWindow)
