@@ -1,8 +1,10 @@
 #include "game_fixture.h"
+#include "modal_player.h"
 
 #include "controls/button.h"
 #include "controls/fonts.h"
 #include "controls/hover_poll.h"
+#include "missions/edit_window.h"
 #include "shell/dialog_tag.h"
 #include "shell/message_window.h"
 #include "shell/panel.h"
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 #include <QTest>
 
 class tst_GameWindow : public QObject {
@@ -35,6 +38,7 @@ private slots:
     void enterAndEscapeCloseAMessage_data();
     void enterAndEscapeCloseAMessage();
     void leavingClosesMessagesAndWritesNothing();
+    void closeRequestIsRefused();
     void waitBarGrowsWithTheTicks();
     void aKeyThatTravelsOnIsCountedOnce();
     void dialogDefinitions_data();
@@ -214,7 +218,11 @@ void tst_GameWindow::allPanelsShareOneRectangle()
     const QRect expected(6, 113, 599, 316);
     for (Panel* panel : panels)
         QCOMPARE(panel->geometry(), expected);
-    QVERIFY(expected.top() > game->statusFrame().bottom());
+    // The status frame as painted ends above the panels, the window's black between.
+    const QImage shot = game->grab().toImage();
+    QCOMPARE(QColor(shot.pixel(300, 104)), QColor(112, 112, 112));
+    for (int y = 107; y < expected.top(); ++y)
+        QCOMPARE(QColor(shot.pixel(300, y)), QColor(Qt::black));
     // The panels lay their controls out in a box of this size.
     QCOMPARE(game->panel(QStringLiteral("frmMainMenu"))->box()->size(), QSize(Panel::kBoxWidth, Panel::kBoxHeight));
 }
@@ -283,6 +291,9 @@ void tst_GameWindow::enterAndEscapeCloseAMessage()
     QCOMPARE(message->isVisible(), !closes);
 }
 
+// The game window closes every tagged window of the program as it unloads, not only
+// its own children (whose deletion would close them anyway), and none of them runs the
+// checks of a close by the player. Untagged windows stay.
 void tst_GameWindow::leavingClosesMessagesAndWritesNothing()
 {
     GameFixture fixture;
@@ -293,16 +304,54 @@ void tst_GameWindow::leavingClosesMessagesAndWritesNothing()
     GameWindow* game = fixture.openGame();
     fixture.state.setMoney(QStringLiteral("5000$"));
     game->Msg(QStringLiteral("Раз"));
-    game->Msg(QStringLiteral("Два"));
-    auto* wait = new ProgressWindow(game);
+    QPointer<QWidget> ownMessage = windowsNamed(QStringLiteral("frmMsg")).value(0);
+    QWidget elsewhere;
+    elsewhere.setObjectName(QStringLiteral("elsewhere"));
+    elsewhere.show();
+    QPointer<MessageWindow> message = new MessageWindow(QStringLiteral("Два"), &elsewhere);
+    message->show();
+    QPointer<ProgressWindow> wait = new ProgressWindow;
     wait->show();
+    MissionFile file;
+    file.Name = QStringLiteral("report.txt");
+    file.Content = QStringLiteral("a");
+    fixture.context.mission.ServerFiles = {file};
+    fixture.context.mission.FileCount = 1;
+    QPointer<EditWindow> editor = new EditWindow(fixture.context.mission, &elsewhere);
+    editor->setFile(QStringLiteral("b"), 0);
+    editor->show();
+    ModalPlayer player;
+
     button(game, "cmdExit")->press();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(windowsNamed(QStringLiteral("frmMsg")).isEmpty());
-    QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
+    QTest::qWait(10);
+
+    QVERIFY(!ownMessage);
+    QVERIFY(!message);
+    QVERIFY(!wait);
+    QVERIFY(!editor);
+    // The editor asked nothing and wrote nothing.
+    QCOMPARE(player.unexpected, QStringList());
+    QCOMPARE(fixture.context.mission.ServerFiles.at(0).Content, QStringLiteral("a"));
+    QVERIFY(!fixture.context.mission.ServerFiles.at(0).Edited);
+    QVERIFY(elsewhere.isVisible());
     QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
     QCOMPARE(windowsNamed(QStringLiteral("frmStart")).size(), 1);
     QCOMPARE(QFileInfo(fixture.path(QStringLiteral("Tester.kns"))).size(), 0);
+}
+
+// Alt+F4 or the window system's close: the game window stays and the game goes on.
+void tst_GameWindow::closeRequestIsRefused()
+{
+    GameFixture fixture;
+    QPointer<GameWindow> game = fixture.openGame();
+    QVERIFY(!game->windowHandle()->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(game);
+    QVERIFY(game->isVisible());
+    QVERIFY(windowsNamed(QStringLiteral("frmStart")).isEmpty());
+    button(game, "cmdBank")->press();
+    QVERIFY(game->panel(QStringLiteral("frmBank"))->isVisible());
 }
 
 void tst_GameWindow::waitBarGrowsWithTheTicks()
@@ -337,8 +386,13 @@ void tst_GameWindow::dialogDefinitions()
     GameWindow* game = fixture.openGame();
     QDialog* dialog = nullptr;
     if (name == QLatin1String("frmMsg")) {
+        // Found as the one window Msg brought, whatever its name.
+        const QWidgetList before = QApplication::topLevelWidgets();
         game->Msg(QStringLiteral("Текст"));
-        dialog = windowsNamed<QDialog>(name).value(0);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!before.contains(window))
+                dialog = qobject_cast<QDialog*>(window);
+        }
     } else {
         dialog = new ProgressWindow(game);
         dialog->show();
