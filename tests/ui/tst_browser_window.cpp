@@ -155,14 +155,23 @@ private:
     // the browser has closed.
     static void runBrowser(GameWindow* game, std::function<void(BrowserWindow*)> inside)
     {
-        whenModalNamed(QStringLiteral("frmIE"), [inside](QWidget* modal) { inside(static_cast<BrowserWindow*>(modal)); });
+        // A check that fails inside returns early; the browser is closed all the same, so
+        // the test fails instead of waiting for ever.
+        whenModalNamed(QStringLiteral("frmIE"), [inside](QWidget* modal) {
+            const QPointer<QWidget> browser(modal);
+            inside(static_cast<BrowserWindow*>(modal));
+            if (browser && browser->isVisible())
+                browser->close();
+        });
         click(game->panel(QStringLiteral("frmDesktop"))->findChild<Button*>(QStringLiteral("IEStart")));
     }
-    // Selects `entry` and opens it; the wait window is answered by one progress tick,
-    // as its timer would, after `duringLoad` has run.
+    // Selects `entry` (none with kAsListed) and opens it; the wait window is answered by
+    // one progress tick, as its timer would, after `duringLoad` has run.
+    static constexpr int kAsListed = -1;
     static void openEntry(BrowserWindow* browser, int entry, std::function<void(ProgressWindow*)> duringLoad = {})
     {
-        browser->findChild<QComboBox*>(QStringLiteral("cboAddress"))->setCurrentIndex(entry);
+        if (entry != kAsListed)
+            browser->findChild<QComboBox*>(QStringLiteral("cboAddress"))->setCurrentIndex(entry);
         whenModalNamed(QStringLiteral("frmProgress"), [browser, duringLoad](QWidget* modal) {
             if (duringLoad)
                 duringLoad(static_cast<ProgressWindow*>(modal));
@@ -202,6 +211,9 @@ void tst_BrowserWindow::everyOpeningStartsFresh()
             auto* progress = browser->findChild<QTimer*>(QStringLiteral("timProgress"));
             QVERIFY(!progress->isActive());
             QCOMPARE(progress->interval(), 1);
+            // What the opening selected is what "Открыть" loads before the list is touched.
+            openEntry(browser, kAsListed);
+            QCOMPARE(visiblePage(browser), QStringLiteral("frmAnekdot"));
             checked = true;
             // Leave something else behind for the next opening to forget.
             openEntry(browser, 1);
