@@ -10,20 +10,34 @@
 // the middle of a wait animation start a zero-delay timer running `midway`. The timer
 // fires only because the animation lets pending events run, as the game's own timers
 // do meanwhile.
+//
+// With `readsPerTick` above 1 the count moves on only every so many reads, as a coarse
+// system tick does under a loop that polls it: a wait then lasts as many ticks as it
+// has steps, whatever it reads. `watch`, when set, runs at every read, to look at the
+// wait from inside.
 class MidwayTicks final : public TickSource {
 public:
-    MidwayTicks(quint32 at, std::function<void()> midway) : m_at(at), m_midway(std::move(midway)) {}
+    MidwayTicks(quint32 at, std::function<void()> midway, quint32 readsPerTick = 1)
+        : m_at(at), m_midway(std::move(midway)), m_readsPerTick(readsPerTick)
+    {
+    }
 
     quint32 now() override
     {
-        if (++m_count == m_at)
+        if (++m_reads == m_at)
             QTimer::singleShot(0, m_midway);
-        return m_count;
+        if (watch)
+            watch();
+        return count();
     }
     int msUntilNextTick() override { return 0; }
+    quint32 count() const { return m_reads / m_readsPerTick; }
+
+    std::function<void()> watch;
 
 private:
-    quint32 m_count = 0;
+    quint32 m_reads = 0;
     quint32 m_at;
     std::function<void()> m_midway;
+    quint32 m_readsPerTick;
 };
