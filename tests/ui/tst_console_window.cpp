@@ -5,6 +5,7 @@
 #include "shell/message_window.h"
 #include "shell/progress_window.h"
 #include "ui/game_fixture.h"
+#include "ui/midway_ticks.h"
 #include "ui/modal_player.h"
 
 #include <QAbstractButton>
@@ -111,6 +112,7 @@ private slots:
     void boxShowsTheOutput();
     void scrollBarKeepsItsColours();
     void passwordGuessWhileTheGameRuns();
+    void passwordLinesComeOnceTheBarIsFull();
     void editOpensTheFileAsTyped_data();
     void editOpensTheFileAsTyped();
     void endCheck_data();
@@ -381,6 +383,43 @@ void tst_ConsoleWindow::passwordGuessWhileTheGameRuns()
     QCOMPARE(*std::max_element(first.cbegin(), first.cend()), 2451);
     QVERIFY(std::all_of(first.cbegin(), first.cend(), [](int w) { return w == 60 || w % 10 == 1; }));
     QTRY_VERIFY(console->findChildren<ProgressWindow*>().isEmpty());
+}
+
+// Nothing is printed while the bar grows; the two lines come after its last step.
+void tst_ConsoleWindow::passwordLinesComeOnceTheBarIsFull()
+{
+    MidwayTicks ticks(0, {});
+    QList<int> widths;
+    bool printedDuringTheWait = false;
+    ticks.watch = [&] {
+        if (!m_console)
+            return;
+        const auto waits = m_console->findChildren<ProgressWindow*>();
+        if (waits.isEmpty() || !waits.first()->isVisible())
+            return;
+        if (m_console->output().contains(QStringLiteral("Пароль для")))
+            printedDuringTheWait = true;
+        if (widths.isEmpty() || widths.last() != waits.first()->barTwips())
+            widths << waits.first()->barTwips();
+    };
+    m_game->context.ticks = &ticks;
+    ConsoleWindow* console = open();
+    type(console, QStringLiteral("CONNECT Mail.Server"));
+    ModalPlayer player;
+    player.whenever(QStringLiteral("frmProgress"), [](QWidget*) {});
+
+    type(console, QStringLiteral("PASSWORD"));
+    m_game->context.ticks = &m_game->ticks;
+
+    QVERIFY2(console->output().endsWith(
+                 QStringLiteral("\r\nPASSWORD\r\nПароль для чтения: Read42\r\nПароль для записи: Write7")),
+             qPrintable(console->output()));
+    QVERIFY(!printedDuringTheWait);
+    QList<int> expected;
+    for (int width = 1; width <= 2451; width += 10)
+        expected << width;
+    QCOMPARE(widths.mid(widths.indexOf(1)), expected);
+    QVERIFY(player.unexpected.isEmpty());
 }
 
 void tst_ConsoleWindow::editOpensTheFileAsTyped_data()
