@@ -1,7 +1,9 @@
 #pragma once
 
+#include "shell/progress_window.h"
 #include "shell/tick_source.h"
 
+#include <QList>
 #include <QTimer>
 
 #include <functional>
@@ -41,3 +43,25 @@ private:
     std::function<void()> m_midway;
     quint32 m_readsPerTick;
 };
+
+// The widths a wait's bar takes: from 1 up to the track's width in steps of `step`.
+inline QList<int> barWidths(int step)
+{
+    QList<int> widths;
+    for (int width = 1; width <= ProgressWindow::kTrackTwips; width += step)
+        widths.append(width);
+    return widths;
+}
+
+// Notes the bar width of the open wait window among `waits` when it changed since the
+// last note; a watch of MidwayTicks calls it to see every step of a wait.
+inline void noteBarWidth(QList<int>& widths, const QList<ProgressWindow*>& waits)
+{
+    for (const ProgressWindow* wait : waits) {
+        if (!wait->isVisible())
+            continue;
+        if (widths.isEmpty() || widths.last() != wait->barTwips())
+            widths.append(wait->barTwips());
+        return;
+    }
+}

@@ -92,23 +92,6 @@ private:
     QList<QPointer<MessageWindow>> m_answered;
 };
 
-// The widths the wait window's bar takes, noted at every read of the tick count.
-class BarWatchingTicks final : public TickSource {
-public:
-    quint32 now() override
-    {
-        const auto waits = windowsNamed<ProgressWindow>(QStringLiteral("frmProgress"));
-        if (!waits.isEmpty() && (widths.isEmpty() || widths.last() != waits.first()->barTwips()))
-            widths.append(waits.first()->barTwips());
-        return ++m_count;
-    }
-    int msUntilNextTick() override { return 0; }
-    QList<int> widths;
-
-private:
-    quint32 m_count = 0;
-};
-
 QString visiblePage(BrowserWindow* browser)
 {
     QStringList shown;
@@ -293,7 +276,9 @@ void tst_BrowserWindow::loadingSteps()
     QFETCH(QList<int>, comp);
     QFETCH(int, step);
     GameFixture fixture;
-    BarWatchingTicks ticks;
+    MidwayTicks ticks(0, {});
+    QList<int> widths;
+    ticks.watch = [&widths] { noteBarWidth(widths, windowsNamed<ProgressWindow>(QStringLiteral("frmProgress"))); };
     fixture.context.ticks = &ticks;
     GameWindow* game = fixture.openGame();
     for (int position : soft)
@@ -316,11 +301,9 @@ void tst_BrowserWindow::loadingSteps()
     });
     click(browser->findChild<LightButton*>(QStringLiteral("cmdOpen")));
 
-    QList<int> expected;
-    for (int width = 1; width <= ProgressWindow::kTrackTwips; width += step)
-        expected.append(width);
+    const QList<int> expected = barWidths(step);
     QCOMPARE(expected.size(), step == 100 ? 25 : 246);
-    const QList<int> seen = ticks.widths.mid(ticks.widths.indexOf(1));
+    const QList<int> seen = widths.mid(widths.indexOf(1));
     QCOMPARE(seen, expected);
     QCOMPARE(lastWidth, expected.last());
     QCOMPARE(text, QStringLiteral("Идет загрузка страницы..."));

@@ -392,15 +392,11 @@ void tst_ConsoleWindow::passwordLinesComeOnceTheBarIsFull()
     QList<int> widths;
     bool printedDuringTheWait = false;
     ticks.watch = [&] {
-        if (!m_console)
-            return;
-        const auto waits = m_console->findChildren<ProgressWindow*>();
-        if (waits.isEmpty() || !waits.first()->isVisible())
+        if (!m_console || m_console->findChildren<ProgressWindow*>().isEmpty())
             return;
         if (m_console->output().contains(QStringLiteral("Пароль для")))
             printedDuringTheWait = true;
-        if (widths.isEmpty() || widths.last() != waits.first()->barTwips())
-            widths << waits.first()->barTwips();
+        noteBarWidth(widths, m_console->findChildren<ProgressWindow*>());
     };
     m_game->context.ticks = &ticks;
     ConsoleWindow* console = open();
@@ -415,10 +411,8 @@ void tst_ConsoleWindow::passwordLinesComeOnceTheBarIsFull()
                  QStringLiteral("\r\nPASSWORD\r\nПароль для чтения: Read42\r\nПароль для записи: Write7")),
              qPrintable(console->output()));
     QVERIFY(!printedDuringTheWait);
-    QList<int> expected;
-    for (int width = 1; width <= 2451; width += 10)
-        expected << width;
-    QCOMPARE(widths.mid(widths.indexOf(1)), expected);
+    QCOMPARE(widths.mid(widths.indexOf(1)), barWidths(10));
+    QCOMPARE(widths.last(), 2451);
     QVERIFY(player.unexpected.isEmpty());
 }
 

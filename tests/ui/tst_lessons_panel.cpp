@@ -4,7 +4,6 @@
 #include "controls/button.h"
 #include "shell/message_window.h"
 #include "shell/panel.h"
-#include "shell/progress_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -300,11 +299,7 @@ void tst_LessonsPanel::waitLeavesTheGameUsableFor246Ticks()
         },
         4);
     QList<int> widths;
-    ticks.watch = [&widths] {
-        const auto waits = windowsNamed<ProgressWindow>(QStringLiteral("frmProgress"));
-        if (!waits.isEmpty() && (widths.isEmpty() || widths.last() != waits.first()->barTwips()))
-            widths << waits.first()->barTwips();
-    };
+    ticks.watch = [&widths] { noteBarWidth(widths, windowsNamed<ProgressWindow>(QStringLiteral("frmProgress"))); };
     fixture.context.ticks = &ticks;
     game = fixture.openGame();
     game->findChild<Button*>(navigation)->press();
@@ -318,10 +313,8 @@ void tst_LessonsPanel::waitLeavesTheGameUsableFor246Ticks()
     QVERIFY(ownedByTheGame);
     QCOMPARE(bank, QStringLiteral("30"));
     QCOMPARE(fixture.state.money(), money);
-    QList<int> expected;
-    for (int width = 1; width <= 2451; width += 10)
-        expected << width;
-    QCOMPARE(widths.mid(widths.indexOf(1)), expected);
+    QCOMPARE(widths.mid(widths.indexOf(1)), barWidths(10));
+    QCOMPARE(widths.last(), 2451);
     QVERIFY2(lasted >= 246 && lasted <= 247, qPrintable(QString::number(lasted)));
     QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
     QVERIFY(game->panel(panel)->isEnabled());
