@@ -29,6 +29,7 @@ private slots:
     void windowsOpenInTheMiddleOfTheScreen();
     void navigation_data();
     void navigation();
+    void navigatingToTheShownPanelChangesNothing_data();
     void navigatingToTheShownPanelChangesNothing();
     void aPanelShownFirstHasNoBorders();
     void allPanelsShareOneRectangle();
@@ -171,12 +172,32 @@ void tst_GameWindow::navigation()
         QCOMPARE(frame->isVisible(), frame->objectName() == panel);
 }
 
+void tst_GameWindow::navigatingToTheShownPanelChangesNothing_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("bank") << "cmdBank" << "frmBank";
+    QTest::newRow("shop") << "cmdSoft" << "frmMagazin";
+    QTest::newRow("desktop") << "cmdDesktop" << "frmDesktop";
+    QTest::newRow("lessons") << "cmdLesson" << "frmLessons";
+    QTest::newRow("entertainment") << "cmdPlus" << "frmPlus";
+    QTest::newRow("hacking") << "cmdHack" << "frmHack";
+    QTest::newRow("main menu") << "cmdMainMenu" << "frmMainMenu";
+}
+
+// A second click on the button of the panel shown hides nothing, shows nothing new
+// and, for the hacking panel, loads no contract.
 void tst_GameWindow::navigatingToTheShownPanelChangesNothing()
 {
+    QFETCH(QString, button);
+    QFETCH(QString, panel);
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
-    button(game, "cmdBank")->press();
-    Panel* bank = game->panel(QStringLiteral("frmBank"));
+    fixture.state.setLevel(QStringLiteral("Programmer - 4"));
+    game->findChild<Button*>(button)->press();
+    Panel* shown = game->panel(panel);
+    QVERIFY(shown->isVisible());
+    const int draws = fixture.random.draws();
     int hides = 0;
     struct HideCounter : QObject {
         int* count;
@@ -188,10 +209,12 @@ void tst_GameWindow::navigatingToTheShownPanelChangesNothing()
             return false;
         }
     } counter(&hides);
-    bank->installEventFilter(&counter);
-    button(game, "cmdBank")->press();
+    shown->installEventFilter(&counter);
+    game->findChild<Button*>(button)->press();
     QCOMPARE(hides, 0);
-    QVERIFY(bank->isVisible());
+    QVERIFY(shown->isVisible());
+    QCOMPARE(fixture.random.draws(), draws);
+    QVERIFY(windowsNamed(QStringLiteral("frmMsg")).isEmpty());
 }
 
 void tst_GameWindow::aPanelShownFirstHasNoBorders()
