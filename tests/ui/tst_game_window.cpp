@@ -14,8 +14,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
-#include <QWindow>
 #include <QTest>
+#include <QWindow>
 
 class tst_GameWindow : public QObject {
     Q_OBJECT

@@ -108,24 +108,42 @@ void tst_ShopPanel::catalogue_data()
     QTest::addColumn<bool>("soft");
     QTest::addColumn<int>("flag");
     QTest::addColumn<int>("needs");  // the CompOwned position it needs first; 0 for none
-    QTest::newRow("cmdSoftIE") << "cmdSoftIE" << "fraSoft" << 1 << "Internet Explorer(50$)" << 50 << "Internet Explorer успешно установлен." << true << 1 << 0;
-    QTest::newRow("cmdOpenOffice") << "cmdOpenOffice" << "fraSoft" << 2 << "OpenOffice.org(1$)" << 1 << "Open Office.org успешно установлен." << true << 2 << 0;
-    QTest::newRow("cmdDialer") << "cmdDialer" << "fraSoft" << 3 << "Dialer(5$)" << 5 << "Dialer успешно установлен." << true << 3 << 2;
-    QTest::newRow("cmdWinPlus") << "cmdWinPlus" << "fraSoft" << 4 << "Windows Plus2! (5$)" << 5 << "Plus! Pack успешно установлен." << true << 4 << 0;
-    QTest::newRow("cmdMSOffice") << "cmdMSOffice" << "fraSoft" << 5 << "Microsoft Office (100$)" << 100 << "Microsoft Office успешно установлен." << true << 9 << 0;
-    QTest::newRow("cmdVB") << "cmdVB" << "fraSoft" << 6 << "MS Visual Basic 6 + MSDN (30$)" << 30 << "Visual Basic успешно установлен." << true << 5 << 0;
-    QTest::newRow("cmdOutlook") << "cmdOutlook" << "fraSoft" << 7 << "Outlook Express (5$)" << 5 << "Outlook Express успешно установлен." << true << 6 << 0;
-    QTest::newRow("cmdInetForLAN") << "cmdInetForLAN" << "fraSoft" << 8 << "Inet Access For LAN (1$)" << 1 << "Inet Access успешно установлен." << true << 7 << 3;
-    QTest::newRow("cmdPANDA") << "cmdPANDA" << "fraSoft" << 9 << "Panda Antivirus 2007 (70$)" << 70 << "Panda Antivirus успешно установлен." << true << 8 << 0;
-    QTest::newRow("Button1") << "Button1" << "fraComp" << 1 << "Modem 50Kбит/сек (40$)" << 40 << "Modem успешно установлен и настроен." << false << 2 << 0;
-    QTest::newRow("Button2") << "Button2" << "fraComp" << 2 << "Сетевая карта (90$)" << 90 << "Сетевая карта успешно установлена и настроена." << false << 3 << 0;
-    QTest::newRow("Button3") << "Button3" << "fraComp" << 3 << "Принтер + сканнер(100$)" << 100 << "Принтер и сканнер успешно установлены и настроены." << false << 4 << 0;
-    QTest::newRow("Button4") << "Button4" << "fraComp" << 4 << "Анти АОН (500$)" << 500 << "AntiAOH успешно установлен и настроен." << false << 5 << 0;
-    QTest::newRow("Button5") << "Button5" << "fraComp" << 5 << "Лазерная мышка (15$)" << 15 << "Лазерная мышка успешно установлена." << false << 6 << 0;
-    QTest::newRow("Button6") << "Button6" << "fraComp" << 6 << "Хаб для собственной LAN (150$)" << 150 << "Хаб успешно установлен и настроен." << false << 7 << 0;
-    QTest::newRow("Button7") << "Button7" << "fraComp" << 7 << "DVD ROM 50x(150$)" << 150 << "DVD ROM успешно установлен и настроен." << false << 8 << 0;
-    QTest::newRow("Button8") << "Button8" << "fraComp" << 8 << "Новый винт на 1000 Гб (1500$)" << 1500 << "Винт успешно установлен и настроен." << false << 9 << 0;
-    QTest::newRow("Button9") << "Button9" << "fraComp" << 9 << "Новая оперативка на 3 Гб(2000$)" << 2000 << "Оперативка успешно установлен и настроен." << false << 1 << 0;
+    QTest::newRow("Internet Explorer") << "cmdSoftIE" << "fraSoft" << 1 << "Internet Explorer(50$)" << 50
+        << "Internet Explorer успешно установлен." << true << 1 << 0;
+    QTest::newRow("OpenOffice.org") << "cmdOpenOffice" << "fraSoft" << 2 << "OpenOffice.org(1$)" << 1
+        << "Open Office.org успешно установлен." << true << 2 << 0;
+    QTest::newRow("Dialer") << "cmdDialer" << "fraSoft" << 3 << "Dialer(5$)" << 5
+        << "Dialer успешно установлен." << true << 3 << 2;
+    QTest::newRow("Windows Plus") << "cmdWinPlus" << "fraSoft" << 4 << "Windows Plus2! (5$)" << 5
+        << "Plus! Pack успешно установлен." << true << 4 << 0;
+    QTest::newRow("Microsoft Office") << "cmdMSOffice" << "fraSoft" << 5 << "Microsoft Office (100$)" << 100
+        << "Microsoft Office успешно установлен." << true << 9 << 0;
+    QTest::newRow("Visual Basic") << "cmdVB" << "fraSoft" << 6 << "MS Visual Basic 6 + MSDN (30$)" << 30
+        << "Visual Basic успешно установлен." << true << 5 << 0;
+    QTest::newRow("Outlook Express") << "cmdOutlook" << "fraSoft" << 7 << "Outlook Express (5$)" << 5
+        << "Outlook Express успешно установлен." << true << 6 << 0;
+    QTest::newRow("Inet Access For LAN") << "cmdInetForLAN" << "fraSoft" << 8 << "Inet Access For LAN (1$)" << 1
+        << "Inet Access успешно установлен." << true << 7 << 3;
+    QTest::newRow("Panda Antivirus") << "cmdPANDA" << "fraSoft" << 9 << "Panda Antivirus 2007 (70$)" << 70
+        << "Panda Antivirus успешно установлен." << true << 8 << 0;
+    QTest::newRow("modem") << "Button1" << "fraComp" << 1 << "Modem 50Kбит/сек (40$)" << 40
+        << "Modem успешно установлен и настроен." << false << 2 << 0;
+    QTest::newRow("network card") << "Button2" << "fraComp" << 2 << "Сетевая карта (90$)" << 90
+        << "Сетевая карта успешно установлена и настроена." << false << 3 << 0;
+    QTest::newRow("printer and scanner") << "Button3" << "fraComp" << 3 << "Принтер + сканнер(100$)" << 100
+        << "Принтер и сканнер успешно установлены и настроены." << false << 4 << 0;
+    QTest::newRow("caller-ID blocker") << "Button4" << "fraComp" << 4 << "Анти АОН (500$)" << 500
+        << "AntiAOH успешно установлен и настроен." << false << 5 << 0;
+    QTest::newRow("laser mouse") << "Button5" << "fraComp" << 5 << "Лазерная мышка (15$)" << 15
+        << "Лазерная мышка успешно установлена." << false << 6 << 0;
+    QTest::newRow("network hub") << "Button6" << "fraComp" << 6 << "Хаб для собственной LAN (150$)" << 150
+        << "Хаб успешно установлен и настроен." << false << 7 << 0;
+    QTest::newRow("DVD drive") << "Button7" << "fraComp" << 7 << "DVD ROM 50x(150$)" << 150
+        << "DVD ROM успешно установлен и настроен." << false << 8 << 0;
+    QTest::newRow("hard disk") << "Button8" << "fraComp" << 8 << "Новый винт на 1000 Гб (1500$)" << 1500
+        << "Винт успешно установлен и настроен." << false << 9 << 0;
+    QTest::newRow("memory") << "Button9" << "fraComp" << 9 << "Новая оперативка на 3 Гб(2000$)" << 2000
+        << "Оперативка успешно установлен и настроен." << false << 1 << 0;
 }
 
 void tst_ShopPanel::catalogue()
