@@ -26,11 +26,12 @@ inline bool closingByProgram(const QWidget* window)
     return window->property(kClosingByProgram).toBool();
 }
 
-// Closes the window as the program does, without the player's end-of-work checks.
-inline void closeByProgram(QWidget* window)
+// Closes the window as the program does, without the player's end-of-work checks;
+// true when it closed.
+inline bool closeByProgram(QWidget* window)
 {
     window->setProperty(kClosingByProgram, true);
-    window->close();
+    return window->close();
 }
 
 }  // namespace DialogTag

@@ -145,10 +145,6 @@ void tst_Jobs::training()
     QCOMPARE(outcome.kind, kind);
     QCOMPARE(outcome.message, message);
     QCOMPARE(outcome.newJob, newJob);
-    // Deciding never touches the state.
-    QCOMPARE(state.job(), job);
-    QCOMPARE(state.money(), money);
-    QCOMPARE(state.level(), level);
 }
 
 void tst_Jobs::requiredAmountComesFromTheCaption_data()

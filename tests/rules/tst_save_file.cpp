@@ -108,6 +108,8 @@ private slots:
     void saveAndOpen_data();
     void saveAndOpen();
     void savesAreDeterministic();
+    void savedBytesUnderTheGamesKey_data();
+    void savedBytesUnderTheGamesKey();
     void openingLeavesTheFileAsItWas_data();
     void openingLeavesTheFileAsItWas();
     void noRecordWithoutAFile();
@@ -135,8 +137,8 @@ void tst_SaveFile::init()
 
 void tst_SaveFile::keys()
 {
-    QCOMPARE(SaveKeys::saveKey().size(), 17);
-    QCOMPARE(SaveKeys::saveKey(), SaveKeys::saveKey());
+    // The stored form deciphers to the key the build was configured with.
+    QCOMPARE(SaveKeys::saveKey(), QStringLiteral(KERNOVA_CONFIGURED_SAVE_KEY));
     QVERIFY(QRegularExpression(QStringLiteral("^[a-z]{4}$")).match(SaveKeys::dummyKey()).hasMatch());
 }
 
@@ -183,6 +185,47 @@ void tst_SaveFile::savesAreDeterministic()
     const QByteArray first = readAll(m_path);
     QCOMPARE(writeSaveFile(m_path, SaveRecord::fromState(state), cipher), QString());
     QCOMPARE(readAll(m_path), first);
+}
+
+// The played game's file against bytes worked out apart from the game, at chosen
+// offsets of each field: the record laid out by hand and enciphered with the game's own
+// save key. A save of the right layout under a wrong stream fails here, and so would
+// every save file a correct build wrote.
+void tst_SaveFile::savedBytesUnderTheGamesKey_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("hex");
+    QTest::newRow("SoftOwned 1 and 2") << 0 << QByteArray("144cdffa");
+    QTest::newRow("SoftOwned 4 and 5") << 6 << QByteArray("21cdb4cd");
+    QTest::newRow("CompOwned 8 and 9") << 32 << QByteArray("63afbac5");
+    QTest::newRow("money") << 36 << QByteArray("2071c383");
+    QTest::newRow("money's $ and padding") << 40 << QByteArray("3ee9bea9");
+    QTest::newRow("padding across byte 256") << 254 << QByteArray("8e41918a");
+    QTest::newRow("bank") << 1036 << QByteArray("351d76a4");
+    QTest::newRow("level") << 2036 << QByteArray("6a1f42d3");
+    QTest::newRow("level's Cyrillic") << 2040 << QByteArray("1123d297");
+    QTest::newRow("mood") << 3036 << QByteArray("ae1573a7");
+    QTest::newRow("job") << 4036 << QByteArray("7ac7b688");
+    QTest::newRow("job's Cyrillic") << 4040 << QByteArray("a81a5f39");
+    QTest::newRow("date-time") << 5036 << QByteArray("c9807967");
+    QTest::newRow("date-time's space") << 5044 << QByteArray("027e973a");
+    QTest::newRow("last padding") << 6032 << QByteArray("9d671ed7");
+    QTest::newRow("LastMission") << 6036 << QByteArray("16b33c11");
+}
+
+void tst_SaveFile::savedBytesUnderTheGamesKey()
+{
+    QFETCH(int, offset);
+    QFETCH(QByteArray, hex);
+    if (QStringLiteral(KERNOVA_CONFIGURED_SAVE_KEY) != QLatin1String("h4ck3r-Kernova-07"))
+        QSKIP("the build has its own save key; these bytes are the game's own key's");
+    PlayerState state;
+    playGame(state);
+    clsRC4 cipher;
+    QCOMPARE(writeSaveFile(m_path, SaveRecord::fromState(state), cipher), QString());
+    const QByteArray onDisk = readAll(m_path);
+    QCOMPARE(onDisk.size(), 6040);
+    QCOMPARE(onDisk.mid(offset, 4).toHex(), hex);
 }
 
 void tst_SaveFile::openingLeavesTheFileAsItWas_data()

@@ -92,23 +92,6 @@ private:
     QList<QPointer<MessageWindow>> m_answered;
 };
 
-// The widths the wait window's bar takes, noted at every read of the tick count.
-class BarWatchingTicks final : public TickSource {
-public:
-    quint32 now() override
-    {
-        const auto waits = windowsNamed<ProgressWindow>(QStringLiteral("frmProgress"));
-        if (!waits.isEmpty() && (widths.isEmpty() || widths.last() != waits.first()->barTwips()))
-            widths.append(waits.first()->barTwips());
-        return ++m_count;
-    }
-    int msUntilNextTick() override { return 0; }
-    QList<int> widths;
-
-private:
-    quint32 m_count = 0;
-};
-
 QString visiblePage(BrowserWindow* browser)
 {
     QStringList shown;
@@ -159,14 +142,23 @@ private:
     // the browser has closed.
     static void runBrowser(GameWindow* game, std::function<void(BrowserWindow*)> inside)
     {
-        whenModalNamed(QStringLiteral("frmIE"), [inside](QWidget* modal) { inside(static_cast<BrowserWindow*>(modal)); });
+        // A check that fails inside returns early; the browser is closed all the same, so
+        // the test fails instead of waiting for ever.
+        whenModalNamed(QStringLiteral("frmIE"), [inside](QWidget* modal) {
+            const QPointer<QWidget> browser(modal);
+            inside(static_cast<BrowserWindow*>(modal));
+            if (browser && browser->isVisible())
+                browser->close();
+        });
         click(game->panel(QStringLiteral("frmDesktop"))->findChild<Button*>(QStringLiteral("IEStart")));
     }
-    // Selects `entry` and opens it; the wait window is answered by one progress tick,
-    // as its timer would, after `duringLoad` has run.
+    // Selects `entry` (none with kAsListed) and opens it; the wait window is answered by
+    // one progress tick, as its timer would, after `duringLoad` has run.
+    static constexpr int kAsListed = -1;
     static void openEntry(BrowserWindow* browser, int entry, std::function<void(ProgressWindow*)> duringLoad = {})
     {
-        browser->findChild<QComboBox*>(QStringLiteral("cboAddress"))->setCurrentIndex(entry);
+        if (entry != kAsListed)
+            browser->findChild<QComboBox*>(QStringLiteral("cboAddress"))->setCurrentIndex(entry);
         whenModalNamed(QStringLiteral("frmProgress"), [browser, duringLoad](QWidget* modal) {
             if (duringLoad)
                 duringLoad(static_cast<ProgressWindow*>(modal));
@@ -206,6 +198,9 @@ void tst_BrowserWindow::everyOpeningStartsFresh()
             auto* progress = browser->findChild<QTimer*>(QStringLiteral("timProgress"));
             QVERIFY(!progress->isActive());
             QCOMPARE(progress->interval(), 1);
+            // What the opening selected is what "Открыть" loads before the list is touched.
+            openEntry(browser, kAsListed);
+            QCOMPARE(visiblePage(browser), QStringLiteral("frmAnekdot"));
             checked = true;
             // Leave something else behind for the next opening to forget.
             openEntry(browser, 1);
@@ -285,7 +280,9 @@ void tst_BrowserWindow::loadingSteps()
     QFETCH(QList<int>, comp);
     QFETCH(int, step);
     GameFixture fixture;
-    BarWatchingTicks ticks;
+    MidwayTicks ticks(0, {});
+    QList<int> widths;
+    ticks.watch = [&widths] { noteBarWidth(widths, windowsNamed<ProgressWindow>(QStringLiteral("frmProgress"))); };
     fixture.context.ticks = &ticks;
     GameWindow* game = fixture.openGame();
     for (int position : soft)
@@ -308,11 +305,9 @@ void tst_BrowserWindow::loadingSteps()
     });
     click(browser->findChild<LightButton*>(QStringLiteral("cmdOpen")));
 
-    QList<int> expected;
-    for (int width = 1; width <= ProgressWindow::kTrackTwips; width += step)
-        expected.append(width);
+    const QList<int> expected = barWidths(step);
     QCOMPARE(expected.size(), step == 100 ? 25 : 246);
-    const QList<int> seen = ticks.widths.mid(ticks.widths.indexOf(1));
+    const QList<int> seen = widths.mid(widths.indexOf(1));
     QCOMPARE(seen, expected);
     QCOMPARE(lastWidth, expected.last());
     QCOMPARE(text, QStringLiteral("Идет загрузка страницы..."));

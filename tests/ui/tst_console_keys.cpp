@@ -100,6 +100,8 @@ private slots:
     void ctrlCCopiesTheInputLinesOwnSelectionFirst();
     void aPlainClickLeavesTheFocusOnTheOutput();
     void tabCompletesInTheInputLine();
+    void escapeDoesNothing_data();
+    void escapeDoesNothing();
 
 private:
     ConsoleWindow* open();
@@ -385,6 +387,34 @@ void tst_ConsoleKeys::tabCompletesInTheInputLine()
     const QString connectLine = QStringLiteral("coNNECT ") + m102.Server;
     QCOMPARE(walked, QStringList({QStringLiteral("read cryptData"), QStringLiteral("view itIsAConfigurationFileForOurSite.cfg"),
                                   QStringLiteral("GETREAD ") + m102.PasswordRead, connectLine, connectLine}));
+}
+
+void tst_ConsoleKeys::escapeDoesNothing_data()
+{
+    QTest::addColumn<bool>("inOutput");
+    QTest::newRow("in the input line") << false;
+    QTest::newRow("in the output") << true;
+}
+
+// Escape neither leaves the console nor runs the end check; what was typed stays.
+void tst_ConsoleKeys::escapeDoesNothing()
+{
+    QFETCH(bool, inOutput);
+    QPointer<ConsoleWindow> console = open();
+    send(console, QStringLiteral("CONNECT Mail.Server"));
+    typeText(inputOf(console), QStringLiteral("DIR"));
+    const QString output = console->output();
+    ModalPlayer player;
+    QWidget* target = inOutput ? static_cast<QWidget*>(outputOf(console)) : inputOf(console);
+    QTest::keyClick(target, Qt::Key_Escape);
+    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(console);
+    QVERIFY(console->isVisible());
+    QCOMPARE(player.unexpected, QStringList());
+    QCOMPARE(console->output(), output);
+    QCOMPARE(inputOf(console)->text(), QStringLiteral("DIR"));
+    QCOMPARE(m_game->state.lastMission(), 0);
 }
 
 QTEST_MAIN(tst_ConsoleKeys)

@@ -5,6 +5,7 @@
 #include "shell/message_window.h"
 #include "shell/progress_window.h"
 #include "ui/game_fixture.h"
+#include "ui/midway_ticks.h"
 #include "ui/modal_player.h"
 
 #include <QAbstractButton>
@@ -114,6 +115,7 @@ private slots:
     void boxShowsTheOutput();
     void scrollBarKeepsItsColours();
     void passwordGuessWhileTheGameRuns();
+    void passwordLinesComeOnceTheBarIsFull();
     void editOpensTheFileAsTyped_data();
     void editOpensTheFileAsTyped();
     void endCheck_data();
@@ -386,6 +388,37 @@ void tst_ConsoleWindow::passwordGuessWhileTheGameRuns()
     QCOMPARE(*std::max_element(first.cbegin(), first.cend()), 2451);
     QVERIFY(std::all_of(first.cbegin(), first.cend(), [](int w) { return w == 60 || w % 10 == 1; }));
     QTRY_VERIFY(console->findChildren<ProgressWindow*>().isEmpty());
+}
+
+// Nothing is printed while the bar grows; the two lines come after its last step.
+void tst_ConsoleWindow::passwordLinesComeOnceTheBarIsFull()
+{
+    MidwayTicks ticks(0, {});
+    QList<int> widths;
+    bool printedDuringTheWait = false;
+    ticks.watch = [&] {
+        if (!m_console || m_console->findChildren<ProgressWindow*>().isEmpty())
+            return;
+        if (m_console->output().contains(QStringLiteral("Пароль для")))
+            printedDuringTheWait = true;
+        noteBarWidth(widths, m_console->findChildren<ProgressWindow*>());
+    };
+    m_game->context.ticks = &ticks;
+    ConsoleWindow* console = open();
+    type(console, QStringLiteral("CONNECT Mail.Server"));
+    ModalPlayer player;
+    player.whenever(QStringLiteral("frmProgress"), [](QWidget*) {});
+
+    type(console, QStringLiteral("PASSWORD"));
+    m_game->context.ticks = &m_game->ticks;
+
+    QVERIFY2(console->output().endsWith(
+                 QStringLiteral("\r\nPASSWORD\r\nПароль для чтения: Read42\r\nПароль для записи: Write7")),
+             qPrintable(console->output()));
+    QVERIFY(!printedDuringTheWait);
+    QCOMPARE(widths.mid(widths.indexOf(1)), barWidths(10));
+    QCOMPARE(widths.last(), 2451);
+    QVERIFY(player.unexpected.isEmpty());
 }
 
 void tst_ConsoleWindow::editOpensTheFileAsTyped_data()

@@ -90,6 +90,18 @@ Visit passwordsThenQuiz(std::function<QStringList(const QString&, const QString&
     };
 }
 
+// Each server file as one line: name, content and whether it was deleted or saved.
+QStringList serverFiles(const MissionState& mission)
+{
+    QStringList files;
+    for (const MissionFile& file : mission.ServerFiles)
+        files << QStringLiteral("%1 | %2 | deleted %3 | edited %4")
+                     .arg(file.Name, file.Content)
+                     .arg(file.Deleted)
+                     .arg(file.Edited);
+    return files;
+}
+
 const QString kSidorovInTwos = QStringLiteral(
     "Имя: Василий Сидоров\nКласс: 8\n\nАлгебра: 2\nГеометрия: 2\nРусский язык: 2\nФизика: 2\nХимия: 2\n"
     "Труд: 2\nФизкультура: 2");
@@ -183,6 +195,8 @@ void tst_ContractFailures::failedContractIsOfferedAgain()
         return control<QPlainTextEdit>(game, QStringLiteral("txtHackContract"))->toPlainText();
     };
     QVERIFY2(shownContract().startsWith(title + QLatin1Char('\n')), qPrintable(shownContract()));
+    const MissionState loaded = fixture.context.mission;
+    const int draws = fixture.random.draws();
 
     ModalPlayer player;
     const auto nothing = [](QWidget*) {};
@@ -217,6 +231,13 @@ void tst_ContractFailures::failedContractIsOfferedAgain()
     QCOMPARE(fixture.state.lastMission(), lastMission);
     QCOMPARE(fixture.state.money(), money);
     QVERIFY2(shownContract().startsWith(title + QLatin1Char('\n')), qPrintable(shownContract()));
+    // Loaded afresh: the server as it was at the first load, with new passwords.
+    const MissionState& again = fixture.context.mission;
+    QCOMPARE(again.CurMission, loaded.CurMission);
+    QCOMPARE(serverFiles(again), serverFiles(loaded));
+    QCOMPARE(fixture.random.draws(), draws + 2);
+    QVERIFY(again.PasswordRead != loaded.PasswordRead);
+    QVERIFY(again.PasswordWrite != loaded.PasswordWrite);
 }
 
 QTEST_MAIN(tst_ContractFailures)

@@ -1,8 +1,10 @@
 #include "game_fixture.h"
+#include "modal_player.h"
 
 #include "controls/button.h"
 #include "controls/fonts.h"
 #include "controls/hover_poll.h"
+#include "missions/edit_window.h"
 #include "shell/dialog_tag.h"
 #include "shell/message_window.h"
 #include "shell/panel.h"
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 class tst_GameWindow : public QObject {
     Q_OBJECT
@@ -27,6 +30,7 @@ private slots:
     void windowsOpenInTheMiddleOfTheScreen();
     void navigation_data();
     void navigation();
+    void navigatingToTheShownPanelChangesNothing_data();
     void navigatingToTheShownPanelChangesNothing();
     void aPanelShownFirstHasNoBorders();
     void allPanelsShareOneRectangle();
@@ -37,6 +41,7 @@ private slots:
     void enterAndEscapeCloseAMessage();
     void messageTextStartsAtTheTop();
     void leavingClosesMessagesAndWritesNothing();
+    void closeRequestIsRefused();
     void waitBarGrowsWithTheTicks();
     void aKeyThatTravelsOnIsCountedOnce();
     void keysAfterComingBackToTheGame_data();
@@ -174,12 +179,32 @@ void tst_GameWindow::navigation()
         QCOMPARE(frame->isVisible(), frame->objectName() == panel);
 }
 
+void tst_GameWindow::navigatingToTheShownPanelChangesNothing_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("bank") << "cmdBank" << "frmBank";
+    QTest::newRow("shop") << "cmdSoft" << "frmMagazin";
+    QTest::newRow("desktop") << "cmdDesktop" << "frmDesktop";
+    QTest::newRow("lessons") << "cmdLesson" << "frmLessons";
+    QTest::newRow("entertainment") << "cmdPlus" << "frmPlus";
+    QTest::newRow("hacking") << "cmdHack" << "frmHack";
+    QTest::newRow("main menu") << "cmdMainMenu" << "frmMainMenu";
+}
+
+// A second click on the button of the panel shown hides nothing, shows nothing new
+// and, for the hacking panel, loads no contract.
 void tst_GameWindow::navigatingToTheShownPanelChangesNothing()
 {
+    QFETCH(QString, button);
+    QFETCH(QString, panel);
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
-    button(game, "cmdBank")->press();
-    Panel* bank = game->panel(QStringLiteral("frmBank"));
+    fixture.state.setLevel(QStringLiteral("Programmer - 4"));
+    game->findChild<Button*>(button)->press();
+    Panel* shown = game->panel(panel);
+    QVERIFY(shown->isVisible());
+    const int draws = fixture.random.draws();
     int hides = 0;
     struct HideCounter : QObject {
         int* count;
@@ -191,10 +216,12 @@ void tst_GameWindow::navigatingToTheShownPanelChangesNothing()
             return false;
         }
     } counter(&hides);
-    bank->installEventFilter(&counter);
-    button(game, "cmdBank")->press();
+    shown->installEventFilter(&counter);
+    game->findChild<Button*>(button)->press();
     QCOMPARE(hides, 0);
-    QVERIFY(bank->isVisible());
+    QVERIFY(shown->isVisible());
+    QCOMPARE(fixture.random.draws(), draws);
+    QVERIFY(windowsNamed(QStringLiteral("frmMsg")).isEmpty());
 }
 
 void tst_GameWindow::aPanelShownFirstHasNoBorders()
@@ -221,7 +248,11 @@ void tst_GameWindow::allPanelsShareOneRectangle()
     const QRect expected(6, 113, 599, 316);
     for (Panel* panel : panels)
         QCOMPARE(panel->geometry(), expected);
-    QVERIFY(expected.top() > game->statusFrame().bottom());
+    // The status frame as painted ends above the panels, the window's black between.
+    const QImage shot = game->grab().toImage();
+    QCOMPARE(QColor(shot.pixel(300, 104)), QColor(112, 112, 112));
+    for (int y = 107; y < expected.top(); ++y)
+        QCOMPARE(QColor(shot.pixel(300, y)), QColor(Qt::black));
     // The panels lay their controls out in a box of this size.
     QCOMPARE(game->panel(QStringLiteral("frmMainMenu"))->box()->size(), QSize(Panel::kBoxWidth, Panel::kBoxHeight));
 }
@@ -320,6 +351,9 @@ void tst_GameWindow::messageTextStartsAtTheTop()
     QVERIFY(tall != oneLine);
 }
 
+// The game window closes every tagged window of the program as it unloads, not only
+// its own children (whose deletion would close them anyway), and none of them runs the
+// checks of a close by the player. Untagged windows stay.
 void tst_GameWindow::leavingClosesMessagesAndWritesNothing()
 {
     GameFixture fixture;
@@ -330,16 +364,54 @@ void tst_GameWindow::leavingClosesMessagesAndWritesNothing()
     GameWindow* game = fixture.openGame();
     fixture.state.setMoney(QStringLiteral("5000$"));
     game->Msg(QStringLiteral("Раз"));
-    game->Msg(QStringLiteral("Два"));
-    auto* wait = new ProgressWindow(game);
+    QPointer<QWidget> ownMessage = windowsNamed(QStringLiteral("frmMsg")).value(0);
+    QWidget elsewhere;
+    elsewhere.setObjectName(QStringLiteral("elsewhere"));
+    elsewhere.show();
+    QPointer<MessageWindow> message = new MessageWindow(QStringLiteral("Два"), &elsewhere);
+    message->show();
+    QPointer<ProgressWindow> wait = new ProgressWindow;
     wait->show();
+    MissionFile file;
+    file.Name = QStringLiteral("report.txt");
+    file.Content = QStringLiteral("a");
+    fixture.context.mission.ServerFiles = {file};
+    fixture.context.mission.FileCount = 1;
+    QPointer<EditWindow> editor = new EditWindow(fixture.context.mission, &elsewhere);
+    editor->setFile(QStringLiteral("b"), 0);
+    editor->show();
+    ModalPlayer player;
+
     button(game, "cmdExit")->press();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(windowsNamed(QStringLiteral("frmMsg")).isEmpty());
-    QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
+    QTest::qWait(10);
+
+    QVERIFY(!ownMessage);
+    QVERIFY(!message);
+    QVERIFY(!wait);
+    QVERIFY(!editor);
+    // The editor asked nothing and wrote nothing.
+    QCOMPARE(player.unexpected, QStringList());
+    QCOMPARE(fixture.context.mission.ServerFiles.at(0).Content, QStringLiteral("a"));
+    QVERIFY(!fixture.context.mission.ServerFiles.at(0).Edited);
+    QVERIFY(elsewhere.isVisible());
     QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
     QCOMPARE(windowsNamed(QStringLiteral("frmStart")).size(), 1);
     QCOMPARE(QFileInfo(fixture.path(QStringLiteral("Tester.kns"))).size(), 0);
+}
+
+// Alt+F4 or the window system's close: the game window stays and the game goes on.
+void tst_GameWindow::closeRequestIsRefused()
+{
+    GameFixture fixture;
+    QPointer<GameWindow> game = fixture.openGame();
+    QVERIFY(!game->windowHandle()->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(game);
+    QVERIFY(game->isVisible());
+    QVERIFY(windowsNamed(QStringLiteral("frmStart")).isEmpty());
+    button(game, "cmdBank")->press();
+    QVERIFY(game->panel(QStringLiteral("frmBank"))->isVisible());
 }
 
 void tst_GameWindow::waitBarGrowsWithTheTicks()
@@ -374,8 +446,13 @@ void tst_GameWindow::dialogDefinitions()
     GameWindow* game = fixture.openGame();
     QDialog* dialog = nullptr;
     if (name == QLatin1String("frmMsg")) {
+        // Found as the one window Msg brought, whatever its name.
+        const QWidgetList before = QApplication::topLevelWidgets();
         game->Msg(QStringLiteral("Текст"));
-        dialog = windowsNamed<QDialog>(name).value(0);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!before.contains(window))
+                dialog = qobject_cast<QDialog*>(window);
+        }
     } else {
         dialog = new ProgressWindow(game);
         dialog->show();

@@ -13,6 +13,8 @@ class tst_HackPanel : public QObject {
 private slots:
     void contractButtonOpensTheConsole();
     void disabledButtonOpensNothing();
+    void hackButtonReloadsOnlyAHiddenPanel_data();
+    void hackButtonReloadsOnlyAHiddenPanel();
 
 private:
     static HackPanel* panelOf(GameFixture& game)
@@ -55,6 +57,48 @@ void tst_HackPanel::disabledButtonOpensNothing()
     QTest::mouseClick(panel->findChild<Button*>(QStringLiteral("cmdHackContract")), Qt::LeftButton);
     QTest::qWait(20);
     QVERIFY(player.unexpected.isEmpty());
+}
+
+void tst_HackPanel::hackButtonReloadsOnlyAHiddenPanel_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("pressed while its panel is shown") << true;
+    QTest::newRow("pressed after another panel") << false;
+}
+
+// "Хакинг" on its own panel changes nothing: no new draws, the server as the player
+// left it. Coming back from another panel loads the contract afresh.
+void tst_HackPanel::hackButtonReloadsOnlyAHiddenPanel()
+{
+    QFETCH(bool, shown);
+    GameFixture game(GameFixture::WithWindow);
+    game.random.setValues({0.0, 0.5, 0.25, 0.75});
+    game.state.setLevel(QStringLiteral("Programmer - 4"));
+    game.state.setLastMission(104);
+    Button* hack = game.window->findChild<Button*>(QStringLiteral("cmdHack"));
+    hack->press();
+    MissionState& mission = game.context.mission;
+    QCOMPARE(mission.CurMission, 105);
+    QVERIFY(mission.ServerFiles.size() >= 2);
+    const MissionFile untouched = mission.ServerFiles.at(1);
+    const QString read = mission.PasswordRead;
+    const QString write = mission.PasswordWrite;
+    const int draws = game.random.draws();
+    mission.ServerFiles[0].Deleted = true;
+    mission.ServerFiles[1].Content = QStringLiteral("changed");
+    mission.ServerFiles[1].Edited = true;
+
+    if (!shown)
+        game.window->findChild<Button*>(QStringLiteral("cmdBank"))->press();
+    hack->press();
+
+    QVERIFY(panelOf(game)->isVisible());
+    QCOMPARE(mission.CurMission, 105);
+    QCOMPARE(game.random.draws(), shown ? draws : draws + 2);
+    QCOMPARE(mission.ServerFiles.at(0).Deleted, shown);
+    QCOMPARE(mission.ServerFiles.at(1).Edited, shown);
+    QCOMPARE(mission.ServerFiles.at(1).Content, shown ? QStringLiteral("changed") : untouched.Content);
+    QCOMPARE(mission.PasswordRead == read && mission.PasswordWrite == write, shown);
 }
 
 QTEST_MAIN(tst_HackPanel)

@@ -99,14 +99,18 @@ void tst_InputWindow::reusedForTheNextQuestion()
     QVERIFY(player.unexpected.isEmpty());
 }
 
+// The program's close closes the window for good, where the player's close request
+// only hides it.
 void tst_InputWindow::closedByTheProgram()
 {
     QWidget owner;
     InputWindow input(&owner);
+    bool closed = false;
     ModalPlayer player;
-    player.then(QStringLiteral("frmInput"), [](QWidget* window) { DialogTag::closeByProgram(window); });
+    player.then(QStringLiteral("frmInput"), [&closed](QWidget* window) { closed = DialogTag::closeByProgram(window); });
     input.exec();
     QVERIFY(player.unexpected.isEmpty());
+    QVERIFY(closed);
     QVERIFY(!input.isVisible());
 }
 

@@ -6,6 +6,7 @@
 #include "shell/panel.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 // The training panel driven through its buttons: hires, refusals, and the wait during
@@ -23,6 +24,8 @@ private slots:
     void gameGoesOnDuringTheWaitAndTheFeeComesOffAtTheEnd();
     void leavingDuringTheWaitChargesNothing();
     void aWaitWindowClosedEarlyStillEndsTheHire();
+    void waitLeavesTheGameUsableFor246Ticks_data();
+    void waitLeavesTheGameUsableFor246Ticks();
 
 private:
     static GameWindow* openLessons(GameFixture& fixture)
@@ -254,6 +257,67 @@ void tst_LessonsPanel::aWaitWindowClosedEarlyStillEndsTheHire()
     QCOMPARE(fixture.state.mood(), QStringLiteral("Неплохое"));
     QCOMPARE(openMessages(), QStringList{QStringLiteral("Вы стали компьютерщиком!")});
     QVERIFY(game->panel(QStringLiteral("frmLessons"))->isEnabled());
+}
+
+void tst_LessonsPanel::waitLeavesTheGameUsableFor246Ticks_data()
+{
+    QTest::addColumn<QString>("navigation");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("money");
+    // 100, less 30 put in the bank during the wait, less the fee or price at its end.
+    QTest::newRow("training") << "cmdLesson" << "frmLessons" << "Button13" << "60$";
+    QTest::newRow("shop") << "cmdSoft" << "frmMagazin" << "Button1" << "30$";
+}
+
+// The training and the shop play the same wait: not modal, owned by the game window,
+// the bar in 246 steps of one tick each, and meanwhile another panel's buttons work.
+void tst_LessonsPanel::waitLeavesTheGameUsableFor246Ticks()
+{
+    QFETCH(QString, navigation);
+    QFETCH(QString, panel);
+    QFETCH(QString, button);
+    QFETCH(QString, money);
+    GameFixture fixture;
+    GameWindow* game = nullptr;
+    bool ranMidway = false;
+    bool modal = true;
+    bool ownedByTheGame = false;
+    QString bank;
+    MidwayTicks ticks(
+        100,
+        [&] {
+            ranMidway = true;
+            modal = QApplication::activeModalWidget() != nullptr;
+            const auto waits = windowsNamed(QStringLiteral("frmProgress"));
+            ownedByTheGame = waits.size() == 1 && waits.first()->parentWidget() == game;
+            game->findChild<Button*>(QStringLiteral("cmdBank"))->press();
+            Panel* bankPanel = game->panel(QStringLiteral("frmBank"));
+            bankPanel->findChild<QLineEdit*>(QStringLiteral("txtBank"))->setText(QStringLiteral("30"));
+            bankPanel->findChild<Button*>(QStringLiteral("cmdAddBank"))->press();
+            bank = fixture.state.bank();
+        },
+        4);
+    QList<int> widths;
+    ticks.watch = [&widths] { noteBarWidth(widths, windowsNamed<ProgressWindow>(QStringLiteral("frmProgress"))); };
+    fixture.context.ticks = &ticks;
+    game = fixture.openGame();
+    game->findChild<Button*>(navigation)->press();
+    const quint32 before = ticks.count();
+
+    game->panel(panel)->findChild<Button*>(button)->press();
+
+    const quint32 lasted = ticks.count() - before;
+    QVERIFY(ranMidway);
+    QVERIFY(!modal);
+    QVERIFY(ownedByTheGame);
+    QCOMPARE(bank, QStringLiteral("30"));
+    QCOMPARE(fixture.state.money(), money);
+    QCOMPARE(widths.mid(widths.indexOf(1)), barWidths(10));
+    QCOMPARE(widths.last(), 2451);
+    QVERIFY2(lasted >= 246 && lasted <= 247, qPrintable(QString::number(lasted)));
+    QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
+    QVERIFY(game->panel(panel)->isEnabled());
 }
 
 QTEST_MAIN(tst_LessonsPanel)

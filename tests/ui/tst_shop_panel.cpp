@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QTest>
 
+#include <algorithm>
+
 // The shop driven through its eighteen buttons: purchases, refusals, the caller-ID
 // blocker's level step and the price taken after the wait.
 class tst_ShopPanel : public QObject {
@@ -16,6 +18,8 @@ class tst_ShopPanel : public QObject {
 
 private slots:
     void columnsAndCaptions();
+    void catalogue_data();
+    void catalogue();
     void buysTheModemThenDialer();
     void purchases_data();
     void purchases();
@@ -88,6 +92,99 @@ void tst_ShopPanel::columnsAndCaptions()
             above = b->y();
         }
     }
+}
+
+// The whole catalogue, one row per button: its column and place in it, caption, price,
+// install message and the flag it sets. With exactly the price in the pocket the item
+// is bought and the pocket is empty afterwards.
+void tst_ShopPanel::catalogue_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("place");  // from the top of its column, 1 to 9
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("price");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("soft");
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<int>("needs");  // the CompOwned position it needs first; 0 for none
+    QTest::newRow("Internet Explorer") << "cmdSoftIE" << "fraSoft" << 1 << "Internet Explorer(50$)" << 50
+        << "Internet Explorer успешно установлен." << true << 1 << 0;
+    QTest::newRow("OpenOffice.org") << "cmdOpenOffice" << "fraSoft" << 2 << "OpenOffice.org(1$)" << 1
+        << "Open Office.org успешно установлен." << true << 2 << 0;
+    QTest::newRow("Dialer") << "cmdDialer" << "fraSoft" << 3 << "Dialer(5$)" << 5
+        << "Dialer успешно установлен." << true << 3 << 2;
+    QTest::newRow("Windows Plus") << "cmdWinPlus" << "fraSoft" << 4 << "Windows Plus2! (5$)" << 5
+        << "Plus! Pack успешно установлен." << true << 4 << 0;
+    QTest::newRow("Microsoft Office") << "cmdMSOffice" << "fraSoft" << 5 << "Microsoft Office (100$)" << 100
+        << "Microsoft Office успешно установлен." << true << 9 << 0;
+    QTest::newRow("Visual Basic") << "cmdVB" << "fraSoft" << 6 << "MS Visual Basic 6 + MSDN (30$)" << 30
+        << "Visual Basic успешно установлен." << true << 5 << 0;
+    QTest::newRow("Outlook Express") << "cmdOutlook" << "fraSoft" << 7 << "Outlook Express (5$)" << 5
+        << "Outlook Express успешно установлен." << true << 6 << 0;
+    QTest::newRow("Inet Access For LAN") << "cmdInetForLAN" << "fraSoft" << 8 << "Inet Access For LAN (1$)" << 1
+        << "Inet Access успешно установлен." << true << 7 << 3;
+    QTest::newRow("Panda Antivirus") << "cmdPANDA" << "fraSoft" << 9 << "Panda Antivirus 2007 (70$)" << 70
+        << "Panda Antivirus успешно установлен." << true << 8 << 0;
+    QTest::newRow("modem") << "Button1" << "fraComp" << 1 << "Modem 50Kбит/сек (40$)" << 40
+        << "Modem успешно установлен и настроен." << false << 2 << 0;
+    QTest::newRow("network card") << "Button2" << "fraComp" << 2 << "Сетевая карта (90$)" << 90
+        << "Сетевая карта успешно установлена и настроена." << false << 3 << 0;
+    QTest::newRow("printer and scanner") << "Button3" << "fraComp" << 3 << "Принтер + сканнер(100$)" << 100
+        << "Принтер и сканнер успешно установлены и настроены." << false << 4 << 0;
+    QTest::newRow("caller-ID blocker") << "Button4" << "fraComp" << 4 << "Анти АОН (500$)" << 500
+        << "AntiAOH успешно установлен и настроен." << false << 5 << 0;
+    QTest::newRow("laser mouse") << "Button5" << "fraComp" << 5 << "Лазерная мышка (15$)" << 15
+        << "Лазерная мышка успешно установлена." << false << 6 << 0;
+    QTest::newRow("network hub") << "Button6" << "fraComp" << 6 << "Хаб для собственной LAN (150$)" << 150
+        << "Хаб успешно установлен и настроен." << false << 7 << 0;
+    QTest::newRow("DVD drive") << "Button7" << "fraComp" << 7 << "DVD ROM 50x(150$)" << 150
+        << "DVD ROM успешно установлен и настроен." << false << 8 << 0;
+    QTest::newRow("hard disk") << "Button8" << "fraComp" << 8 << "Новый винт на 1000 Гб (1500$)" << 1500
+        << "Винт успешно установлен и настроен." << false << 9 << 0;
+    QTest::newRow("memory") << "Button9" << "fraComp" << 9 << "Новая оперативка на 3 Гб(2000$)" << 2000
+        << "Оперативка успешно установлен и настроен." << false << 1 << 0;
+}
+
+void tst_ShopPanel::catalogue()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, column);
+    QFETCH(int, place);
+    QFETCH(QString, caption);
+    QFETCH(int, price);
+    QFETCH(QString, message);
+    QFETCH(bool, soft);
+    QFETCH(int, flag);
+    QFETCH(int, needs);
+    GameFixture fixture;
+    GameWindow* game = openShop(fixture);
+    Button* item = this->button(game, button);
+    QVERIFY(item);
+    QCOMPARE(item->parentWidget()->objectName(), column);
+    auto siblings = item->parentWidget()->findChildren<Button*>(Qt::FindDirectChildrenOnly);
+    std::sort(siblings.begin(), siblings.end(), [](const Button* a, const Button* b) { return a->y() < b->y(); });
+    QCOMPARE(siblings.size(), 9);
+    QCOMPARE(siblings.indexOf(item) + 1, place);
+    QCOMPARE(item->Caption(), caption);
+
+    fixture.state.setMoney(QString::number(price) + QLatin1Char('$'));
+    PlayerState::OwnedFlags softAfter{};
+    PlayerState::OwnedFlags compAfter{};
+    if (needs != 0) {
+        fixture.state.setCompOwned(needs, true);
+        compAfter[needs - 1] = -1;
+    }
+    (soft ? softAfter : compAfter)[flag - 1] = -1;
+
+    item->press();
+
+    QCOMPARE(openMessages(), QStringList{message});
+    QCOMPARE(fixture.state.money(), QStringLiteral("0$"));
+    QVERIFY(fixture.state.softFlags() == softAfter);
+    QVERIFY(fixture.state.compFlags() == compAfter);
+    QCOMPARE(fixture.state.level(), button == QLatin1String("Button4") ? QStringLiteral("Advanced User - 2")
+                                                                        : QStringLiteral("Лузер - 1"));
 }
 
 void tst_ShopPanel::buysTheModemThenDialer()

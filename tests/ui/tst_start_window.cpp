@@ -1,6 +1,8 @@
-#include "game_fixture.h"
+#include "game_player.h"
 
 #include "controls/button.h"
+#include "shell/rc4.h"
+#include "shell/save_file.h"
 #include "shell/start_window.h"
 #include "shell/toolkit_translation.h"
 #include "ui/modal_player.h"
@@ -25,6 +27,10 @@ private slots:
     void nameBoxMatchesIgnoringCase();
     void replacingAsks_data();
     void replacingAsks();
+    void createOnAnExistingName_data();
+    void createOnAnExistingName();
+    void severalMatchesSelectTheLast_data();
+    void severalMatchesSelectTheLast();
     void refusedNames_data();
     void refusedNames();
     void loadOpensTheSelectedGame();
@@ -178,6 +184,100 @@ void tst_StartWindow::replacingAsks()
     QFile other(game.path(QStringLiteral("Other.kns")));
     QVERIFY(other.open(QIODevice::ReadOnly));
     QCOMPARE(other.readAll(), QByteArray("other save"));
+}
+
+void tst_StartWindow::createOnAnExistingName_data()
+{
+    QTest::addColumn<QString>("typed");  // empty: the name box as it comes up
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Mazafaka as it comes up, Yes") << QString() << "Mazafaka.kns" << true;
+    QTest::newRow("Mazafaka as it comes up, No") << QString() << "Mazafaka.kns" << false;
+    QTest::newRow("a typed name, Yes") << "Вася" << "Вася.kns" << true;
+    QTest::newRow("a typed name, No") << "Вася" << "Вася.kns" << false;
+}
+
+// "Да" throws the old game away: its file is emptied and a new game starts; "Нет"
+// leaves the file byte for byte as it was and no game opens.
+void tst_StartWindow::createOnAnExistingName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, fileName);
+    QFETCH(bool, yes);
+    GameFixture game;
+    {
+        PlayerState played;
+        played.setMoney(QStringLiteral("5000$"));
+        played.setSoftOwned(1, true);
+        played.setLastMission(103);
+        clsRC4 cipher;
+        QCOMPARE(writeSaveFile(game.path(fileName), SaveRecord::fromState(played), cipher), QString());
+    }
+    QFile file(game.path(fileName));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QCOMPARE(before.size(), 6040);
+    touch(game, QStringLiteral("Other.kns"), "other save");
+
+    StartWindow* window = start(game);
+    if (!typed.isEmpty())
+        retype(window->findChild<QLineEdit*>(QStringLiteral("Text1")), typed);
+    bool asked = false;
+    whenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        asked = true;
+        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(asked);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), yes ? QByteArray() : before);
+    QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), yes ? 1 : 0);
+    QCOMPARE(windowsNamed(QStringLiteral("frmStart")).size(), yes ? 0 : 1);
+    if (yes) {
+        QCOMPARE(game.state.name(), fileName.chopped(4));
+        QCOMPARE(game.state.money(), QStringLiteral("100$"));
+        QVERIFY(!game.state.softOwned(1));
+        QCOMPARE(game.state.lastMission(), 0);
+    }
+    QCOMPARE(QFileInfo(game.path(QStringLiteral("Other.kns"))).size(), 10);
+}
+
+void tst_StartWindow::severalMatchesSelectTheLast_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("typed");  // empty: the selection the listing makes
+    QTest::newRow("listing")
+        << QStringList{"Alpha.kns", "mazafaka.kns", "MAZAFAKA.kns", "Mazafaka.kns", "Zeta.kns"} << QString();
+    QTest::newRow("typed name")
+        << QStringList{"Alpha.kns", "хакер.kns", "Хакер.kns", "ХАКЕР.kns", "Zeta.kns"} << "хАкЕр";
+}
+
+void tst_StartWindow::severalMatchesSelectTheLast()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, typed);
+    GameFixture game;
+    for (const QString& fileName : files)
+        touch(game, fileName);
+    StartWindow* window = start(game);
+    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    if (!typed.isEmpty())
+        retype(window->findChild<QLineEdit*>(QStringLiteral("Text1")), typed);
+    const QString name = typed.isEmpty() ? QStringLiteral("mazafaka") : typed;
+    QList<int> matches;
+    for (int row = 0; row < list2->count(); ++row) {
+        if (list2->item(row)->text().compare(name, Qt::CaseInsensitive) == 0)
+            matches << row;
+    }
+    QCOMPARE(matches.size(), 3);
+    const auto selected = list2->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(list2->row(selected.first()), matches.last());
 }
 
 void tst_StartWindow::refusedNames_data()
