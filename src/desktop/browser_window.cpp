@@ -2,6 +2,7 @@
 
 #include "controls/colours.h"
 #include "controls/fonts.h"
+#include "controls/keyboard_press.h"
 #include "controls/light_button.h"
 #include "controls/pump_events.h"
 #include "economy/money.h"
@@ -170,6 +171,7 @@ void BrowserWindow::buildPanda()
     m_lblAntirvirus->setFont(underlined);
     m_lblAntirvirus->setCursor(Qt::PointingHandCursor);
     m_lblAntirvirus->installEventFilter(this);
+    new KeyboardPress(m_lblAntirvirus, m_lblAntirvirus, [this] { lblAntirvirusClick(); });
     addText(m_frmPanda,
             QStringLiteral("Panda Antirirus надежно защитит от угрозы со стороны компьютерных вирусов."),
             QRect(8, kPage.height() - 70, width, 50), 10, Qt::black)

@@ -2,6 +2,7 @@
 
 #include "controls/colours.h"
 #include "controls/fonts.h"
+#include "controls/keyboard_press.h"
 #include "shell/game_window.h"
 #include "world/guess_game.h"
 
@@ -45,6 +46,7 @@ GuessPanel::GuessPanel(GameWindow& game)
         setColour(tile, QPalette::WindowText, Qt::white);
         tile->setGeometry(left + (i - 1) * (kTileSide + kTileGap), 66, kTileSide, kTileSide);
         tile->installEventFilter(this);
+        new KeyboardPress(tile, tile, [this, i] { lblUgadayClick(i); });
         m_lblUgaday.at(i - 1) = tile;
     }
 
