@@ -1,6 +1,7 @@
 #include "controls/tab_chain.h"
 
 #include "controls/keyboard_press.h"
+#include "controls/styled_button.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -48,7 +49,7 @@ void TabChain::arrange(QWidget* window)
 {
     struct Entry {
         QWidget* widget;
-        bool pressable;
+        bool button;
         QList<QPoint> path;
     };
     QList<Entry> entries;
@@ -57,15 +58,14 @@ void TabChain::arrange(QWidget* window)
     for (QWidget* widget : children) {
         if (widget->window() != window || !(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
             continue;
-        const bool isPressable = KeyboardPress::presses(widget);
-        anyPressable = anyPressable || isPressable;
-        entries.append({widget, isPressable, placePath(widget, window)});
+        anyPressable = anyPressable || KeyboardPress::presses(widget);
+        entries.append({widget, qobject_cast<StyledButton*>(widget) != nullptr, placePath(widget, window)});
     }
     if (!anyPressable)
         return;
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.pressable != b.pressable)
-            return a.pressable;
+        if (a.button != b.button)
+            return a.button;
         return readsBefore(a.path, b.path);
     });
     for (qsizetype i = 1; i < entries.size(); ++i)
