@@ -4,12 +4,14 @@
 
 namespace {
 
-constexpr char kValueLabel[] = "accessibleValueLabel";
+// The caption is kept beside the label rather than as its accessible name: QLabel
+// announces a new text as a change of name only while it has no accessible name.
+constexpr char kCaption[] = "accessibleCaption";
 
 QAccessibleInterface* createInterface(const QString&, QObject* object)
 {
     auto* label = qobject_cast<QLabel*>(object);
-    if (label && label->property(kValueLabel).toBool())
+    if (label && label->property(kCaption).isValid())
         return new ValueLabelAccessible(label);
     return nullptr;
 }
@@ -25,9 +27,22 @@ QLabel* ValueLabelAccessible::label() const
 
 QString ValueLabelAccessible::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Value)
-        return label()->text();
-    return QAccessibleWidget::text(t);
+    const QString caption = label()->property(kCaption).toString();
+    const QString value = label()->text();
+    switch (t) {
+    case QAccessible::Name:
+        return value.isEmpty() ? caption : caption + QStringLiteral(": ") + value;
+    case QAccessible::Value:
+        return value;
+    case QAccessible::Description: {
+        // A tooltip that only repeats the value (the whole of a long name or sum) would
+        // have it read out twice.
+        const QString tip = label()->toolTip();
+        return tip == value ? QString() : tip;
+    }
+    default:
+        return QAccessibleWidget::text(t);
+    }
 }
 
 QAccessible::State ValueLabelAccessible::state() const
@@ -44,6 +59,5 @@ void ValueLabelAccessible::describe(QLabel* label, const QString& caption)
         return true;
     }();
     Q_UNUSED(installed);
-    label->setProperty(kValueLabel, true);
-    label->setAccessibleName(caption);
+    label->setProperty(kCaption, caption);
 }

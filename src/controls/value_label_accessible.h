@@ -5,8 +5,9 @@
 class QLabel;
 
 // Lets screen readers read a label that shows a value beside its caption, such as the
-// money in the status area: the caption is the name and the label's text the value.
-// Qt would otherwise report only the name once one is set.
+// money in the status area. Qt's Linux bridge carries only a label's name over the bus,
+// so the name holds both, "Денег в кармане: 100$", and the value is the label's text
+// alone for those who ask for it. Every new text is announced as a change of the name.
 class ValueLabelAccessible final : public QAccessibleWidget {
 public:
     explicit ValueLabelAccessible(QLabel* label);
@@ -14,8 +15,8 @@ public:
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
 
-    // Names `label` after `caption` and reports its text as the value. Qt keeps the
-    // first interface it hands out for a label, so call it right after making the label.
+    // Gives `label` the caption `caption` for screen readers. Qt keeps the first
+    // interface it hands out for a label, so call it right after making the label.
     static void describe(QLabel* label, const QString& caption);
 
 private:

@@ -169,7 +169,7 @@ QWidget* tst_Accessibility::open(Window which)
 void tst_Accessibility::statusLabelsTellCaptionAndValue_data()
 {
     QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("changed");
     QTest::newRow("name") << "lName" << "Имя" << "Tester" << "Хакер";
@@ -181,10 +181,12 @@ void tst_Accessibility::statusLabelsTellCaptionAndValue_data()
     QTest::newRow("bank") << "lblBank" << "Счет" << "500$" << "0$";
 }
 
+// Qt's Linux bridge carries a label's name and not its value, so the name holds both
+// (tests/desktop hears each new value announced on the bus).
 void tst_Accessibility::statusLabelsTellCaptionAndValue()
 {
     QFETCH(QString, label);
-    QFETCH(QString, name);
+    QFETCH(QString, caption);
     QFETCH(QString, value);
     QFETCH(QString, changed);
     PlayerState& state = m_game->state;
@@ -204,13 +206,14 @@ void tst_Accessibility::statusLabelsTellCaptionAndValue()
     QAccessibleInterface* iface = interfaceOf(child(label));
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::StaticText);
-    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Name), caption + QStringLiteral(": ") + value);
     QCOMPARE(iface->text(QAccessible::Value), value);
+    QVERIFY2(iface->text(QAccessible::Description) != value, "the value would be read out twice");
     QVERIFY(iface->state().readOnly);
 
     show(changed);
+    QCOMPARE(iface->text(QAccessible::Name), caption + QStringLiteral(": ") + changed);
     QCOMPARE(iface->text(QAccessible::Value), changed);
-    QCOMPARE(iface->text(QAccessible::Name), name);
 }
 
 void tst_Accessibility::gameWindowControls_data()

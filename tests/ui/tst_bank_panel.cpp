@@ -4,6 +4,7 @@
 #include "economy/settlement.h"
 #include "shell/panel.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -56,7 +57,8 @@ void tst_BankPanel::layoutAndStartingTexts()
     Panel* panel = bank.game->panel(QStringLiteral("frmBank"));
     QCOMPARE(panel->heading()->text(), QStringLiteral("Банк"));
     QCOMPARE(bank.balance->text(), QStringLiteral("0"));
-    QCOMPARE(bank.balance->accessibleName(), QStringLiteral("Счет"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(bank.balance)->text(QAccessible::Name),
+             QStringLiteral("Счет: 0"));
     QCOMPARE(bank.box->text(), QStringLiteral("0"));
     QCOMPARE(bank.box->maxLength(), 10);
     QCOMPARE(bank.box->accessibleName(), QStringLiteral("Сумма"));

@@ -1,0 +1,31 @@
+// Writes the saved game of a player far enough along to take contracts, through the
+// game's own save path, so that a desktop test can open it from the start window.
+// Usage: kernova_desktop_save SAVEFILE
+#include "shell/player_state.h"
+#include "shell/rc4.h"
+#include "shell/save_file.h"
+#include "shell/save_record.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream err(stderr);
+    if (argc != 2) {
+        err << "usage: kernova_desktop_save SAVEFILE\n";
+        return 2;
+    }
+    PlayerState state;
+    state.setLevel(QStringLiteral("Programmer - 4"));
+    state.setJob(QStringLiteral("30$ в день, програм."));
+    state.setMoney(QStringLiteral("500$"));
+    clsRC4 cipher;
+    const QString failure = writeSaveFile(QString::fromLocal8Bit(argv[1]), SaveRecord::fromState(state), cipher);
+    if (!failure.isEmpty()) {
+        err << failure << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
