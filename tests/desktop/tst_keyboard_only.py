@@ -40,10 +40,15 @@ class Keyboard:
 
     def window(self, title):
         """Gives the game's visible window titled `title` the X input focus, as a window
-        manager would when it comes up."""
+        manager would when it comes up, and waits until the game has made it active."""
+        import pyatspi
         found = self.session.run("xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$").split()
         check(len(found) == 1, f"{len(found)} visible windows are titled {title!r}")
         self.session.run("xdotool", "windowfocus", "--sync", found[0])
+        # The game activates the window and puts its focus in one go, before it answers.
+        self.session.wait(lambda: any(ds.name_of(window) == title and ds.has_state(window, pyatspi.STATE_ACTIVE)
+                                      for window in self.session.windows()),
+                          f"the window {title!r} to be active")
 
     def press(self, *keys):
         self.session.run("xdotool", "key", *keys)
@@ -53,11 +58,16 @@ class Keyboard:
 
     def move_to(self, name, key="Tab", limit=40):
         """Presses `key` until the control named `name` reports the focus; returns it."""
+        import pyatspi
+
+        def moved(event):
+            # Still focused when asked: not an older move that arrived late.
+            return event.type == FOCUSED and event.detail1 == 1 and ds.has_state(event.source, pyatspi.STATE_FOCUSED)
         for _ in range(limit):
+            self.session.pump()
             since = len(self.session.events)
             self.press(key)
-            event = self.session.wait_event(lambda e: e.type == FOCUSED and e.detail1 == 1,
-                                            f"the focus to move on {key}", since)
+            event = self.session.wait_event(moved, f"the focus to move on {key}", since)
             if event.source_name == name:
                 return event.source
         raise Failure(f"{limit} presses of {key} never reached {name!r}")

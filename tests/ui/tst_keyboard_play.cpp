@@ -342,8 +342,10 @@ void tst_KeyboardPlay::focusMarkOnlyAfterKeyboardFocus()
     QFETCH(bool, clickFirst);
     QWidget* window = open(setup);
     auto* target = control(window, name);
-    // As the window came up, and after the mouse pressed the control (on its edge,
-    // where the light button takes no click and opens no page).
+    // As the window came up, once the hover poll has seen no cursor over it, and after
+    // the mouse pressed the control (on its edge, where the light button takes no click
+    // and opens no page).
+    HoverPoll::instance().poll();
     const QImage shown = picture(target);
     if (clickFirst) {
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(0, 1));
@@ -351,6 +353,11 @@ void tst_KeyboardPlay::focusMarkOnlyAfterKeyboardFocus()
         QVERIFY(!target->hasFocus());
         QCOMPARE(picture(target), shown);
     }
+    // The focus the game moves by itself, as when a panel goes busy or away.
+    target->setFocus(Qt::OtherFocusReason);
+    QVERIFY(target->hasFocus());
+    QCOMPARE(picture(target), shown);
+    target->clearFocus();
 
     QVERIFY(tabTo(name));
     const QImage marked = picture(target);
@@ -431,7 +438,9 @@ void tst_KeyboardPlay::trainingFromTheKeyboardKeepsTheFocus()
     QCOMPARE(m_game->state.job(), QStringLiteral("15$ в день, компьют."));
     QCOMPARE(m_game->state.money(), QStringLiteral("90$"));
     QCOMPARE(openMessages(), QStringList{QStringLiteral("Вы стали компьютерщиком!")});
-    QCOMPARE(m_game->window->focusWidget()->objectName(), QStringLiteral("Button13"));
+    QWidget* focus = m_game->window->focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(focus->objectName(), QStringLiteral("Button13"));
 }
 
 void tst_KeyboardPlay::keysKeepTheirMeaning_data()
