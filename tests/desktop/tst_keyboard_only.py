@@ -16,19 +16,11 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import desktop_session as ds  # noqa: E402
+from desktop_session import Failure, check  # noqa: E402
 
 NEW_GAME = "Keyboard"
 FIRST_JOB = "Стать компьютерщиком(15$), треб. 10$"
 FOCUSED = "object:state-changed:focused"
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 class Keyboard:
