@@ -3,7 +3,6 @@
 #include "controls/tab_chain.h"
 
 #include <QFocusEvent>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -32,14 +31,15 @@ bool isPressKey(const QKeyEvent& key)
     }
 }
 
-// Around the text of a label (a tile's digit, a link's words), otherwise just inside
-// the edge of the canvas.
+// Just inside the edge (and any frame) of the canvas; around the words of a label with
+// no frame of its own (a link), which would otherwise be boxed across the whole page.
 QRect markRect(const QWidget* canvas)
 {
     constexpr int kInset = 2;
     constexpr int kAroundText = 3;
     const QRect area = canvas->contentsRect();
-    if (const auto* label = qobject_cast<const QLabel*>(canvas)) {
+    const auto* label = qobject_cast<const QLabel*>(canvas);
+    if (label && label->frameWidth() == 0) {
         const QSize text = label->fontMetrics().size(0, label->text());
         const QRect around = QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, area)
                                  .adjusted(-kAroundText, -kAroundText, kAroundText, kAroundText);
