@@ -166,12 +166,12 @@ void BrowserWindow::buildPanda()
     m_lblAntirvirus = addText(m_frmPanda, QStringLiteral("Panda Antivirus: найдено обновление, скачать?"),
                               QRect(8, 132, width, 22), 10, QColor(0, 0, 255));
     m_lblAntirvirus->setObjectName(QStringLiteral("lblAntirvirus"));
+    new KeyboardPress(m_lblAntirvirus, m_lblAntirvirus, [this] { lblAntirvirusClick(); });
     QFont underlined = m_lblAntirvirus->font();
     underlined.setUnderline(true);
     m_lblAntirvirus->setFont(underlined);
     m_lblAntirvirus->setCursor(Qt::PointingHandCursor);
     m_lblAntirvirus->installEventFilter(this);
-    new KeyboardPress(m_lblAntirvirus, m_lblAntirvirus, [this] { lblAntirvirusClick(); });
     addText(m_frmPanda,
             QStringLiteral("Panda Antirirus надежно защитит от угрозы со стороны компьютерных вирусов."),
             QRect(8, kPage.height() - 70, width, 50), 10, Qt::black)

@@ -37,6 +37,7 @@ GuessPanel::GuessPanel(GameWindow& game)
     for (int i = 1; i <= 3; ++i) {
         auto* tile = new QLabel(QString::number(i), frame);
         tile->setObjectName(QStringLiteral("lblUgaday_%1").arg(i));
+        new KeyboardPress(tile, tile, [this, i] { lblUgadayClick(i); });
         tile->setFont(sansFont(22, true));
         tile->setAlignment(Qt::AlignCenter);
         tile->setFrameShape(QFrame::Box);
@@ -46,7 +47,6 @@ GuessPanel::GuessPanel(GameWindow& game)
         setColour(tile, QPalette::WindowText, Qt::white);
         tile->setGeometry(left + (i - 1) * (kTileSide + kTileGap), 66, kTileSide, kTileSide);
         tile->installEventFilter(this);
-        new KeyboardPress(tile, tile, [this, i] { lblUgadayClick(i); });
         m_lblUgaday.at(i - 1) = tile;
     }
 
