@@ -2,6 +2,7 @@
 
 #include "controls/fonts.h"
 #include "controls/hover_poll.h"
+#include "controls/keyboard_press.h"
 #include "controls/pump_events.h"
 #include "controls/styled_button_accessible.h"
 #include "controls/twips.h"
@@ -28,7 +29,6 @@ StyledButton::StyledButton(const Look& look, QWidget* parent)
     surface.setColor(QPalette::WindowText, look.caption);
     setPalette(surface);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
 
     m_face->setObjectName(QStringLiteral("Frame1"));
     m_face->setAutoFillBackground(true);
@@ -41,6 +41,10 @@ StyledButton::StyledButton(const Look& look, QWidget* parent)
     m_label->adjustSize();
 
     resize(twipsToPx(kDefaultWidthTwips), twipsToPx(kDefaultHeightTwips));
+
+    // The face covers the surface, so the focus mark is drawn on it.
+    new KeyboardPress(this, m_face, [this] { press(); });
+    setFocusPolicy(Qt::NoFocus);
 }
 
 StyledButton::~StyledButton()
@@ -62,6 +66,8 @@ void StyledButton::setCaption(const QString& text)
 void StyledButton::setRuning(bool armed)
 {
     m_armed = armed;
+    // Tab passes over a button that is not armed, as a click would do nothing there.
+    setFocusPolicy(armed ? Qt::TabFocus : Qt::NoFocus);
     if (armed)
         HoverPoll::instance().arm(this);
     else

@@ -15,6 +15,9 @@ constexpr int kStepTwips = 10;
 
 bool payAfterWait(GameWindow& game, QWidget& panel, qint32 amount, const QString& message)
 {
+    // Disabling the panel moves the keyboard focus off the button that was pressed; it
+    // goes back there with the panel.
+    const QPointer<QWidget> focused = panel.isAncestorOf(game.focusWidget()) ? game.focusWidget() : nullptr;
     panel.setEnabled(false);
     const QPointer<GameWindow> open(&game);
     QPointer<ProgressWindow> wait = new ProgressWindow(&game);
@@ -31,5 +34,7 @@ bool payAfterWait(GameWindow& game, QWidget& panel, qint32 amount, const QString
     Jobs::charge(amount, game.state());
     game.Msg(message);
     panel.setEnabled(true);
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
     return true;
 }

@@ -24,6 +24,7 @@ The session:   start(), stop(), display, env, folder, game (the process), events
                app(), windows(), find(), find_all(), wait_node(), wait_gone(), wait(),
                wait_event(), pump(), focus(), type_text(), press_key(),
                run() (a program on the desktop), screenshot().
+Checks:        check(), Failure.
 Nodes:         find(), find_all(), walk(), role_of(), name_of(), description_of(),
                text_of(), value_of(), has_state(), children_of(), press(), set_text(),
                describe(), dump().
@@ -86,6 +87,16 @@ class SkipTest(Exception):
 
 class DesktopError(Exception):
     """Something on the desktop did not come up or did not happen in time."""
+
+
+class Failure(Exception):
+    """The game did something other than the test expected."""
+
+
+def check(condition, message):
+    """Fails the test with `message` unless `condition` holds."""
+    if not condition:
+        raise Failure(message)
 
 
 def missing_tools():

@@ -15,18 +15,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import desktop_session as ds  # noqa: E402
+from desktop_session import Failure, check  # noqa: E402
 
 SAVED_GAME = "Tester"
 NEW_GAME = "Новичок"
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 def write_saved_game(folder):

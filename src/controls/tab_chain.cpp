@@ -1,0 +1,90 @@
+#include "controls/tab_chain.h"
+
+#include "controls/keyboard_press.h"
+#include "controls/styled_button.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The places of the widget and its containers, from the window down.
+QList<QPoint> placePath(const QWidget* widget, const QWidget* window)
+{
+    QList<QPoint> path;
+    for (const QWidget* w = widget; w && w != window; w = w->parentWidget())
+        path.prepend(w->pos());
+    return path;
+}
+
+// Top to bottom, then left to right, among the children of the first container the two
+// do not share; a container comes before what it holds.
+bool readsBefore(const QList<QPoint>& a, const QList<QPoint>& b)
+{
+    for (qsizetype i = 0; i < qMin(a.size(), b.size()); ++i) {
+        if (a[i].y() != b[i].y())
+            return a[i].y() < b[i].y();
+        if (a[i].x() != b[i].x())
+            return a[i].x() < b[i].x();
+    }
+    return a.size() < b.size();
+}
+
+}  // namespace
+
+void TabChain::install()
+{
+    static TabChain chain;
+    static const bool installed = [] {
+        qApp->installEventFilter(&chain);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void TabChain::arrange(QWidget* window)
+{
+    struct Entry {
+        QWidget* widget;
+        bool button;
+        QList<QPoint> path;
+    };
+    QList<Entry> entries;
+    bool anyPressable = false;
+    const auto children = window->findChildren<QWidget*>();
+    for (QWidget* widget : children) {
+        if (widget->window() != window || !(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
+            continue;
+        anyPressable = anyPressable || KeyboardPress::presses(widget);
+        entries.append({widget, qobject_cast<StyledButton*>(widget) != nullptr, placePath(widget, window)});
+    }
+    if (!anyPressable)
+        return;
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.button != b.button)
+            return a.button;
+        return readsBefore(a.path, b.path);
+    });
+    for (qsizetype i = 1; i < entries.size(); ++i)
+        QWidget::setTabOrder(entries[i - 1].widget, entries[i].widget);
+}
+
+bool TabChain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show && widget->isWindow()) {
+        arrange(widget);
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // Once per key: where it arrives, not again at each parent it travels on to.
+        QWidget* focus = QApplication::focusWidget();
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && widget == (focus ? focus : widget->window()))
+            arrange(widget->window());
+    }
+    return false;
+}

@@ -1,0 +1,162 @@
+"""A player without a mouse plays the real game: every step is a key pressed on the X
+display (xdotool, through the XTEST extension) into the game window that has the input
+focus, and the mouse is never touched. From the start window it creates a new game, takes
+the first job on the training panel, closes the message that announces it, and puts money
+in the bank. The accessibility bus only watches: it tells where the focus went after each
+key and reads the outcome in the status area and on the bank panel.
+
+Usage: tst_keyboard_only.py KERNOVA_BINARY
+Set KERNOVA_DESKTOP_SHOTS to a folder to keep a screenshot of each step (needs ImageMagick).
+"""
+
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import desktop_session as ds  # noqa: E402
+from desktop_session import Failure, check  # noqa: E402
+
+NEW_GAME = "Keyboard"
+FIRST_JOB = "Стать компьютерщиком(15$), треб. 10$"
+FOCUSED = "object:state-changed:focused"
+
+
+class Keyboard:
+    """Keys pressed on the game's display into the window given the input focus."""
+
+    def __init__(self, session):
+        self.session = session
+        self.step = 0
+
+    def window(self, title):
+        """Gives the game's visible window titled `title` the X input focus, as a window
+        manager would when it comes up, and waits until the game has made it active."""
+        import pyatspi
+        found = self.session.run("xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$").split()
+        check(len(found) == 1, f"{len(found)} visible windows are titled {title!r}")
+        self.session.run("xdotool", "windowfocus", "--sync", found[0])
+        # The game activates the window and puts its focus in one go, before it answers.
+        self.session.wait(lambda: any(ds.name_of(window) == title and ds.has_state(window, pyatspi.STATE_ACTIVE)
+                                      for window in self.session.windows()),
+                          f"the window {title!r} to be active")
+
+    def press(self, *keys):
+        self.session.run("xdotool", "key", *keys)
+
+    def type(self, text):
+        self.session.run("xdotool", "type", "--delay", "20", text)
+
+    def move_to(self, name, key="Tab", limit=40):
+        """Presses `key` until the control named `name` reports the focus; returns it."""
+        import pyatspi
+
+        def moved(event):
+            # Still focused when asked: not an older move that arrived late.
+            return event.type == FOCUSED and event.detail1 == 1 and ds.has_state(event.source, pyatspi.STATE_FOCUSED)
+        for _ in range(limit):
+            self.session.pump()
+            since = len(self.session.events)
+            self.press(key)
+            event = self.session.wait_event(moved, f"the focus to move on {key}", since)
+            if event.source_name == name:
+                return event.source
+        raise Failure(f"{limit} presses of {key} never reached {name!r}")
+
+    def shot(self, what):
+        folder = os.environ.get("KERNOVA_DESKTOP_SHOTS")
+        if folder and shutil.which("import"):
+            self.step += 1
+            self.session.screenshot(os.path.join(folder, f"keyboard-{self.step:02d}-{what}.png"))
+
+
+def status(session, caption):
+    import pyatspi
+    return session.wait_node(role=pyatspi.ROLE_LABEL, name_prefix=caption + ": ", showing=True)
+
+
+def money(session):
+    return int(ds.name_of(status(session, "Денег в кармане")).split(": ")[1].rstrip("$"))
+
+
+def new_game(session, keys):
+    import pyatspi
+    session.wait_node(role=pyatspi.ROLE_PUSH_BUTTON, name="Создать")
+    keys.window("Kernova")
+    box = keys.move_to("Имя новой игры")
+    # Tab selects the box's whole text, so the name replaces the one offered.
+    keys.type(NEW_GAME)
+    session.wait(lambda: ds.text_of(box) == NEW_GAME, "the name box to hold the typed name")
+    keys.move_to("Создать")
+    keys.shot("create")
+    keys.press("space")
+    session.wait_node(role=pyatspi.ROLE_LABEL, name=f"Имя: {NEW_GAME}")
+    check(ds.name_of(status(session, "Работа")) == "Работа: 3$ в день, слесарь", "a new game is not a locksmith's")
+
+
+def first_job(session, keys):
+    import pyatspi
+    keys.window("KERNOVA")
+    keys.move_to("Обучиться")
+    keys.press("space")
+    session.wait_node(role=pyatspi.ROLE_PUSH_BUTTON, name=FIRST_JOB, showing=True)
+    before = money(session)
+    keys.move_to(FIRST_JOB)
+    keys.shot("training")
+    keys.press("Return")
+    message = session.wait_node(role=pyatspi.ROLE_DIALOG, name="Внимание")
+    check(ds.find(message, role=pyatspi.ROLE_LABEL, name="Вы стали компьютерщиком!") is not None,
+          "no message announces the new job")
+    job = status(session, "Работа")
+    check(ds.name_of(job) == "Работа: 15$ в день, компьют.", f"the job reads {ds.name_of(job)!r}")
+    # The fee; a payday during the wait may have added the wage.
+    check(money(session) in (before - 10, before - 10 + 15), f"the training cost {before - money(session)}$")
+    keys.shot("hired")
+    keys.window("Внимание")
+    keys.press("Escape")
+    session.wait_gone(role=pyatspi.ROLE_DIALOG, name="Внимание")
+
+
+def deposit(session, keys):
+    import pyatspi
+    keys.window("KERNOVA")
+    keys.move_to("В банк")
+    keys.press("space")
+    balance = status(session, "Счет")
+    check(ds.name_of(balance) == "Счет: 0", f"the bank reads {ds.name_of(balance)!r}")
+    # The box comes after every button of the window, just before the round starts again.
+    box = keys.move_to("Сумма", key="shift+Tab")
+    keys.type("40")
+    session.wait(lambda: ds.text_of(box) == "40", "the amount box to hold 40")
+    keys.move_to("Положить деньги", key="shift+Tab")
+    before = money(session)
+    keys.shot("deposit")
+    keys.press("space")
+    session.wait(lambda: ds.name_of(balance) == "Счет: 40", "the balance to read 40")
+    check(money(session) in (before - 40, before - 40 + 15), f"the deposit took {before - money(session)}$")
+    keys.shot("deposited")
+
+
+def main():
+    if len(sys.argv) != 2:
+        raise Failure("usage: tst_keyboard_only.py KERNOVA_BINARY")
+    if shutil.which("xdotool") is None:
+        raise ds.SkipTest("not installed: xdotool")
+    with ds.DesktopSession(sys.argv[1]) as session:
+        keys = Keyboard(session)
+        try:
+            new_game(session, keys)
+            first_job(session, keys)
+            deposit(session, keys)
+        except BaseException:
+            try:
+                keys.shot("failed")
+                ds.dump(session.app(timeout=5), out=sys.stderr)
+            except Exception:
+                pass
+            raise
+
+
+if __name__ == "__main__":
+    ds.run_skippable(main)
