@@ -49,7 +49,9 @@ QStringList StyledButtonAccessible::actionNames() const
 
 void StyledButtonAccessible::doAction(const QString& actionName)
 {
-    if (actionName == pressAction())
+    // A hidden button, such as a desktop icon of a program not yet bought, is listed on
+    // the bus but is no more pressable there than by the mouse or the keyboard.
+    if (actionName == pressAction() && button()->isVisible())
         button()->press();
 }
 

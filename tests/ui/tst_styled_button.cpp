@@ -213,17 +213,22 @@ void tst_StyledButton::clicksByPlace()
 void tst_StyledButton::accessibleButton_data()
 {
     QTest::addColumn<bool>("armed");
-    QTest::newRow("armed") << true;
-    QTest::newRow("not armed") << false;
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("armed") << true << true;
+    QTest::newRow("not armed") << false << true;
+    // A screen reader lists hidden controls too; the mouse and the keyboard cannot reach
+    // them, and neither may the bus.
+    QTest::newRow("armed, hidden") << true << false;
 }
 
 void tst_StyledButton::accessibleButton()
 {
     QFETCH(bool, armed);
+    QFETCH(bool, shown);
     auto* button = new Button(m_window.get());
     button->setCaption(QStringLiteral("В банк"));
     button->setToolTip(QStringLiteral("Деньги под проценты"));
-    button->show();
+    button->setVisible(shown);
     button->setRuning(armed);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
     QVERIFY(iface);
@@ -235,7 +240,7 @@ void tst_StyledButton::accessibleButton()
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     QSignalSpy spy(button, &StyledButton::Click);
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(spy.count(), armed ? 1 : 0);
+    QCOMPARE(spy.count(), armed && shown ? 1 : 0);
 }
 
 void tst_StyledButton::onePollServesEveryButton()
