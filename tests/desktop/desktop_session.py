@@ -346,9 +346,17 @@ class DesktopSession:
 
     def __exit__(self, exc_type, exc, traceback):
         if exc_type is not None:
+            self.show_bus()
             self.show_log()
         self.stop()
         return False
+
+    def show_bus(self, out=None):
+        """Writes what the bus shows of the game to stderr, for a failure."""
+        try:
+            dump(self.app(timeout=5), out=out or sys.stderr)
+        except Exception:
+            pass
 
     def show_log(self, out=None):
         """Writes what the display server and the buses said to stderr, for a failure."""

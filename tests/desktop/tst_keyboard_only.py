@@ -150,11 +150,7 @@ def main():
             first_job(session, keys)
             deposit(session, keys)
         except BaseException:
-            try:
-                keys.shot("failed")
-                ds.dump(session.app(timeout=5), out=sys.stderr)
-            except Exception:
-                pass
+            keys.shot("failed")
             raise
 
 

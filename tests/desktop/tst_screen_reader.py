@@ -136,20 +136,12 @@ def main():
     if len(sys.argv) != 2:
         raise Failure("usage: tst_screen_reader.py KERNOVA_BINARY")
     with ds.DesktopSession(sys.argv[1], before_game=write_saved_game) as session:
-        try:
-            start_window(session)
-            status_of_a_new_game(session)
-            deposit(session)
-            message_window(session)
-            open_saved_game(session)
-            contract_and_console(session)
-        except BaseException:
-            # What the bus showed when the test failed.
-            try:
-                ds.dump(session.app(timeout=5), out=sys.stderr)
-            except Exception:
-                pass
-            raise
+        start_window(session)
+        status_of_a_new_game(session)
+        deposit(session)
+        message_window(session)
+        open_saved_game(session)
+        contract_and_console(session)
 
 
 if __name__ == "__main__":
