@@ -95,6 +95,10 @@ void tst_GameWindow::newGameShowsBuiltInTexts()
     QCOMPARE(fixture.state.bank(), QStringLiteral("0"));
     QVERIFY(!game->findChild<QLabel*>(QStringLiteral("NagradaComp"))->isVisible());
     QVERIFY(!game->findChild<QLabel*>(QStringLiteral("NagradaSoft"))->isVisible());
+    QCOMPARE(game->findChild<QWidget*>(QStringLiteral("NagradaComp"))->toolTip(), QStringLiteral("Лучший комп"));
+    QCOMPARE(game->findChild<QWidget*>(QStringLiteral("NagradaSoft"))->toolTip(), QStringLiteral("Лучшие проги"));
+    QCOMPARE(button(game, "cmdSoft")->toolTip(),
+             QStringLiteral("Большой выбор железа и софта за сравниетельно небольшие цены"));
     // A new game starts with nothing owned and no contract passed.
     QVERIFY(!fixture.state.softOwned(3));
     QCOMPARE(fixture.state.lastMission(), 0);
@@ -508,6 +512,7 @@ void tst_GameWindow::waitTextsFit()
     if (!ownText.isEmpty())
         wait.showOwnText(ownText);
     wait.show();
+    QCOMPARE(wait.label1()->text(), QStringLiteral("Пожалуйста, подождите...."));
     QLabel* shown = ownText.isEmpty() ? wait.label1() : wait.label2();
     QVERIFY(shown->isVisible());
     const int needed = shown->fontMetrics().horizontalAdvance(shown->text());
