@@ -40,6 +40,7 @@ private slots:
     void enterAndEscapeCloseAMessage_data();
     void enterAndEscapeCloseAMessage();
     void messageTextStartsAtTheTop();
+    void messageTextIsBoxedAndCentred();
     void leavingClosesMessagesAndWritesNothing();
     void closeRequestIsRefused();
     void waitBarGrowsWithTheTicks();
@@ -353,6 +354,32 @@ void tst_GameWindow::messageTextStartsAtTheTop()
     const int firstLine = inked.last() + 1;
     QCOMPARE(tall.copy(0, 0, tall.width(), firstLine), oneLine.copy(0, 0, oneLine.width(), firstLine));
     QVERIFY(tall != oneLine);
+}
+
+void tst_GameWindow::messageTextIsBoxedAndCentred()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    MessageWindow message(QStringLiteral("Коротко"), game);
+    const QImage label = message.findChild<QLabel*>(QStringLiteral("lbl"))->grab().toImage();
+    const QRgb background = label.pixel(label.width() / 4, label.height() - 4);
+    // A line runs along all four edges of the label.
+    for (const QPoint& edge : {QPoint(label.width() / 4, 0), QPoint(label.width() / 4, label.height() - 1),
+                               QPoint(0, label.height() / 2), QPoint(label.width() - 1, label.height() / 2)})
+        QVERIFY2(qGray(label.pixel(edge)) < qGray(background) - 64, qPrintable(QString::number(qGray(label.pixel(edge)))));
+    // The text stands in the middle of the line it takes.
+    int left = label.width();
+    int right = -1;
+    for (int y = 2; y < label.height() - 2; ++y) {
+        for (int x = 2; x < label.width() - 2; ++x) {
+            if (qGray(label.pixel(x, y)) < 96) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    QVERIFY(right > left);
+    QVERIFY2(qAbs((left + right) / 2 - label.width() / 2) <= 3, qPrintable(QStringLiteral("%1 to %2").arg(left).arg(right)));
 }
 
 // The game window closes every tagged window of the program as it unloads, not only
