@@ -542,6 +542,8 @@ void tst_GameWindow::waitTextsFit()
     QCOMPARE(wait.label1()->text(), QStringLiteral("Пожалуйста, подождите...."));
     QLabel* shown = ownText.isEmpty() ? wait.label1() : wait.label2();
     QVERIFY(shown->isVisible());
+    // The two texts share one place: only one of them shows.
+    QVERIFY((ownText.isEmpty() ? wait.label2() : wait.label1())->isHidden());
     const int needed = shown->fontMetrics().horizontalAdvance(shown->text());
     QVERIFY2(needed <= shown->contentsRect().width(), qPrintable(QString::number(needed)));
     QVERIFY(wait.rect().contains(shown->geometry()));
