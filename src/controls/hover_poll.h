@@ -36,6 +36,7 @@ public:
     void disarm(StyledButton* button);
     // Whether a poll is due: some button is armed and something may have changed.
     bool isActive() const { return m_timer.isActive(); }
+    int interval() const { return m_timer.interval(); }
 
     // Tests may replace how the widget under the cursor is found; without a probe the
     // poll reads the cursor and asks which widget is there.

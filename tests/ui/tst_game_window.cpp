@@ -40,6 +40,7 @@ private slots:
     void enterAndEscapeCloseAMessage_data();
     void enterAndEscapeCloseAMessage();
     void messageTextStartsAtTheTop();
+    void messageTextIsBoxedAndCentred();
     void leavingClosesMessagesAndWritesNothing();
     void closeRequestIsRefused();
     void waitBarGrowsWithTheTicks();
@@ -95,6 +96,10 @@ void tst_GameWindow::newGameShowsBuiltInTexts()
     QCOMPARE(fixture.state.bank(), QStringLiteral("0"));
     QVERIFY(!game->findChild<QLabel*>(QStringLiteral("NagradaComp"))->isVisible());
     QVERIFY(!game->findChild<QLabel*>(QStringLiteral("NagradaSoft"))->isVisible());
+    QCOMPARE(game->findChild<QWidget*>(QStringLiteral("NagradaComp"))->toolTip(), QStringLiteral("Лучший комп"));
+    QCOMPARE(game->findChild<QWidget*>(QStringLiteral("NagradaSoft"))->toolTip(), QStringLiteral("Лучшие проги"));
+    QCOMPARE(button(game, "cmdSoft")->toolTip(),
+             QStringLiteral("Большой выбор железа и софта за сравниетельно небольшие цены"));
     // A new game starts with nothing owned and no contract passed.
     QVERIFY(!fixture.state.softOwned(3));
     QCOMPARE(fixture.state.lastMission(), 0);
@@ -351,6 +356,32 @@ void tst_GameWindow::messageTextStartsAtTheTop()
     QVERIFY(tall != oneLine);
 }
 
+void tst_GameWindow::messageTextIsBoxedAndCentred()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    MessageWindow message(QStringLiteral("Коротко"), game);
+    const QImage label = message.findChild<QLabel*>(QStringLiteral("lbl"))->grab().toImage();
+    const QRgb background = label.pixel(label.width() / 4, label.height() - 4);
+    // A line runs along all four edges of the label.
+    for (const QPoint& edge : {QPoint(label.width() / 4, 0), QPoint(label.width() / 4, label.height() - 1),
+                               QPoint(0, label.height() / 2), QPoint(label.width() - 1, label.height() / 2)})
+        QVERIFY2(qGray(label.pixel(edge)) < qGray(background) - 64, qPrintable(QString::number(qGray(label.pixel(edge)))));
+    // The text stands in the middle of the line it takes.
+    int left = label.width();
+    int right = -1;
+    for (int y = 2; y < label.height() - 2; ++y) {
+        for (int x = 2; x < label.width() - 2; ++x) {
+            if (qGray(label.pixel(x, y)) < 96) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    QVERIFY(right > left);
+    QVERIFY2(qAbs((left + right) / 2 - label.width() / 2) <= 3, qPrintable(QStringLiteral("%1 to %2").arg(left).arg(right)));
+}
+
 // The game window closes every tagged window of the program as it unloads, not only
 // its own children (whose deletion would close them anyway), and none of them runs the
 // checks of a close by the player. Untagged windows stay.
@@ -508,8 +539,11 @@ void tst_GameWindow::waitTextsFit()
     if (!ownText.isEmpty())
         wait.showOwnText(ownText);
     wait.show();
+    QCOMPARE(wait.label1()->text(), QStringLiteral("Пожалуйста, подождите...."));
     QLabel* shown = ownText.isEmpty() ? wait.label1() : wait.label2();
     QVERIFY(shown->isVisible());
+    // The two texts share one place: only one of them shows.
+    QVERIFY((ownText.isEmpty() ? wait.label2() : wait.label1())->isHidden());
     const int needed = shown->fontMetrics().horizontalAdvance(shown->text());
     QVERIFY2(needed <= shown->contentsRect().width(), qPrintable(QString::number(needed)));
     QVERIFY(wait.rect().contains(shown->geometry()));

@@ -17,6 +17,7 @@ class tst_HoverPoll : public QObject {
 private slots:
     void init();
     void cleanup();
+    void pollsEveryTenMilliseconds();
     void idleWindowStopsPolling();
     void changeIsSeenWithinOnePoll_data();
     void changeIsSeenWithinOnePoll();
@@ -60,6 +61,12 @@ void tst_HoverPoll::cleanup()
 bool tst_HoverPoll::settle()
 {
     return QTest::qWaitFor([] { return !HoverPoll::instance().isActive(); }, 1000);
+}
+
+void tst_HoverPoll::pollsEveryTenMilliseconds()
+{
+    // An armed button looks up what lies under the cursor every 10 ms.
+    QCOMPARE(HoverPoll::instance().interval(), 10);
 }
 
 void tst_HoverPoll::idleWindowStopsPolling()

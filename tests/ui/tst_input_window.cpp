@@ -75,6 +75,7 @@ void tst_InputWindow::everyWayOutHidesAndKeepsTheAnswer()
     QVERIFY(input);
     QVERIFY(!input->isVisible());
     QCOMPARE(input->answer(), typed);
+    QCOMPARE(input->findChild<Button*>(QStringLiteral("cmdOK"))->Caption(), QStringLiteral("OK"));
 }
 
 void tst_InputWindow::reusedForTheNextQuestion()

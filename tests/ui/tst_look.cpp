@@ -29,6 +29,7 @@ bool isNamedColour(const QColor& colour, const QString& name)
         {"red", [](int r, int g, int b) { return r >= 224 && g <= 32 && b <= 32; }},
         {"dark red", [](int r, int g, int b) { return r >= 96 && r <= 160 && g <= 32 && b <= 32; }},
         {"green", [](int r, int g, int b) { return g >= 96 && r <= 64 && b <= 64; }},
+        {"dark green", [](int r, int g, int b) { return g >= 96 && g <= 160 && r <= 32 && b <= 32; }},
         {"blue", [](int r, int g, int b) { return b >= 192 && r <= 64 && g <= 64; }},
         {"pale orange", [](int r, int g, int b) { return r >= 240 && g >= 170 && g <= 240 && b >= 120 && b < g; }},
         {"dark purple", [](int r, int g, int b) { return r >= 96 && r <= 160 && b >= 96 && b <= 160 && g <= 32; }},
@@ -281,6 +282,8 @@ void tst_Look::keyPixels_data()
 
     QTest::newRow("start background") << "frmStart" << "" << "fill" << QPoint(2, 200) << "#000000";
     QTest::newRow("start title") << "frmStart" << "=KERNOVA" << "ink" << QPoint() << "red";
+    QTest::newRow("start maker") << "frmStart" << "=M O R V I K" << "ink" << QPoint() << "dark red";
+    QTest::newRow("start START") << "frmStart" << "=START" << "ink" << QPoint() << "dark green";
     QTest::newRow("start name box") << "frmStart" << "Text1" << "fill" << QPoint(3, 3) << "light grey";
     QTest::newRow("start name") << "frmStart" << "Text1" << "ink" << QPoint() << "green";
 
@@ -394,6 +397,12 @@ void tst_Look::buttons()
             const QColor pixel = shown.image.pixelColor(pointIn(area, at));
             QVERIFY2(colourIs(pixel, edge), qPrintable(name + describe(pixel)));
         }
+        // The border is one pixel wide: the face starts right inside it.
+        for (const QPoint& at : {QPoint(area.width() / 2, 1), QPoint(1, area.height() / 2),
+                                 QPoint(area.width() / 2, -2), QPoint(-2, area.height() / 2)}) {
+            const QColor pixel = shown.image.pixelColor(pointIn(area, at));
+            QVERIFY2(colourIs(pixel, face), qPrintable(name + describe(pixel)));
+        }
     }
 }
 
@@ -457,6 +466,10 @@ void tst_Look::controlsInTheirOrder_data()
     QTest::newRow("awards under their caption") << game << "" << QStringList{"=Награды и грамоты:", "NagradaComp"}
                                                 << true;
     QTest::newRow("awards side by side") << game << "" << QStringList{"NagradaComp", "NagradaSoft"} << false;
+    // In the first row, above the navigation buttons.
+    QTest::newRow("awards above the upper row") << game << "" << QStringList{"NagradaComp", "cmdDesktop"} << true;
+    QTest::newRow("second award above the upper row") << game << "" << QStringList{"NagradaSoft", "cmdDesktop"}
+                                                       << true;
     QTest::newRow("training") << "frmGame-frmLessons" << "frmLessons/box"
                               << QStringList{"Button24", "Button13", "Button17", "Button22", "Button25"} << true;
     QTest::newRow("bank") << "frmGame-frmBank" << "frmBank/box"
@@ -544,6 +557,7 @@ void tst_Look::fonts_data()
     }
     QTest::newRow("guess heading") << "frmGame-frmPlus" << "Label1_15" << "" << "" << 0.0 << -1;
     QTest::newRow("start title") << "frmStart" << "=KERNOVA" << "" << "" << 0.0 << -1;
+    QTest::newRow("start START") << "frmStart" << "=START" << "" << "" << 0.0 << -1;
     QTest::newRow("start name") << "frmStart" << "Text1" << "" << "" << -1.0 << 1;
     QTest::newRow("vendor heading") << "frmIE-frmPanda" << "=Panda Security" << "" << "" << 0.0 << -1;
 }

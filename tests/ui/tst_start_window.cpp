@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -37,8 +38,12 @@ private slots:
     void relistsAfterLeavingAGame();
     void relistsWhenActivated();
     void activationKeepsThePlayersSelection();
+    void decorativeTexts_data();
+    void decorativeTexts();
+    void subtitleAtTopUnderTheTitleAndAtBottom();
 
 private:
+    static QList<QLabel*> labelsShowing(QWidget* window, const QString& text);
     static void touch(GameFixture& game, const QString& fileName, const QByteArray& content = {});
     static StartWindow* start(GameFixture& game);
     static QStringList entries(const QListWidget* list);
@@ -375,6 +380,58 @@ void tst_StartWindow::activationKeepsThePlayersSelection()
 
     window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
     QCOMPARE(game.state.name(), QStringLiteral("Beta"));
+}
+
+QList<QLabel*> tst_StartWindow::labelsShowing(QWidget* window, const QString& text)
+{
+    QList<QLabel*> found;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text() == text)
+            found << label;
+    }
+    return found;
+}
+
+void tst_StartWindow::decorativeTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("title") << "KERNOVA" << 1 << false;
+    QTest::newRow("maker") << "M O R V I K" << 1 << false;
+    QTest::newRow("start") << "START" << 1 << false;
+    QTest::newRow("subtitle") << "СИМУЛЯТОР ЖИЗНИ ХАКЕРА" << 3 << true;
+}
+
+void tst_StartWindow::decorativeTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QFETCH(bool, italic);
+    GameFixture game;
+    const QList<QLabel*> labels = labelsShowing(start(game), text);
+    QCOMPARE(labels.size(), count);
+    for (const QLabel* label : labels)
+        QCOMPARE(label->font().italic(), italic);
+}
+
+void tst_StartWindow::subtitleAtTopUnderTheTitleAndAtBottom()
+{
+    GameFixture game;
+    StartWindow* window = start(game);
+    QList<QLabel*> subtitles = labelsShowing(window, QStringLiteral("СИМУЛЯТОР ЖИЗНИ ХАКЕРА"));
+    QCOMPARE(subtitles.size(), 3);
+    std::sort(subtitles.begin(), subtitles.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+    const QLabel* title = labelsShowing(window, QStringLiteral("KERNOVA")).value(0);
+    QVERIFY(title);
+    const QWidget* below = window->findChild<QWidget*>(QStringLiteral("cmdNew"));
+    // A small line at the very top, a large one under the title, a small one at the very
+    // bottom under everything else.
+    QVERIFY(subtitles.at(0)->geometry().bottom() < title->y());
+    QVERIFY(subtitles.at(1)->geometry().center().y() > title->geometry().bottom());
+    QVERIFY(subtitles.at(2)->y() > below->geometry().bottom());
+    QVERIFY(subtitles.at(1)->font().pointSizeF() > subtitles.at(0)->font().pointSizeF());
+    QCOMPARE(subtitles.at(2)->font().pointSizeF(), subtitles.at(0)->font().pointSizeF());
 }
 
 QTEST_MAIN(tst_StartWindow)
