@@ -1,11 +1,14 @@
 #include "controls/label_click.h"
 
+#include "controls/keyboard_press.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 
 LabelClick::LabelClick(QWidget* control) : QObject(control), m_control(control)
 {
     control->installEventFilter(this);
+    new KeyboardPress(control, control, [this] { emit clicked(); });
 }
 
 bool LabelClick::eventFilter(QObject* watched, QEvent* event)

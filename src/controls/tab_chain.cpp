@@ -74,7 +74,8 @@ void TabChain::arrange(QWidget* window)
 
 bool TabChain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!watched->isWidgetType())
+    // Every event of the program passes here, the hover poll's ticks among them.
+    if ((event->type() != QEvent::Show && event->type() != QEvent::KeyPress) || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::Show && widget->isWindow()) {

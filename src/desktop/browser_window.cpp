@@ -2,7 +2,6 @@
 
 #include "controls/colours.h"
 #include "controls/fonts.h"
-#include "controls/keyboard_press.h"
 #include "controls/label_click.h"
 #include "controls/light_button.h"
 #include "controls/pump_events.h"
@@ -167,7 +166,6 @@ void BrowserWindow::buildPanda()
     m_lblAntirvirus = addText(m_frmPanda, QStringLiteral("Panda Antivirus: найдено обновление, скачать?"),
                               QRect(8, 132, width, 22), 10, QColor(0, 0, 255));
     m_lblAntirvirus->setObjectName(QStringLiteral("lblAntirvirus"));
-    new KeyboardPress(m_lblAntirvirus, m_lblAntirvirus, [this] { lblAntirvirusClick(); });
     QFont underlined = m_lblAntirvirus->font();
     underlined.setUnderline(true);
     m_lblAntirvirus->setFont(underlined);

@@ -2,7 +2,6 @@
 
 #include "controls/colours.h"
 #include "controls/fonts.h"
-#include "controls/keyboard_press.h"
 #include "controls/label_click.h"
 #include "shell/game_window.h"
 #include "world/guess_game.h"
@@ -37,7 +36,6 @@ GuessPanel::GuessPanel(GameWindow& game)
     for (int i = 1; i <= 3; ++i) {
         auto* tile = new QLabel(QString::number(i), frame);
         tile->setObjectName(QStringLiteral("lblUgaday_%1").arg(i));
-        new KeyboardPress(tile, tile, [this, i] { lblUgadayClick(i); });
         tile->setFont(sansFont(22, true));
         tile->setAlignment(Qt::AlignCenter);
         tile->setFrameShape(QFrame::Box);
