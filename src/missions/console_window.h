@@ -23,9 +23,8 @@ class QTimer;
 // Up and Down in the input line walk through the lines sent in this window. Tab there
 // completes command words and file names (ConsoleCompletion); a second Tab lists the
 // candidates on one output line, two spaces apart. Shift+Tab does nothing there, and
-// neither ever moves the focus out of the input line. The output
-// can be selected with the mouse and copied with Ctrl+C, after which the input line has
-// the focus again.
+// neither ever moves the focus out of the input line. The output can be selected with
+// the mouse and copied with Ctrl+C, after which the input line has the focus again.
 class ConsoleWindow final : public QDialog {
     Q_OBJECT
 

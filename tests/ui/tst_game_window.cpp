@@ -159,7 +159,10 @@ void tst_GameWindow::onlyTheMainMenuAtFirst()
         QCOMPARE(panel->isVisible(), panel->objectName() == QLatin1String("frmMainMenu"));
 }
 
-void tst_GameWindow::navigation_data()
+namespace {
+
+// The navigation buttons and the panel each shows; the hacking one also needs a level.
+void addNavigationRows()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("panel");
@@ -168,7 +171,14 @@ void tst_GameWindow::navigation_data()
     QTest::newRow("desktop") << "cmdDesktop" << "frmDesktop";
     QTest::newRow("lessons") << "cmdLesson" << "frmLessons";
     QTest::newRow("entertainment") << "cmdPlus" << "frmPlus";
-    QTest::newRow("main menu after another") << "cmdMainMenu" << "frmMainMenu";
+    QTest::newRow("main menu") << "cmdMainMenu" << "frmMainMenu";
+}
+
+}  // namespace
+
+void tst_GameWindow::navigation_data()
+{
+    addNavigationRows();
 }
 
 void tst_GameWindow::navigation()
@@ -186,15 +196,8 @@ void tst_GameWindow::navigation()
 
 void tst_GameWindow::navigatingToTheShownPanelChangesNothing_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("panel");
-    QTest::newRow("bank") << "cmdBank" << "frmBank";
-    QTest::newRow("shop") << "cmdSoft" << "frmMagazin";
-    QTest::newRow("desktop") << "cmdDesktop" << "frmDesktop";
-    QTest::newRow("lessons") << "cmdLesson" << "frmLessons";
-    QTest::newRow("entertainment") << "cmdPlus" << "frmPlus";
+    addNavigationRows();
     QTest::newRow("hacking") << "cmdHack" << "frmHack";
-    QTest::newRow("main menu") << "cmdMainMenu" << "frmMainMenu";
 }
 
 // A second click on the button of the panel shown hides nothing, shows nothing new
