@@ -131,7 +131,10 @@ QFrame* BrowserWindow::addPage(const char* name, const QColor& background)
 QLabel* BrowserWindow::addText(QFrame* page, const QString& text, const QRect& geometry, int pointSize,
                                const QColor& colour)
 {
-    auto* label = new QLabel(text, page);
+    // The pages are texts, not markup.
+    auto* label = new QLabel(page);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setGeometry(geometry);
     label->setFont(sansFont(pointSize, true));
     label->setAlignment(Qt::AlignCenter);
