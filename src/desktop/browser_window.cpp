@@ -131,7 +131,10 @@ QFrame* BrowserWindow::addPage(const char* name, const QColor& background)
 QLabel* BrowserWindow::addText(QFrame* page, const QString& text, const QRect& geometry, int pointSize,
                                const QColor& colour)
 {
-    auto* label = new QLabel(text, page);
+    // The pages are texts, not markup.
+    auto* label = new QLabel(page);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setGeometry(geometry);
     label->setFont(sansFont(pointSize, true));
     label->setAlignment(Qt::AlignCenter);
@@ -202,11 +205,14 @@ void BrowserWindow::Msg(const QString& MessageText)
     message->exec();
 }
 
+void BrowserWindow::reject() {}
+
 void BrowserWindow::closeEvent(QCloseEvent* event)
 {
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        m_closed = true;
+    // reject() is kept from closing the browser, so the modal display ends here.
+    done(QDialog::Rejected);
+    event->accept();
+    m_closed = true;
 }
 
 bool BrowserWindow::closedMeanwhile(const QPointer<BrowserWindow>& window)
@@ -267,6 +273,10 @@ void BrowserWindow::timProgressTick()
 
 void BrowserWindow::timBoomTick()
 {
+    // The crash stops the timer: its message stays up for as long as the player likes,
+    // and one crash is one message.
+    if (!m_timBoom->isActive())
+        return;
     if (Money::drawWhole(*m_context.random, 4) != kCrash)
         return;
     if (m_loads > 0) {
@@ -278,6 +288,7 @@ void BrowserWindow::timBoomTick()
 
 void BrowserWindow::crash()
 {
+    m_timBoom->stop();
     Msg(QStringLiteral("IE - программа завершила недопустимую операцию и будет закрыта."));
     close();
 }

@@ -31,8 +31,11 @@ public:
     void cmdOpenClick();
     // Runs the loading bar to its end and closes the wait window, once per opening.
     void timProgressTick();
-    // The random crash, one chance in four.
+    // The random crash, one chance in four; none while the message of one is up.
     void timBoomTick();
+
+    // Escape does not close the browser: it is left by its close box or a crash only.
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

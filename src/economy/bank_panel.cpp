@@ -79,8 +79,11 @@ BankPanel::BankPanel(GameWindow& game) : Panel(QStringLiteral("frmBank"), QStrin
 
 QLabel* BankPanel::addLabel(const char* name, const QString& text, const QRect& geometry)
 {
-    auto* label = new QLabel(text, box());
+    auto* label = new QLabel(box());
     label->setObjectName(QLatin1String(name));
+    // The balance is a text of the save file.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setGeometry(geometry);
     return label;
 }

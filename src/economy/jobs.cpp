@@ -93,13 +93,6 @@ QString requiredAmount(const QString& caption)
     return caption.mid(at + marker.size()).chopped(1);
 }
 
-bool coversRequirement(const PlayerState& state, const QString& required)
-{
-    const std::optional<qint32> pocket = Money::ReadMoney(state.money());
-    const std::optional<qint32> needed = Money::toWhole(required);
-    return pocket && needed && Money::ToCeloe(*pocket) >= Money::ToCeloe(*needed);
-}
-
 }  // namespace
 
 QString buttonName(TrainingButton button)
@@ -134,11 +127,8 @@ TrainingOutcome train(TrainingButton button, const QString& caption, const Playe
         return locksmith(state);
 
     const Step& step = stepOf(button);
-    const QString required = requiredAmount(caption);
-    if (!coversRequirement(state, required)) {
-        return message(QStringLiteral("Нехватает денег, у вас ") + state.money()
-                       + QStringLiteral(", а надо ") + required + QStringLiteral("$!"));
-    }
+    if (const std::optional<QString> refusal = moneyRefusal(requiredAmount(caption), state))
+        return message(*refusal);
 
     const QString wage = wagePart(state.job());
     if (step.lowestLevel > 0) {
@@ -160,6 +150,16 @@ TrainingOutcome train(TrainingButton button, const QString& caption, const Playe
     if (againstOwn == std::partial_ordering::equivalent)
         return message(QStringLiteral("Вы и так здесь работаете!"));
     return {};
+}
+
+std::optional<QString> moneyRefusal(const QString& required, const PlayerState& state)
+{
+    const std::optional<qint32> pocket = Money::ReadMoney(state.money());
+    const std::optional<qint32> needed = Money::toWhole(required);
+    if (pocket && needed && Money::ToCeloe(*pocket) >= Money::ToCeloe(*needed))
+        return std::nullopt;
+    return QStringLiteral("Нехватает денег, у вас ") + state.money() + QStringLiteral(", а надо ") + required
+        + QStringLiteral("$!");
 }
 
 qint32 feeFor(const QString& message)

@@ -9,8 +9,9 @@
 class PlayerState;
 
 // The training panel: the job ladder and what each of its five buttons decides.
-// The decision never changes the state; the window sets the new job, runs the wait
-// animation, charges the fee (chargeFee), shows the message and then calls afterHire.
+// The decision never changes the state; the window begins the hire with the new job,
+// runs the wait animation, checks the money again (moneyRefusal) and charges the fee,
+// shows the message and then calls afterHire.
 namespace Jobs {
 
 enum class TrainingButton { Button24, Button13, Button17, Button22, Button25 };
@@ -38,6 +39,11 @@ struct TrainingOutcome {
 
 // What a click does with the button's current caption and the player's state.
 TrainingOutcome train(TrainingButton button, const QString& caption, const PlayerState& state);
+
+// The refusal when the pocket's magnitude is below the required amount text (or either
+// does not convert): "Нехватает денег, у вас <money>, а надо <required>$!". Asked
+// before the wait and again when the fee is taken at its end.
+std::optional<QString> moneyRefusal(const QString& required, const PlayerState& state);
 
 // The text before the first "$" of a job text (the whole text when it has none).
 QString wagePart(const QString& jobText);

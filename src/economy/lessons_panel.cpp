@@ -36,16 +36,24 @@ void LessonsPanel::train(Jobs::TrainingButton which, const Button& button)
     case Jobs::TrainingOutcome::Kind::Message:
         game().Msg(outcome.message);
         return;
-    case Jobs::TrainingOutcome::Kind::Hire:
-        // The new job is set before the wait, so a wage paid meanwhile is already its.
-        game().state().setJob(outcome.newJob);
-        if (Work(outcome.message))
-            Jobs::afterHire(which, game().state());
+    case Jobs::TrainingOutcome::Kind::Hire: {
+        // The state outlives the window, which may be gone once the wait is over.
+        PlayerState& state = game().state();
+        // The new job shows before the wait, so a wage paid meanwhile is already its.
+        state.beginHire(outcome.newJob);
+        const PaidWaitEnd end = Work(outcome.message);
+        state.endHire(end == PaidWaitEnd::Paid);
+        if (end == PaidWaitEnd::Paid)
+            Jobs::afterHire(which, state);
         return;
+    }
     }
 }
 
-bool LessonsPanel::Work(const QString& MessageText)
+PaidWaitEnd LessonsPanel::Work(const QString& MessageText)
 {
-    return payAfterWait(game(), *this, Jobs::feeFor(MessageText), MessageText);
+    const qint32 fee = Jobs::feeFor(MessageText);
+    return payAfterWait(game(), *this, fee, MessageText, [fee](const PlayerState& state) {
+        return Jobs::moneyRefusal(QString::number(fee), state);
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/jobs.h"
+#include "economy/paid_wait.h"
 #include "shell/panel.h"
 
 class Button;
@@ -14,10 +15,10 @@ public:
     explicit LessonsPanel(GameWindow& game);
 
     // The wait of a training step: the panel is disabled, the bar grows, the fee the
-    // announcement names comes off the money as it reads then, the announcement is
-    // shown and the panel is enabled again. False when the game was left meanwhile
-    // (nothing charged or shown; the panel must not be touched any more).
-    bool Work(const QString& MessageText);
+    // announcement names comes off the money as it reads then and the announcement is
+    // shown (or, when the pocket no longer covers the fee, the money refusal), and the
+    // panel is enabled again. After Left the panel must not be touched any more.
+    PaidWaitEnd Work(const QString& MessageText);
 
 private:
     void train(Jobs::TrainingButton which, const Button& button);

@@ -37,9 +37,12 @@ std::optional<qint32> toWhole(const QString& text)
         return std::nullopt;
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    if (!ok)
+    // The text is a number, so a failed conversion went past the range of a double:
+    // an overflow comes back infinite, an underflow as 0, which is what so tiny a
+    // number rounds to.
+    if (!ok && std::isinf(value))
         return std::nullopt;
-    return toWhole(value);
+    return toWhole(ok ? value : 0.0);
 }
 
 qint32 ToCeloe(qint32 Tsifra)

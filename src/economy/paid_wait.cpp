@@ -13,7 +13,8 @@ constexpr int kStepTwips = 10;
 
 }  // namespace
 
-bool payAfterWait(GameWindow& game, QWidget& panel, qint32 amount, const QString& message)
+PaidWaitEnd payAfterWait(GameWindow& game, QWidget& panel, qint32 amount, const QString& message,
+                         const MoneyCheck& check)
 {
     // Disabling the panel moves the keyboard focus off the button that was pressed; it
     // goes back there with the panel.
@@ -25,16 +26,21 @@ bool payAfterWait(GameWindow& game, QWidget& panel, qint32 amount, const QString
     wait->growBar(*game.context().ticks, kStepTwips);
     // Leaving the game closes the wait window with the other dialogs and unloads the
     // game window, which may already be gone once the bar stops. A wait window that
-    // merely closed early still ends in the charge: the job or item is already decided,
-    // and the panel must take clicks again.
+    // merely closed early still ends the wait as usual, and the panel must take clicks
+    // again.
     if (!open || !open->isVisible())
-        return false;
+        return PaidWaitEnd::Left;
     if (wait)
         wait->close();
-    Jobs::charge(amount, game.state());
-    game.Msg(message);
+    const std::optional<QString> refusal = check(game.state());
+    if (refusal) {
+        game.Msg(*refusal);
+    } else {
+        Jobs::charge(amount, game.state());
+        game.Msg(message);
+    }
     panel.setEnabled(true);
     if (focused)
         focused->setFocus(Qt::OtherFocusReason);
-    return true;
+    return refusal ? PaidWaitEnd::Refused : PaidWaitEnd::Paid;
 }

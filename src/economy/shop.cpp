@@ -94,7 +94,12 @@ std::optional<QString> purchaseRefusal(const Item& item, const PlayerState& stat
         return item.requiredMessage;
     if (owned(item, state))
         return alreadyOwnedMessage(item.kind);
-    if (Money::ReadMoney(state.money()).value_or(0) < item.price)
+    return moneyRefusal(item.price, state);
+}
+
+std::optional<QString> moneyRefusal(qint32 price, const PlayerState& state)
+{
+    if (Money::ReadMoney(state.money()).value_or(0) < price)
         return QStringLiteral("Нехватает денег!");
     return std::nullopt;
 }

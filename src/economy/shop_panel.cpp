@@ -62,20 +62,26 @@ void ShopPanel::buy(const Shop::Item& item)
             CompAlready();
         return;
     }
-    const bool finished = item.kind == Shop::Kind::Soft ? Soft(item.price, item.installMessage)
-                                                        : Comp(item.price, item.installMessage);
-    if (finished)
+    const PaidWaitEnd end = item.kind == Shop::Kind::Soft ? Soft(item.price, item.installMessage)
+                                                          : Comp(item.price, item.installMessage);
+    if (end == PaidWaitEnd::Paid)
         Shop::completePurchase(item, game().state());
 }
 
-bool ShopPanel::Soft(qint32 Dollar, const QString& SoftName)
+PaidWaitEnd ShopPanel::Soft(qint32 Dollar, const QString& SoftName)
 {
-    return payAfterWait(game(), *this, Dollar, SoftName);
+    return pay(Dollar, SoftName);
 }
 
-bool ShopPanel::Comp(qint32 Dollar, const QString& SoftName)
+PaidWaitEnd ShopPanel::Comp(qint32 Dollar, const QString& SoftName)
 {
-    return payAfterWait(game(), *this, Dollar, SoftName);
+    return pay(Dollar, SoftName);
+}
+
+PaidWaitEnd ShopPanel::pay(qint32 Dollar, const QString& SoftName)
+{
+    return payAfterWait(game(), *this, Dollar, SoftName,
+                        [Dollar](const PlayerState& state) { return Shop::moneyRefusal(Dollar, state); });
 }
 
 void ShopPanel::SoftAlready()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/paid_wait.h"
 #include "shell/panel.h"
 
 #include <QtGlobal>
@@ -19,12 +20,12 @@ public:
     explicit ShopPanel(GameWindow& game);
 
     // The wait of a purchase: the panel is disabled, the bar grows, `Dollar` comes off
-    // the money as it reads then, `SoftName` (the install message) is shown and the
-    // panel is enabled again. Software buttons call Soft, hardware buttons Comp; the
-    // two do the same. False when the game was left meanwhile (nothing charged or
-    // shown; the panel must not be touched any more).
-    bool Soft(qint32 Dollar, const QString& SoftName);
-    bool Comp(qint32 Dollar, const QString& SoftName);
+    // the money as it reads then and `SoftName` (the install message) is shown (or,
+    // when the pocket no longer covers the price, "Нехватает денег!"), and the panel
+    // is enabled again. Software buttons call Soft, hardware buttons Comp; the two do
+    // the same. After Left the panel must not be touched any more.
+    PaidWaitEnd Soft(qint32 Dollar, const QString& SoftName);
+    PaidWaitEnd Comp(qint32 Dollar, const QString& SoftName);
     // The answers to a click on an item already owned.
     void SoftAlready();
     void CompAlready();
@@ -32,4 +33,5 @@ public:
 private:
     QGroupBox* addColumn(const char* name, const QString& title, int left);
     void buy(const Shop::Item& item);
+    PaidWaitEnd pay(qint32 Dollar, const QString& SoftName);
 };

@@ -40,6 +40,8 @@ InputWindow::InputWindow(QWidget* owner)
     setColour(this, QPalette::Window, QColor(128, 128, 128));
 
     m_lbl->setObjectName(QStringLiteral("lbl"));
+    // The questions are texts of the contracts.
+    m_lbl->setTextFormat(Qt::PlainText);
     m_lbl->setGeometry(8, 8, kWidth - 16, 72);
     m_lbl->setAlignment(Qt::AlignCenter);
     m_lbl->setWordWrap(true);

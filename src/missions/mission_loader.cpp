@@ -5,6 +5,7 @@
 #include "missions/profile_reader.h"
 #include "shell/random_source.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -15,14 +16,34 @@ namespace {
 const QString kStoredBreak = QStringLiteral("\\n");
 const QString kCrLf = QStringLiteral("\r\n");
 
-// Reads section/key of the profile file and converts it to a whole number; a value that
-// does not convert leaves target as it was.
-void readWhole(qint32& target, const QString& section, const QString& key, const QString& file,
-               const QString& defaultValue)
-{
-    if (const auto value = Money::toWhole(ReadIni(section, key, file, defaultValue)))
-        target = *value;
-}
+// Where the values come from: the temporary profile file, read back as the game has
+// always done, or the same text in memory when that file could not be written.
+class Profile {
+public:
+    Profile(QString file, QString text, bool written)
+        : m_file(std::move(file)), m_text(std::move(text)), m_written(written)
+    {
+    }
+
+    QString value(const QString& section, const QString& key, const QString& defaultValue) const
+    {
+        return m_written ? ReadIni(section, key, m_file, defaultValue)
+                         : profileValue(m_text, section, key, defaultValue);
+    }
+
+    // The value converted to a whole number; one that does not convert leaves target
+    // as it was.
+    void readWhole(qint32& target, const QString& section, const QString& key, const QString& defaultValue) const
+    {
+        if (const auto number = Money::toWhole(value(section, key, defaultValue)))
+            target = *number;
+    }
+
+private:
+    QString m_file;
+    QString m_text;
+    bool m_written;
+};
 
 // 1 to 100, the two ends half as likely as the others.
 QString passwordNumber(RandomSource& random)
@@ -37,34 +58,40 @@ QString defaultServer()
                         QStringLiteral("Server"), QString());
 }
 
-void writeProfile(const QString& file, const std::optional<QString>& text)
+// False unless the whole text is in the file.
+bool writeProfile(const QString& file, const QString& text)
 {
     QFile profile(file);
     if (!profile.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    if (text)
-        profile.write((profileForm(*text) + kCrLf).toUtf8());
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    return profile.write(bytes) == bytes.size() && profile.flush();
 }
 
-MissionFile readFile(const QString& section, const QString& file)
+MissionFile readFile(const QString& section, const Profile& profile)
 {
     MissionFile server;
-    server.Content = ReadIni(section, QStringLiteral("Content"), file, QString());
-    server.Name = ReadIni(section, QStringLiteral("Name"), file, QString());
-    readWhole(server.NeedToCopy, section, QStringLiteral("NeedToCopy"), file, QStringLiteral("0"));
-    readWhole(server.NeedToDelete, section, QStringLiteral("NeedToDelete"), file, QStringLiteral("0"));
-    readWhole(server.NeedToEdit, section, QStringLiteral("NeedToEdit"), file, QStringLiteral("0"));
-    server.NeedToEditTo = ReadIni(section, QStringLiteral("NeedToEditTo"), file, QString());
+    server.Content = profile.value(section, QStringLiteral("Content"), QString());
+    server.Name = profile.value(section, QStringLiteral("Name"), QString());
+    profile.readWhole(server.NeedToCopy, section, QStringLiteral("NeedToCopy"), QStringLiteral("0"));
+    profile.readWhole(server.NeedToDelete, section, QStringLiteral("NeedToDelete"), QStringLiteral("0"));
+    profile.readWhole(server.NeedToEdit, section, QStringLiteral("NeedToEdit"), QStringLiteral("0"));
+    server.NeedToEditTo = profile.value(section, QStringLiteral("NeedToEditTo"), QString());
     if (server.NeedToEditTo == QLatin1String("Nothing"))
         server.NeedToEditTo.clear();
-    readWhole(server.NeedToSpoil, section, QStringLiteral("NeedToSpoil"), file, QStringLiteral("0"));
-    readWhole(server.NeedToUpload, section, QStringLiteral("NeedToUpload"), file, QStringLiteral("0"));
-    readWhole(server.VisibleAtStart, section, QStringLiteral("VisibleAtStart"), file, QStringLiteral("1"));
-    readWhole(server.Size, section, QStringLiteral("Size"), file, QStringLiteral("0"));
+    profile.readWhole(server.NeedToSpoil, section, QStringLiteral("NeedToSpoil"), QStringLiteral("0"));
+    profile.readWhole(server.NeedToUpload, section, QStringLiteral("NeedToUpload"), QStringLiteral("0"));
+    profile.readWhole(server.VisibleAtStart, section, QStringLiteral("VisibleAtStart"), QStringLiteral("1"));
+    profile.readWhole(server.Size, section, QStringLiteral("Size"), QStringLiteral("0"));
     return server;
 }
 
 }  // namespace
+
+QString missionFilePath(const QString& folder)
+{
+    return QDir(folder).filePath(QStringLiteral("kn-%1.cfg").arg(QCoreApplication::applicationPid()));
+}
 
 QString profileForm(const QString& missionText)
 {
@@ -90,8 +117,9 @@ HackLoad loadMission(qint32 number, const std::optional<QString>& text, const QS
                      RandomSource& random, const MissionState& previous,
                      const std::function<void()>& pumpEvents)
 {
-    const QString file = QDir(folder).filePath(QStringLiteral("kn.cfg"));
-    writeProfile(file, text);
+    const QString file = missionFilePath(folder);
+    const QString profileText = text ? profileForm(*text) + kCrLf : QString();
+    const Profile profile(file, profileText, writeProfile(file, profileText));
     if (pumpEvents)
         pumpEvents();
 
@@ -99,35 +127,33 @@ HackLoad loadMission(qint32 number, const std::optional<QString>& text, const QS
     const QString doSection = QStringLiteral("Do");
     MissionState mission;
     mission.CurMission = number;
-    mission.Text = ReadIni(main, QStringLiteral("Text"), file, QStringLiteral("Задание не найдено."));
+    mission.Text = profile.value(main, QStringLiteral("Text"), QStringLiteral("Задание не найдено."));
     mission.Text.replace(kStoredBreak, kCrLf);
-    mission.Title = ReadIni(main, QStringLiteral("Title"), file, QString());
+    mission.Title = profile.value(main, QStringLiteral("Title"), QString());
     mission.Cost = previous.Cost;
-    readWhole(mission.Cost, main, QStringLiteral("Cost"), file, QStringLiteral("100"));
+    profile.readWhole(mission.Cost, main, QStringLiteral("Cost"), QStringLiteral("100"));
     mission.EndMsg = previous.EndMsg;
-    readWhole(mission.EndMsg, main, QStringLiteral("EndMsg"), file, QStringLiteral("1"));
+    profile.readWhole(mission.EndMsg, main, QStringLiteral("EndMsg"), QStringLiteral("1"));
     mission.FileCount = previous.FileCount;
-    readWhole(mission.FileCount, doSection, QStringLiteral("Files"), file, QStringLiteral("0"));
+    profile.readWhole(mission.FileCount, doSection, QStringLiteral("Files"), QStringLiteral("0"));
 
-    mission.PasswordRead = ReadIni(doSection, QStringLiteral("PasswordRead"), file, QString())
-        + passwordNumber(random);
-    mission.PasswordWrite = ReadIni(doSection, QStringLiteral("PasswordWrite"), file, QString())
-        + passwordNumber(random);
+    mission.PasswordRead = profile.value(doSection, QStringLiteral("PasswordRead"), QString()) + passwordNumber(random);
+    mission.PasswordWrite = profile.value(doSection, QStringLiteral("PasswordWrite"), QString()) + passwordNumber(random);
     mission.NoConn = previous.NoConn;
-    readWhole(mission.NoConn, doSection, QStringLiteral("NoConn"), file, QStringLiteral("0"));
-    mission.Server = ReadIni(doSection, QStringLiteral("Server"), file, defaultServer());
+    profile.readWhole(mission.NoConn, doSection, QStringLiteral("NoConn"), QStringLiteral("0"));
+    mission.Server = profile.value(doSection, QStringLiteral("Server"), defaultServer());
 
     for (qint32 i = 1; i <= mission.EndMsg; ++i) {
         const QString section = QStringLiteral("Msg_") + QString::number(i);
         MissionQuestion question;
-        question.Text = ReadIni(section, QStringLiteral("Text"), file, QString());
-        question.Right = ReadIni(section, QStringLiteral("Right"), file, QString());
+        question.Text = profile.value(section, QStringLiteral("Text"), QString());
+        question.Right = profile.value(section, QStringLiteral("Right"), QString());
         question.Right.replace(QLatin1String("%pr"), mission.PasswordRead);
         question.Right.replace(QLatin1String("%pw"), mission.PasswordWrite);
         mission.Questions.append(question);
     }
     for (qint32 i = 1; i <= mission.FileCount; ++i)
-        mission.ServerFiles.append(readFile(QStringLiteral("File_") + QString::number(i), file));
+        mission.ServerFiles.append(readFile(QStringLiteral("File_") + QString::number(i), profile));
 
     if (pumpEvents)
         pumpEvents();

@@ -17,13 +17,13 @@ struct HackLoad {
 };
 
 // Loads the mission after lastMission (0: none passed yet, so mission 101) by writing
-// its text to the temporary profile file "kn.cfg" in folder, reading every value back
-// through ReadIni and deleting the file. Two draws from random give the numbers of the
-// two passwords. pumpEvents runs after the file is written and again before it is
-// deleted, so the game's timers may tick in between. A Cost, EndMsg, Files or NoConn that
-// does not convert keeps the value of previous, a file's number keeps 0; a count below 1
-// leaves its list empty. A missing text or a folder that cannot be written to gives the
-// defaults.
+// its text to this copy's temporary profile file in folder (missionFilePath), reading
+// every value back through ReadIni and deleting the file; when the file cannot be
+// written, the same text is read from memory. Two draws from random give the numbers
+// of the two passwords. pumpEvents runs after the file is written and again before it
+// is deleted, so the game's timers may tick in between. A Cost, EndMsg, Files or NoConn
+// that does not convert keeps the value of previous, a file's number keeps 0; a count
+// below 1 leaves its list empty. A missing text gives the defaults.
 HackLoad loadNextMission(qint32 lastMission, const QString& folder, RandomSource& random,
                          const MissionState& previous,
                          const std::function<void()>& pumpEvents = {});
@@ -33,6 +33,10 @@ HackLoad loadNextMission(qint32 lastMission, const QString& folder, RandomSource
 HackLoad loadMission(qint32 number, const std::optional<QString>& text, const QString& folder,
                      RandomSource& random, const MissionState& previous,
                      const std::function<void()>& pumpEvents = {});
+
+// The temporary profile file of this running copy of the game: its name carries the
+// process id, so two copies in one folder never read or delete each other's contract.
+QString missionFilePath(const QString& folder);
 
 // A mission text in the form written to the profile file: the backslash-n separators
 // become CR LF and every "%VBCRLF%" becomes backslash-n, so each value stays on one line.

@@ -4,6 +4,7 @@
 #include "controls/centre_on_screen.h"
 #include "controls/colours.h"
 #include "controls/fonts.h"
+#include "controls/plain_tool_tip.h"
 #include "controls/value_label_accessible.h"
 #include "desktop/desktop_panel.h"
 #include "economy/bank_panel.h"
@@ -87,6 +88,9 @@ QLabel* GameWindow::addValue(const char* name, int x, int y, int width)
 {
     auto* label = new QLabel(this);
     label->setObjectName(QLatin1String(name));
+    // The values are texts of the player (the game's name) and of the save file.
+    label->setTextFormat(Qt::PlainText);
+    PlainToolTip::install(label);
     label->setGeometry(x, y, width, 16);
     setColour(label, QPalette::WindowText, kValueColour);
     QFont bold = label->font();

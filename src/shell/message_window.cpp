@@ -31,6 +31,8 @@ MessageWindow::MessageWindow(const QString& text, QWidget* owner)
     serif.setPointSize(10);
     serif.setBold(true);
     m_label->setFont(serif);
+    // Messages quote texts of the save file and of the contracts.
+    m_label->setTextFormat(Qt::PlainText);
     m_label->setText(text);
     m_label->setAccessibleName(text);
 

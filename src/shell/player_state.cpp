@@ -1,5 +1,7 @@
 #include "shell/player_state.h"
 
+#include <utility>
+
 PlayerState::PlayerState(QObject* parent) : QObject(parent)
 {
     resetTexts();
@@ -14,6 +16,7 @@ void PlayerState::resetTexts()
     m_level = QStringLiteral("Лузер - 1");
     m_job = QStringLiteral("3$ в день, слесарь");
     m_mood = QStringLiteral("Хорошее");
+    m_jobBeforeHire.reset();
     m_dateTime = QStringLiteral("09:30:30 1.07.07");
     m_dateShown = QStringLiteral("01.01.07");
     m_compAward = false;
@@ -27,6 +30,21 @@ void PlayerState::resetProgress()
     m_compOwned.fill(0);
     m_lastMission = 0;
     emit changed();
+}
+
+void PlayerState::beginHire(const QString& newJob)
+{
+    m_jobBeforeHire = m_job;
+    setJob(newJob);
+}
+
+void PlayerState::endHire(bool taken)
+{
+    if (!m_jobBeforeHire)
+        return;
+    const QString before = *std::exchange(m_jobBeforeHire, std::nullopt);
+    if (!taken)
+        setJob(before);
 }
 
 void PlayerState::setSoftOwned(int position, bool owned)

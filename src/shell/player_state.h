@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // Everything the game knows about the player, as the texts the status area shows.
 // There is no numeric copy: an operation reads a text, computes and writes it back.
@@ -58,6 +59,14 @@ public:
     void setSoftFlags(const OwnedFlags& flags);
     void setCompFlags(const OwnedFlags& flags);
 
+    // A hire under way: the new job shows at once, so a wage paid during its wait is
+    // already the new job's, but the player holds it only once the fee is paid. Until
+    // endHire, savedJob() is the job held before, which is what a save keeps.
+    void beginHire(const QString& newJob);
+    // The new job is kept, or the one held before comes back.
+    void endHire(bool taken);
+    QString savedJob() const { return m_jobBeforeHire.value_or(m_job); }
+
     qint32 lastMission() const { return m_lastMission; }
     void setLastMission(qint32 number) { m_lastMission = number; }
 
@@ -75,6 +84,7 @@ private:
     QString m_level;
     QString m_job;
     QString m_mood;
+    std::optional<QString> m_jobBeforeHire;
     QString m_dateTime;
     QString m_dateShown;
     bool m_compAward = false;

@@ -103,7 +103,7 @@ SaveRecord SaveRecord::fromState(const PlayerState& state)
     record.Bank = state.bank();
     record.Level = state.level();
     record.Mood = state.mood();
-    record.Job = state.job();
+    record.Job = state.savedJob();
     record.DateTime = state.dateTime();
     record.LastMission = state.lastMission();
     return record;

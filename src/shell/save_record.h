@@ -29,7 +29,8 @@ struct SaveRecord {
     // Reads the first kSize bytes; missing bytes count as zeros.
     static SaveRecord fromBytes(const QByteArray& bytes);
 
-    // Everything a save keeps: the flags, the six texts and the contract counter.
+    // Everything a save keeps: the flags, the six texts and the contract counter. During
+    // a hire's wait the job is the one held before, as the rest of the state still is.
     static SaveRecord fromState(const PlayerState& state);
     // Flags and contract counter first, then money, bank, job, date-time, mood and level.
     // Money and bank lose every space and NUL; the other texts lose leading and trailing

@@ -80,6 +80,8 @@ void tst_Bank::deposit_data()
     QTest::newRow("exponent") << "1e2" << "100$" << "0" << Kind::Refused << kWhole << "100$" << "0";
     QTest::newRow("past 32 bits is not whole")
         << "9999999999" << "100$" << "0" << Kind::Refused << kWhole << "100$" << "0";
+    QTest::newRow("below the smallest double is not whole")
+        << "5e-400" << "100$" << "0" << Kind::Refused << kWhole << "100$" << "0";
     QTest::newRow("largest amount") << "2147483647" << "2147483647$" << "0" << Kind::Done << ""
                                     << "0$" << "2147483647";
     QTest::newRow("bank that does not convert keeps the pocket")
@@ -107,6 +109,8 @@ void tst_Bank::withdraw_data()
     QTest::newRow("zero") << "0" << "40$" << "60" << Kind::Refused << kPositive << "40$" << "60";
     QTest::newRow("leading zero") << "050" << "40$" << "60" << Kind::Refused << kWhole << "40$" << "60";
     QTest::newRow("sign") << "-5" << "40$" << "60" << Kind::Refused << kWhole << "40$" << "60";
+    QTest::newRow("below the smallest double is not whole")
+        << "5e-400" << "40$" << "60" << Kind::Refused << kWhole << "40$" << "60";
     QTest::newRow("past 32 bits is ignored")
         << "9999999999" << "40$" << "60" << Kind::Ignored << "" << "40$" << "60";
     QTest::newRow("bank that does not convert")

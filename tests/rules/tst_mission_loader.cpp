@@ -3,7 +3,9 @@
 #include "shell/random_source.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,6 +82,9 @@ private slots:
     void passwordNumbers();
     void fileIsWrittenForTheReadsAndRemovedAfter();
     void existingTempFileIsOverwrittenAndDeleted();
+    void eachRunningCopyHasItsOwnTempFile();
+    void unwritableFolderLoadsTheSameMission_data();
+    void unwritableFolderLoadsTheSameMission();
     void defaultsWithoutAText_data();
     void defaultsWithoutAText();
     void commentLineHasNoEffect_data();
@@ -99,7 +104,7 @@ private slots:
 private:
     HackLoad load(qint32 lastMission, const MissionState& previous = {});
     HackLoad loadText(const QString& text, const MissionState& previous = {});
-    QString tempFile() const { return m_dir->filePath(QStringLiteral("kn.cfg")); }
+    QString tempFile() const { return missionFilePath(m_dir->path()); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedRandom> m_random;
@@ -466,32 +471,77 @@ void tst_MissionLoader::existingTempFileIsOverwrittenAndDeleted()
     QVERIFY(!QFile::exists(tempFile()));
 }
 
+// Two copies of the game in one folder load contracts at the same time: neither reads
+// the file of the other, nor removes it.
+void tst_MissionLoader::eachRunningCopyHasItsOwnTempFile()
+{
+    const QString shared = m_dir->filePath(QStringLiteral("kn.cfg"));
+    const QByteArray otherCopy = (profileForm(*missionText(105)) + QStringLiteral("\r\n")).toUtf8();
+    QStringList seen;
+    const HackLoad result = loadNextMission(101, m_dir->path(), *m_random, {}, [&] {
+        seen += QDir(m_dir->path()).entryList(QDir::Files);
+        // The other copy writes its own contract in the meantime, where a copy that
+        // shares one name would have put it.
+        QFile file(shared);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(otherCopy);
+    });
+    QCOMPARE(result.mission.Title, QStringLiteral("Смотрим содержимое"));
+    QCOMPARE(result.mission.Server, QStringLiteral("smalldrugs.org"));
+    // This copy's file carries its process id, and only it is gone afterwards.
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(seen.first(), QFileInfo(tempFile()).fileName());
+    QVERIFY2(seen.first().contains(QString::number(QCoreApplication::applicationPid())), qPrintable(seen.first()));
+    QVERIFY(!QFile::exists(tempFile()));
+    QFile left(shared);
+    QVERIFY(left.open(QIODevice::ReadOnly));
+    QCOMPARE(left.readAll(), otherCopy);
+}
+
+void tst_MissionLoader::unwritableFolderLoadsTheSameMission_data()
+{
+    QTest::addColumn<qint32>("lastMission");
+    QTest::newRow("none passed") << 0;
+    for (qint32 passed = 101; passed <= 107; ++passed)
+        QTest::addRow("%d passed", passed) << passed;
+}
+
+// Without a temporary file the contract is read from memory: the same mission, not a
+// default one with no files, one empty question and 100$ that passes on nothing.
+void tst_MissionLoader::unwritableFolderLoadsTheSameMission()
+{
+    QFETCH(qint32, lastMission);
+    const HackLoad writable = load(lastMission);
+    m_random->setValues(kDraws);
+    // Below a regular file nothing can be created, not even by root.
+    QFile blocker(m_dir->filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString folder = blocker.fileName() + QStringLiteral("/game");
+    QVERIFY(!QFile(missionFilePath(folder)).open(QIODevice::WriteOnly));
+
+    const HackLoad unwritable = loadNextMission(lastMission, folder, *m_random, someEarlierMission());
+
+    QCOMPARE(describe(unwritable.mission), describe(writable.mission));
+    QCOMPARE(unwritable.contractText, writable.contractText);
+    QVERIFY(!unwritable.mission.ServerFiles.isEmpty());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"blocker"});
+}
+
 void tst_MissionLoader::defaultsWithoutAText_data()
 {
-    QTest::addColumn<bool>("unwritableFolder");
-    QTest::newRow("no text for the number") << false;
-    QTest::newRow("folder cannot be written") << true;
+    QTest::addColumn<qint32>("lastMission");
+    QTest::newRow("no text for the number") << 50;
 }
 
 void tst_MissionLoader::defaultsWithoutAText()
 {
-    QFETCH(bool, unwritableFolder);
+    QFETCH(qint32, lastMission);
     const QString firstServer = load(0).mission.Server;
     m_random->setValues(kDraws);
 
-    HackLoad result;
-    if (unwritableFolder) {
-        // Below a regular file nothing can be created, not even by root.
-        QFile blocker(m_dir->filePath(QStringLiteral("blocker")));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        result = loadNextMission(0, blocker.fileName() + QStringLiteral("/game"), *m_random,
-                                 someEarlierMission());
-        QCOMPARE(result.mission.CurMission, 101);
-    } else {
-        result = loadNextMission(50, m_dir->path(), *m_random, someEarlierMission());
-        QCOMPARE(result.mission.CurMission, 51);
-    }
+    const HackLoad result = loadNextMission(lastMission, m_dir->path(), *m_random, someEarlierMission());
+    QCOMPARE(result.mission.CurMission, lastMission + 1);
     const MissionState& m = result.mission;
     QVERIFY(!result.allDone);
     QCOMPARE(result.contractText, QStringLiteral("\r\n\r\nЗадание не найдено."));

@@ -96,6 +96,11 @@ void tst_Money::readBank_data()
     QTest::newRow("most negative") << "-2147483648" << std::optional<qint32>(std::numeric_limits<qint32>::min());
     QTest::newRow("below 32 bits") << "-2147483649" << std::optional<qint32>();
     QTest::newRow("huge") << "1e400" << std::optional<qint32>();
+    // A number of any size converts: one too small for a double is 0.
+    QTest::newRow("tiny") << "5e-400" << std::optional<qint32>(0);
+    QTest::newRow("tiny and negative") << "-5e-400" << std::optional<qint32>(0);
+    QTest::newRow("tiny past any exponent") << "1e-99999999999999999999" << std::optional<qint32>(0);
+    QTest::newRow("smallest double") << "5e-324" << std::optional<qint32>(0);
 }
 
 void tst_Money::readBank()

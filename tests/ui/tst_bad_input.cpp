@@ -619,11 +619,9 @@ void tst_BadInput::gameFolderNotWritable()
     QVERIFY(game);
     fixture.state.setLevel(QStringLiteral("Programmer - 4"));
     click(game, QStringLiteral("cmdHack"));
+    // The contract loads whole wherever its temporary file can be written or not.
     const QString contract = control<QPlainTextEdit>(game, QStringLiteral("txtHackContract"))->toPlainText();
-    if (saves)
-        QVERIFY2(contract.startsWith(QStringLiteral("УЗНАТЬ ПАРОЛЬ")), qPrintable(contract));
-    else
-        QCOMPARE(contract.trimmed(), QStringLiteral("Задание не найдено."));
+    QVERIFY2(contract.startsWith(QStringLiteral("УЗНАТЬ ПАРОЛЬ")), qPrintable(contract));
     keepPlaying(game);
 
     const QString said = saveNow(game);

@@ -125,6 +125,9 @@ private slots:
     void secondOpeningDuringALoad();
     void crashWhileAClickIsHandled_data();
     void crashWhileAClickIsHandled();
+    void oneCrashOneMessage();
+    void escapeDoesNothing_data();
+    void escapeDoesNothing();
 
 private:
     // A game with the browser's start button on the desktop, the desktop showing.
@@ -581,6 +584,78 @@ void tst_BrowserWindow::crashWhileAClickIsHandled()
              QStringList{QStringLiteral("IE - программа завершила недопустимую операцию и будет закрыта.")});
     QCOMPARE(waitWindows, 0);
     QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
+}
+
+// The crash timer ticks again, a crash drawn again, while the crash message is still up.
+void tst_BrowserWindow::oneCrashOneMessage()
+{
+    GameFixture fixture;
+    GameWindow* game = openDesktop(fixture);
+    QPointer<BrowserWindow> browser;
+    QStringList messages;
+    QTimer secondWatch;
+    QPointer<QWidget> first;
+    bool openDuringTheMessage = false;
+    connect(&secondWatch, &QTimer::timeout, [&] {
+        auto* message = qobject_cast<MessageWindow*>(QApplication::activeModalWidget());
+        if (message && message != first) {
+            messages.append(message->text());
+            message->close();
+        }
+    });
+    runBrowser(game, [&](BrowserWindow* window) {
+        browser = window;
+        fixture.random.setValues({0.25});
+        whenModalNamed(QStringLiteral("frmMsg"), [&](QWidget* message) {
+            first = message;
+            messages.append(static_cast<MessageWindow*>(message)->text());
+            secondWatch.start(5);
+            browser->timBoomTick();
+            QTest::qWait(30);
+            secondWatch.stop();
+            openDuringTheMessage = browser && browser->isVisible();
+            message->close();
+        });
+        window->timBoomTick();
+    });
+    QVERIFY(openDuringTheMessage);
+    QCOMPARE(messages,
+             QStringList{QStringLiteral("IE - программа завершила недопустимую операцию и будет закрыта.")});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(browser.isNull());
+}
+
+void tst_BrowserWindow::escapeDoesNothing_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::newRow("not-found page, as opened") << kAsListed;
+    QTest::newRow("jokes page, the text box holding the focus") << 0;
+}
+
+// The browser is left by its close box or a crash only.
+void tst_BrowserWindow::escapeDoesNothing()
+{
+    QFETCH(int, entry);
+    GameFixture fixture;
+    GameWindow* game = openDesktop(fixture);
+    QPointer<BrowserWindow> browser;
+    bool openAfterEscape = false;
+    runBrowser(game, [&](BrowserWindow* window) {
+        browser = window;
+        if (entry != kAsListed) {
+            openEntry(window, entry);
+            window->findChild<QPlainTextEdit*>(QStringLiteral("txtAnekdot"))->setFocus();
+        }
+        QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QTest::qWait(20);
+        openAfterEscape = window->isVisible();
+        QCOMPARE(visiblePage(window), entry == kAsListed ? QStringLiteral("frmNotFound") : QStringLiteral("frmAnekdot"));
+    });
+    QVERIFY(openAfterEscape);
+    // Its close box still closes it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(browser.isNull());
 }
 
 QTEST_MAIN(tst_BrowserWindow)

@@ -26,6 +26,10 @@ private slots:
     void aWaitWindowClosedEarlyStillEndsTheHire();
     void waitLeavesTheGameUsableFor246Ticks_data();
     void waitLeavesTheGameUsableFor246Ticks();
+    void aSaveHoldsTheStateBeforeOrAfterTheWaitWhole_data();
+    void aSaveHoldsTheStateBeforeOrAfterTheWaitWhole();
+    void theAmountIsCheckedAgainWhenTaken_data();
+    void theAmountIsCheckedAgainWhenTaken();
 
 private:
     static GameWindow* openLessons(GameFixture& fixture)
@@ -318,6 +322,146 @@ void tst_LessonsPanel::waitLeavesTheGameUsableFor246Ticks()
     QVERIFY2(lasted >= 246 && lasted <= 247, qPrintable(QString::number(lasted)));
     QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
     QVERIFY(game->panel(panel)->isEnabled());
+}
+
+void tst_LessonsPanel::aSaveHoldsTheStateBeforeOrAfterTheWaitWhole_data()
+{
+    QTest::addColumn<QString>("navigation");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("savedDuringTheWait");
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("mood");
+    QTest::addColumn<QString>("money");
+    QTest::addColumn<bool>("modemOwned");
+    const QString locksmith = QStringLiteral("3$ в день, слесарь");
+    QTest::newRow("training, saved during the wait")
+        << "cmdLesson" << "frmLessons" << "Button13" << true << locksmith << "Лузер - 1" << "Хорошее" << "100$"
+        << false;
+    QTest::newRow("training, saved after it")
+        << "cmdLesson" << "frmLessons" << "Button13" << false << "15$ в день, компьют." << "Advanced User - 2"
+        << "Неплохое" << "90$" << false;
+    QTest::newRow("modem, saved during the wait")
+        << "cmdSoft" << "frmMagazin" << "Button1" << true << locksmith << "Лузер - 1" << "Хорошее" << "100$" << false;
+    QTest::newRow("modem, saved after it")
+        << "cmdSoft" << "frmMagazin" << "Button1" << false << locksmith << "Лузер - 1" << "Хорошее" << "60$" << true;
+}
+
+// "Сохранить игру" works during a training or shop wait; what it keeps is the state
+// before the hire or purchase, whatever of it is already shown, never half of it.
+void tst_LessonsPanel::aSaveHoldsTheStateBeforeOrAfterTheWaitWhole()
+{
+    QFETCH(QString, navigation);
+    QFETCH(QString, panel);
+    QFETCH(QString, button);
+    QFETCH(bool, savedDuringTheWait);
+    GameFixture fixture;
+    GameWindow* game = nullptr;
+    const auto save = [&] {
+        game->findChild<Button*>(QStringLiteral("cmdMainMenu"))->press();
+        game->findChild<Button*>(QStringLiteral("cmdSave"))->press();
+    };
+    MidwayTicks ticks(100, [&] {
+        if (savedDuringTheWait)
+            save();
+    });
+    fixture.context.ticks = &ticks;
+    game = fixture.openGame();
+    game->findChild<Button*>(navigation)->press();
+    game->panel(panel)->findChild<Button*>(button)->press();
+    if (!savedDuringTheWait)
+        save();
+    QVERIFY(openMessages().contains(QStringLiteral("Игра успешно сохранена.")));
+    game->leaveGame();
+    deleteAllWindows();
+
+    game = fixture.openGame();
+    QTEST(fixture.state.job(), "job");
+    QTEST(fixture.state.level(), "level");
+    QTEST(fixture.state.mood(), "mood");
+    QTEST(fixture.state.money(), "money");
+    QTEST(fixture.state.compOwned(2), "modemOwned");
+    // A hire the save did not keep can be made again.
+    fixture.context.ticks = &fixture.ticks;
+    game->findChild<Button*>(QStringLiteral("cmdLesson"))->press();
+    this->button(game, QStringLiteral("Button13"))->press();
+    QCOMPARE(fixture.state.job(), QStringLiteral("15$ в день, компьют."));
+}
+
+void tst_LessonsPanel::theAmountIsCheckedAgainWhenTaken_data()
+{
+    QTest::addColumn<QString>("navigation");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("money");
+    QTest::addColumn<QString>("deposit");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("moneyAfter");
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("mood");
+    QTest::addColumn<int>("ownedComp");
+    QTest::addColumn<QString>("afterPayday");
+    const QString locksmith = QStringLiteral("3$ в день, слесарь");
+    const QString computer = QStringLiteral("15$ в день, компьют.");
+    QTest::newRow("training, the pocket put in the bank")
+        << "cmdLesson" << "frmLessons" << "Button13" << "100$" << "100"
+        << "Нехватает денег, у вас 0$, а надо 10$!" << "0$" << locksmith << "Лузер - 1" << "Хорошее" << 0 << "3$";
+    QTest::newRow("training, the fee still there")
+        << "cmdLesson" << "frmLessons" << "Button13" << "100$" << "90"
+        << "Вы стали компьютерщиком!" << "0$" << computer << "Advanced User - 2" << "Неплохое" << 0 << "15$";
+    QTest::newRow("memory, the pocket put in the bank")
+        << "cmdSoft" << "frmMagazin" << "Button9" << "2000$" << "2000"
+        << "Нехватает денег!" << "0$" << locksmith << "Лузер - 1" << "Хорошее" << 0 << "3$";
+    QTest::newRow("memory, one dollar short")
+        << "cmdSoft" << "frmMagazin" << "Button9" << "2000$" << "1"
+        << "Нехватает денег!" << "1999$" << locksmith << "Лузер - 1" << "Хорошее" << 0 << "2002$";
+    QTest::newRow("modem, the price still there")
+        << "cmdSoft" << "frmMagazin" << "Button1" << "100$" << "60"
+        << "Modem успешно установлен и настроен." << "0$" << locksmith << "Лузер - 1" << "Хорошее" << 2 << "3$";
+}
+
+// The pocket may shrink during the wait (a deposit, a virus). Where it no longer covers
+// the fee or price, the same refusal as before the wait is shown and nothing changes:
+// the pocket never goes below zero.
+void tst_LessonsPanel::theAmountIsCheckedAgainWhenTaken()
+{
+    QFETCH(QString, navigation);
+    QFETCH(QString, panel);
+    QFETCH(QString, button);
+    QFETCH(QString, money);
+    QFETCH(QString, deposit);
+    QFETCH(QString, message);
+    QFETCH(int, ownedComp);
+    GameFixture fixture;
+    GameWindow* game = nullptr;
+    MidwayTicks ticks(100, [&] {
+        game->findChild<Button*>(QStringLiteral("cmdBank"))->press();
+        Panel* bankPanel = game->panel(QStringLiteral("frmBank"));
+        bankPanel->findChild<QLineEdit*>(QStringLiteral("txtBank"))->setText(deposit);
+        bankPanel->findChild<Button*>(QStringLiteral("cmdAddBank"))->press();
+    });
+    fixture.context.ticks = &ticks;
+    game = fixture.openGame();
+    fixture.state.setMoney(money);
+    game->findChild<Button*>(navigation)->press();
+
+    game->panel(panel)->findChild<Button*>(button)->press();
+
+    QCOMPARE(openMessages(), QStringList{message});
+    QTEST(fixture.state.money(), "moneyAfter");
+    QTEST(fixture.state.job(), "job");
+    QTEST(fixture.state.level(), "level");
+    QTEST(fixture.state.mood(), "mood");
+    for (int position = 1; position <= 9; ++position)
+        QCOMPARE(fixture.state.compOwned(position), position == ownedComp);
+    QCOMPARE(fixture.state.bank(), deposit);
+    QVERIFY(game->panel(panel)->isEnabled());
+    // The next payday adds the wage of the job held to what is left.
+    fixture.state.setDateTime(QStringLiteral("23:59:59 1.07.07"));
+    game->timTimeTick();
+    QTEST(fixture.state.money(), "afterPayday");
 }
 
 QTEST_MAIN(tst_LessonsPanel)
