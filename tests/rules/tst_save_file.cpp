@@ -12,8 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
-#include <cstring>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -117,6 +115,7 @@ private slots:
     void cipherEndsWithTheDummyKey();
     void eventsRunOnceTheSaveIsOnDisk();
     void saveAfterTheFileWasRemoved();
+    void saveWhereNoFileCanBeCreated_data();
     void saveWhereNoFileCanBeCreated();
     void saveOverAFolder();
     void saveWithPermissions_data();
@@ -323,16 +322,27 @@ void tst_SaveFile::saveAfterTheFileWasRemoved()
     QCOMPARE(QFileInfo(m_path).size(), 6040);
 }
 
+void tst_SaveFile::saveWhereNoFileCanBeCreated_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("a plain file for a folder") << QStringLiteral("plain file");
+    QTest::newRow("a folder that is gone") << QStringLiteral("gone");
+}
+
+// The player reads why in Russian, whatever the system's language.
 void tst_SaveFile::saveWhereNoFileCanBeCreated()
 {
-    const QString notAFolder = m_dir->filePath(QStringLiteral("plain file"));
-    writeAll(notAFolder, "x");
-    const QString path = notAFolder + QStringLiteral("/Вася.kns");
+    QFETCH(QString, folder);
+    const QString plainFile = m_dir->filePath(QStringLiteral("plain file"));
+    writeAll(plainFile, "x");
+    const QString path = m_dir->filePath(folder) + QStringLiteral("/Вася.kns");
     clsRC4 cipher;
     const QString failure = writeSaveFile(path, SaveRecord::fromState(PlayerState()), cipher);
-    QCOMPARE(failure, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+    QCOMPARE(failure, QStringLiteral("Папка игры не найдена."));
     QVERIFY(!QFileInfo::exists(path));
-    QCOMPARE(readAll(notAFolder), QByteArray("x"));
+    QCOMPARE(readAll(plainFile), QByteArray("x"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("plain file")});
 }
 
 void tst_SaveFile::saveOverAFolder()
@@ -340,7 +350,7 @@ void tst_SaveFile::saveOverAFolder()
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Вася.kns")));
     clsRC4 cipher;
     const QString failure = writeSaveFile(m_path, SaveRecord::fromState(PlayerState()), cipher);
-    QCOMPARE(failure, QString::fromLocal8Bit(std::strerror(EISDIR)));
+    QCOMPARE(failure, QStringLiteral("На месте файла игры лежит папка."));
     QVERIFY(QFileInfo(m_path).isDir());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("Вася.kns")});
@@ -351,7 +361,7 @@ void tst_SaveFile::saveWithPermissions_data()
     QTest::addColumn<bool>("folderWritable");
     QTest::addColumn<QString>("failure");
     QTest::newRow("read-only save in a writable folder") << true << QString();
-    QTest::newRow("folder not writable") << false << QString::fromLocal8Bit(std::strerror(EACCES));
+    QTest::newRow("folder not writable") << false << QStringLiteral("Нет прав на запись в папку игры.");
 }
 
 // A save replaces the old file whole, also a read-only one, as long as the folder takes
