@@ -3,11 +3,13 @@
 #include "controls/button.h"
 #include "controls/centre_on_screen.h"
 #include "controls/colours.h"
+#include "controls/list_box.h"
 #include "controls/pump_events.h"
 #include "shell/game_context.h"
 #include "shell/game_name.h"
 #include "shell/game_window.h"
 #include "shell/message_window.h"
+#include "shell/rc4.h"
 
 #include <QDir>
 #include <QEvent>
@@ -43,8 +45,8 @@ StartWindow::StartWindow(GameContext& context)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       m_context(context),
-      m_list1(new QListWidget(this)),
-      m_list2(new QListWidget(this)),
+      m_list1(new ListBox(this)),
+      m_list2(new ListBox(this)),
       m_text1(new QLineEdit(this)),
       m_load(new Button(this)),
       m_new(new Button(this))
@@ -187,14 +189,15 @@ void StartWindow::createGame()
         (new MessageWindow(QStringLiteral("Такое имя для игры не подходит!"), this))->show();
         return;
     }
-    if (!selectedIn(m_list2).isEmpty()) {
+    const QString path = saveFilePath(m_context.folder, name);
+    // Whatever the lists show: a game saved since the listing is not selected.
+    if (!selectedIn(m_list2).isEmpty() || clsRC4::FileHasData(path)) {
         QMessageBox question(QMessageBox::NoIcon, QStringLiteral("Новая игра"),
                              QStringLiteral("Заменить существующею игру?"), QMessageBox::Yes | QMessageBox::No, this);
         question.setObjectName(QStringLiteral("questionNewGame"));
         if (question.exec() != QMessageBox::Yes)
             return;
     }
-    const QString path = saveFilePath(m_context.folder, name);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.close();

@@ -4,6 +4,7 @@
 
 struct GameContext;
 class Button;
+class ListBox;
 class QLineEdit;
 class QListWidget;
 
@@ -34,8 +35,8 @@ private:
     static void select(QListWidget* list, const QString& name);
 
     GameContext& m_context;
-    QListWidget* m_list1;
-    QListWidget* m_list2;
+    ListBox* m_list1;
+    ListBox* m_list2;
     QLineEdit* m_text1;
     Button* m_load;
     Button* m_new;
