@@ -10,6 +10,8 @@
 #include "shell/game_window.h"
 #include "shell/message_window.h"
 #include "shell/rc4.h"
+#include "shell/save_file.h"
+#include "shell/save_record.h"
 
 #include <QDir>
 #include <QEvent>
@@ -186,7 +188,7 @@ void StartWindow::createGame()
     if (name.isEmpty())
         return;
     if (!isPlainGameName(name)) {
-        (new MessageWindow(QStringLiteral("Такое имя для игры не подходит!"), this))->show();
+        say(QStringLiteral("Такое имя для игры не подходит!"));
         return;
     }
     const QString path = saveFilePath(m_context.folder, name);
@@ -209,8 +211,17 @@ void StartWindow::loadGame()
     const QString selected = selectedIn(m_list1);
     if (selected.isEmpty())
         return;
+    const QString path = saveFilePath(m_context.folder, selected);
+    // A save this build cannot read would play as nonsense, and the next save would
+    // destroy what the right build could still read.
+    clsRC4 cipher;
+    const std::optional<SaveRecord> record = readSaveFile(path, cipher);
+    if (record && !record->isWrittenByGame()) {
+        say(QStringLiteral("Эту игру не удаётся прочитать: файл повреждён или записан другой версией игры."));
+        return;
+    }
     hide();
-    openGame(saveFilePath(m_context.folder, selected));
+    openGame(path);
 }
 
 void StartWindow::openGame(const QString& path)
@@ -219,4 +230,9 @@ void StartWindow::openGame(const QString& path)
     game->File = path;
     game->OpenGame();
     close();
+}
+
+void StartWindow::say(const QString& text)
+{
+    (new MessageWindow(text, this))->show();
 }

@@ -30,6 +30,7 @@ private:
     void createGame();
     void loadGame();
     void openGame(const QString& path);
+    void say(const QString& text);
     // The selected name of a list, empty when none; select picks the entry of that name.
     static QString selectedIn(const QListWidget* list);
     static void select(QListWidget* list, const QString& name);

@@ -22,6 +22,8 @@ namespace {
 
 const QString kSaved = QStringLiteral("Игра успешно сохранена.");
 const QString kRefusedName = QStringLiteral("Такое имя для игры не подходит!");
+const QString kUnreadable =
+    QStringLiteral("Эту игру не удаётся прочитать: файл повреждён или записан другой версией игры.");
 
 QByteArray randomBytes(qsizetype size, quint32 seed)
 {
@@ -159,7 +161,7 @@ void tst_BadInput::cleanup()
     deleteAllWindows();
 }
 
-enum class Opens { AsNew, AsSaved, AsTheBytesSay };
+enum class Opens { AsNew, AsSaved, Refused };
 
 void tst_BadInput::saveFiles_data()
 {
@@ -169,23 +171,25 @@ void tst_BadInput::saveFiles_data()
     const QByteArray save = enciphered(midCareer(), SaveKeys::saveKey());
     const auto asNew = int(Opens::AsNew);
     const auto asSaved = int(Opens::AsSaved);
-    const auto unread = int(Opens::AsTheBytesSay);
+    const auto refused = int(Opens::Refused);
     QTest::newRow("a save of this build") << save << false << asSaved;
     QTest::newRow("empty") << QByteArray() << false << asNew;
     QTest::newRow("1 byte") << randomBytes(1, 1) << false << asNew;
     QTest::newRow("6039 random bytes") << randomBytes(6039, 2) << false << asNew;
     QTest::newRow("a save cut by one byte") << save.chopped(1) << false << asNew;
-    QTest::newRow("6040 random bytes") << randomBytes(6040, 3) << false << unread;
-    QTest::newRow("6041 random bytes") << randomBytes(6041, 4) << false << unread;
+    QTest::newRow("6040 random bytes") << randomBytes(6040, 3) << false << refused;
+    QTest::newRow("6041 random bytes") << randomBytes(6041, 4) << false << refused;
     QTest::newRow("a save and one byte more") << save + randomBytes(1, 5) << false << asSaved;
-    QTest::newRow("a plain record") << midCareer().toBytes() << false << unread;
+    QTest::newRow("a plain record") << midCareer().toBytes() << false << refused;
     QTest::newRow("another key's record") << enciphered(midCareer(), QStringLiteral("another-key-1234!")) << false
-                                          << unread;
+                                          << refused;
     QTest::newRow("a save gone between the listing and the load") << save << true << asNew;
 }
 
 // The player loads the file from the start window and plays on; the file stays exactly
-// as it was until the player saves, and a save then holds what the game showed.
+// as it was until the player saves, and a save then holds what the game showed. A file
+// that holds a record no game wrote is not opened at all: the start window says so and
+// stays, and the file keeps every byte.
 void tst_BadInput::saveFiles()
 {
     QFETCH(QByteArray, bytes);
@@ -200,6 +204,14 @@ void tst_BadInput::saveFiles()
     if (vanishes)
         QVERIFY(QFile::remove(path));
     GameWindow* game = loadFromStart(start, QStringLiteral("Bad"));
+    if (Opens(opens) == Opens::Refused) {
+        QVERIFY(!game);
+        QCOMPARE(closeMessages(), QStringList({kUnreadable}));
+        QCOMPARE(openStartWindow(), start);
+        QCOMPARE(contents(path), bytes);
+        QCOMPARE(entriesOf(fixture.dir.path()), QStringList({QStringLiteral("Bad.kns")}));
+        return;
+    }
     QVERIFY(game);
     QCOMPARE(game->state().name(), QStringLiteral("Bad"));
     switch (Opens(opens)) {
@@ -209,7 +221,7 @@ void tst_BadInput::saveFiles()
     case Opens::AsSaved:
         QCOMPARE(shownState(game), opened(midCareer()));
         break;
-    case Opens::AsTheBytesSay:
+    case Opens::Refused:
         break;
     }
 
