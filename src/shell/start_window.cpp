@@ -6,6 +6,7 @@
 #include "controls/list_box.h"
 #include "controls/pump_events.h"
 #include "shell/game_context.h"
+#include "shell/game_lock.h"
 #include "shell/game_name.h"
 #include "shell/game_window.h"
 #include "shell/message_window.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -192,6 +194,9 @@ void StartWindow::createGame()
         return;
     }
     const QString path = saveFilePath(m_context.folder, name);
+    std::unique_ptr<GameLock> lock = claim(path);
+    if (!lock)
+        return;
     // Whatever the lists show: a game saved since the listing is not selected.
     if (!selectedIn(m_list2).isEmpty() || clsRC4::FileHasData(path)) {
         QMessageBox question(QMessageBox::NoIcon, QStringLiteral("Новая игра"),
@@ -203,7 +208,7 @@ void StartWindow::createGame()
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.close();
-    openGame(path);
+    openGame(path, std::move(lock));
 }
 
 void StartWindow::loadGame()
@@ -212,6 +217,9 @@ void StartWindow::loadGame()
     if (selected.isEmpty())
         return;
     const QString path = saveFilePath(m_context.folder, selected);
+    std::unique_ptr<GameLock> lock = claim(path);
+    if (!lock)
+        return;
     // A save this build cannot read would play as nonsense, and the next save would
     // destroy what the right build could still read.
     clsRC4 cipher;
@@ -221,13 +229,28 @@ void StartWindow::loadGame()
         return;
     }
     hide();
-    openGame(path);
+    openGame(path, std::move(lock));
 }
 
-void StartWindow::openGame(const QString& path)
+std::unique_ptr<GameLock> StartWindow::claim(const QString& path)
+{
+    if (QFileInfo(path).isDir()) {
+        say(QStringLiteral("Под этим именем в папке игры лежит папка, а не игра!"));
+        return nullptr;
+    }
+    auto lock = std::make_unique<GameLock>(path);
+    if (!lock->take()) {
+        say(QStringLiteral("Эта игра уже открыта в другой копии KERNOVA!"));
+        return nullptr;
+    }
+    return lock;
+}
+
+void StartWindow::openGame(const QString& path, std::unique_ptr<GameLock> lock)
 {
     auto* game = new GameWindow(m_context);
     game->File = path;
+    game->holdLock(std::move(lock));
     game->OpenGame();
     close();
 }

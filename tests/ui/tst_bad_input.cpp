@@ -263,12 +263,12 @@ void tst_BadInput::damagedContractCounter()
     QVERIFY2(contract.trimmed() == QStringLiteral("Задание не найдено."), qPrintable(contract));
     QVERIFY(control<Button>(game, QStringLiteral("cmdHackContract"))->Runing());
     QCOMPARE(game->state().lastMission(), lastMission);
-    QCOMPARE(entriesOf(fixture.dir.path()), QStringList({QStringLiteral("Bad.kns")}));
+    QCOMPARE(entriesOf(fixture.dir.path()), QStringList({QStringLiteral("Bad.kns"), QStringLiteral("Bad.kns.lock")}));
     keepPlaying(game);
 }
 
-// A folder is no game: it is not listed, a new game of its name opens but cannot be
-// saved over it, and the folder keeps what it holds.
+// A folder is no game: it is not listed, and a new game of its name is refused before
+// any game window opens; the folder keeps what it holds.
 void tst_BadInput::directoryNamedLikeASave()
 {
     GameFixture fixture;
@@ -278,16 +278,14 @@ void tst_BadInput::directoryNamedLikeASave()
 
     StartWindow* start = StartWindow::showFresh(fixture.context);
     QCOMPARE(listedGames(start), QStringList());
-    GameWindow* game = createFromStart(start, QStringLiteral("Папка"));
-    QVERIFY(game);
-    QCOMPARE(shownState(game), opened(std::nullopt));
-    keepPlaying(game);
-    const QString said = saveNow(game);
-    QVERIFY2(!said.isEmpty() && said != kSaved, qPrintable(said));
+    QVERIFY(!createFromStart(start, QStringLiteral("Папка")));
+    QCOMPARE(closeMessages(), QStringList({QStringLiteral("Под этим именем в папке игры лежит папка, а не игра!")}));
+    QCOMPARE(openStartWindow(), start);
     QVERIFY(QFileInfo(fixture.path(QStringLiteral("Папка.kns"))).isDir());
     QCOMPARE(contents(inside), QByteArray("kept"));
     QCOMPARE(entriesOf(fixture.path(QStringLiteral("Папка.kns"))), QStringList({QStringLiteral("keep.txt")}));
-    QCOMPARE(listedGames(leaveToStart(game)), QStringList());
+    QCOMPARE(entriesOf(fixture.dir.path()), QStringList({QStringLiteral("Папка.kns")}));
+    QCOMPARE(listedGames(start), QStringList());
 }
 
 void tst_BadInput::names_data()
@@ -641,7 +639,8 @@ void tst_BadInput::gameFolderNotWritable()
     const QString said = saveNow(game);
     if (saves) {
         QCOMPARE(said, kSaved);
-        QCOMPARE(entriesOf(fixture.context.folder), QStringList({QStringLiteral("Игрок.kns")}));
+        QCOMPARE(entriesOf(fixture.context.folder),
+                 QStringList({QStringLiteral("Игрок.kns"), QStringLiteral("Игрок.kns.lock")}));
         QVERIFY(loadFromStart(leaveToStart(game), QStringLiteral("Игрок")));
     } else {
         QVERIFY2(!said.isEmpty() && said != kSaved, qPrintable(said));

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 
 class tst_StartWindow : public QObject {
@@ -34,6 +35,8 @@ private slots:
     void listsKeepTheirSelection();
     void createAsksWheneverTheSaveHoldsData_data();
     void createAsksWheneverTheSaveHoldsData();
+    void anotherCopyHasTheGameOpen_data();
+    void anotherCopyHasTheGameOpen();
     void severalMatchesSelectTheLast_data();
     void severalMatchesSelectTheLast();
     void refusedNames_data();
@@ -409,6 +412,65 @@ void tst_StartWindow::createAsksWheneverTheSaveHoldsData()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+void tst_StartWindow::anotherCopyHasTheGameOpen_data()
+{
+    QTest::addColumn<bool>("create");
+    QTest::newRow("Загрузить") << false;
+    QTest::newRow("Создать") << true;
+}
+
+// While another copy of the game (here a process that holds the game's lock) has a game
+// open, this copy neither loads it nor empties it for a new game; once that copy has
+// crashed, the game opens here, and the lock it takes is released on leaving the game.
+void tst_StartWindow::anotherCopyHasTheGameOpen()
+{
+    QFETCH(bool, create);
+    GameFixture game;
+    const QString path = game.path(QStringLiteral("Хакер.kns"));
+    const QByteArray before = writeRealSave(path);
+    QCOMPARE(before.size(), 6040);
+    QProcess other;
+    other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    other.start(QStringLiteral(KERNOVA_LOCK_HOLDER), {path});
+    QVERIFY(other.waitForReadyRead(10000));
+    QCOMPARE(other.readLine().trimmed(), QByteArray("locked"));
+    // That copy has had the game open for an hour: an old lock is no stale lock.
+    QFile lockFile(path + QStringLiteral(".lock"));
+    QVERIFY(lockFile.open(QIODevice::ReadWrite));
+    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    lockFile.close();
+
+    StartWindow* window = start(game);
+    ModalPlayer player;
+    const GameWindow* opened =
+        create ? createFromStart(window, QStringLiteral("Хакер")) : loadFromStart(window, QStringLiteral("Хакер"));
+    QVERIFY(!opened);
+    QVERIFY(player.unexpected.isEmpty());
+    QCOMPARE(closeMessages(), QStringList({QStringLiteral("Эта игра уже открыта в другой копии KERNOVA!")}));
+    QCOMPARE(openStartWindow(), window);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+
+    other.kill();
+    QVERIFY(other.waitForFinished(10000));
+    QCOMPARE(other.exitStatus(), QProcess::CrashExit);
+    QVERIFY(QFile::exists(path + QStringLiteral(".lock")));
+    GameWindow* playing = loadFromStart(window, QStringLiteral("Хакер"));
+    QVERIFY(playing);
+    QCOMPARE(game.state.money(), QStringLiteral("2710$"));
+    other.start(QStringLiteral(KERNOVA_LOCK_HOLDER), {path});
+    QVERIFY(other.waitForReadyRead(10000));
+    QCOMPARE(other.readLine().trimmed(), QByteArray("refused"));
+    QVERIFY(other.waitForFinished(10000));
+
+    // Released as the player leaves, not only once the window is gone.
+    click(playing, QStringLiteral("cmdMainMenu"));
+    click(playing, QStringLiteral("cmdExit"));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
 }
 
 void tst_StartWindow::severalMatchesSelectTheLast_data()
