@@ -28,7 +28,9 @@ void tst_SaveFailureText::causesAPlayerMeets_data()
     QTest::newRow("a folder in the way") << EISDIR << QStringLiteral("На месте файла игры лежит папка.");
     QTest::newRow("a missing folder") << ENOENT << QStringLiteral("Папка игры не найдена.");
     QTest::newRow("a file where the folder should be") << ENOTDIR << QStringLiteral("Папка игры не найдена.");
+#ifdef EDQUOT
     QTest::newRow("quota") << EDQUOT << QStringLiteral("Превышена дисковая квота.");
+#endif
     QTest::newRow("input/output error") << EIO << QStringLiteral("Ошибка ввода-вывода.");
 }
 
