@@ -2,6 +2,7 @@
 // and as a save file on disk (readSaveFile deciphers it). The state a record gives must
 // survive being saved and loaded again unchanged, and the rules that read the loaded
 // texts (the clock, the daily settlement, the level and mood ladders) must take any of them.
+// A record the game opens must open again once the game has played on and saved it.
 #include "economy/ladder.h"
 #include "economy/settlement.h"
 #include "shell/player_state.h"
@@ -51,6 +52,15 @@ void playOneDay(PlayerState& state)
     Ladder::DownMe(state);
 }
 
+// `state` holds what `record` gave.
+void checkPlayedOnStillOpens(const SaveRecord& record, PlayerState& state)
+{
+    const bool opens = record.isWrittenByGame();
+    playOneDay(state);
+    if (opens && !SaveRecord::fromBytes(SaveRecord::fromState(state).toBytes()).isWrittenByGame())
+        std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -66,9 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
 
+    const SaveRecord plainRecord = SaveRecord::fromBytes(bytes);
     PlayerState plain;
-    SaveRecord::fromBytes(bytes).applyTo(plain);
+    plainRecord.applyTo(plain);
     checkReload(plain);
+    checkPlayedOnStillOpens(plainRecord, plain);
 
     QFile file(savePath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
@@ -83,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         PlayerState loaded;
         record->applyTo(loaded);
         checkReload(loaded);
-        playOneDay(loaded);
+        checkPlayedOnStillOpens(*record, loaded);
     }
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "missions/hack_panel.h"
 #include "shell/award_picture.h"
 #include "shell/dialog_tag.h"
+#include "shell/game_lock.h"
 #include "shell/main_menu_panel.h"
 #include "shell/message_window.h"
 #include "shell/rc4.h"
@@ -255,6 +256,11 @@ void GameWindow::OpenGame()
         state().resetProgress();
 }
 
+void GameWindow::holdLock(std::unique_ptr<GameLock> lock)
+{
+    m_lock = std::move(lock);
+}
+
 void GameWindow::saveGame()
 {
     const QString failure = writeSaveFile(File, SaveRecord::fromState(state()), cipher());
@@ -330,6 +336,7 @@ void GameWindow::unload()
     if (m_unloading)
         return;
     m_unloading = true;
+    m_lock.reset();
     const auto timers = findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
     for (QTimer* timer : timers)
         timer->stop();

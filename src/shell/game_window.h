@@ -7,8 +7,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 class Button;
 class clsRC4;
+class GameLock;
 class Panel;
 class QLabel;
 class StyledButton;
@@ -28,6 +31,9 @@ public:
 
     // Shows the window and the game of File.
     void OpenGame();
+    // The lock that keeps other copies of the program off File, held until the player
+    // leaves the game.
+    void holdLock(std::unique_ptr<GameLock> lock);
     void HideAllFrm();
     // A new, non-blocking message window owned by this window.
     void Msg(const QString& MessageText);
@@ -75,5 +81,6 @@ private:
     QList<Panel*> m_panels;
     CheatBuffer m_cheat;
     clsRC4* m_cipher = nullptr;
+    std::unique_ptr<GameLock> m_lock;
     bool m_unloading = false;
 };

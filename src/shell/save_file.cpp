@@ -1,6 +1,7 @@
 #include "shell/save_file.h"
 
 #include "shell/rc4.h"
+#include "shell/save_failure_text.h"
 #include "shell/save_keys.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,10 +79,8 @@ QString writeSaveFile(const QString& path, const SaveRecord& record, clsRC4& cip
     QByteArray bytes = record.toBytes();
     cipher.EncryptByte(bytes, SaveKeys::saveKey());
 
-    // The player reads the C library's own description of the failure, in the language
-    // of the system.
     const int error = replaceWhole(path, bytes);
-    const QString failure = error == 0 ? QString() : QString::fromLocal8Bit(std::strerror(error));
+    const QString failure = error == 0 ? QString() : saveFailureText(error);
     QCoreApplication::processEvents();
     cipher.Key(SaveKeys::dummyKey());
     return failure;

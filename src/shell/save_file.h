@@ -21,7 +21,7 @@ std::optional<SaveRecord> readSaveFile(const QString& path, clsRC4& cipher);
 // that is synced and then renamed over the old save, so a crash leaves either the old
 // save or the new one, never a plain record; a read-only save in a writable folder is
 // replaced too. Pending events run once afterwards. Returns an empty text on success,
-// otherwise the system's description of the failure (the C library's text for it).
+// otherwise the description of the failure (saveFailureText).
 QString writeSaveFile(const QString& path, const SaveRecord& record, clsRC4& cipher);
 
 // True when the file was removed.

@@ -1,8 +1,12 @@
 #include "shell/save_record.h"
 
+#include "economy/ladder.h"
+#include "economy/money.h"
 #include "shell/cp1251.h"
 
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,7 +64,34 @@ QString withoutOuterSpaces(const QString& text)
     return text.mid(first, last - first);
 }
 
+bool holdsOnlyFlags(const PlayerState::OwnedFlags& flags)
+{
+    return std::all_of(flags.begin(), flags.end(), [](qint16 flag) { return flag == 0 || flag == -1; });
+}
+
+// Padding included: the game pads with blanks, which are printable.
+bool holdsOnlyGameCharacters(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t code = c.unicode();
+        return (code >= 0x20 && code <= 0x7e) || (code >= 0x410 && code <= 0x44f) || code == 0x401 || code == 0x451;
+    });
+}
+
 }  // namespace
+
+bool SaveRecord::isWrittenByGame() const
+{
+    if (!holdsOnlyFlags(SoftOwned) || !holdsOnlyFlags(CompOwned))
+        return false;
+    for (const QString* text : {&Money, &Bank, &Level, &Mood, &Job, &DateTime}) {
+        if (!holdsOnlyGameCharacters(*text))
+            return false;
+    }
+    const QString money = withoutBlanksAndNuls(Money);
+    return money.endsWith(QLatin1Char('$')) && Money::ReadMoney(money) && Money::ReadBank(withoutBlanksAndNuls(Bank))
+        && Ladder::levelNumber(withoutOuterSpaces(Level));
+}
 
 QByteArray SaveRecord::toBytes() const
 {

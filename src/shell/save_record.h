@@ -32,6 +32,15 @@ struct SaveRecord {
     // Everything a save keeps: the flags, the six texts and the contract counter. During
     // a hire's wait the job is the one held before, as the rest of the state still is.
     static SaveRecord fromState(const PlayerState& state);
+    // Whether some game could have written this record: every flag 0 or -1, every text
+    // made only of characters the game's texts hold (printable ASCII and Russian
+    // letters, so no control byte and no byte of the code page's other signs), and the
+    // money, bank and level texts converting as the game reads them ("<number>$", a
+    // number, a level ending in its digit). A record deciphered under another key, or a
+    // damaged one, fails here; the contract counter and the date-time are not judged,
+    // the game copes with any of them.
+    bool isWrittenByGame() const;
+
     // Flags and contract counter first, then money, bank, job, date-time, mood and level.
     // Money and bank lose every space and NUL; the other texts lose leading and trailing
     // spaces only.

@@ -3,15 +3,21 @@
 #include "controls/button.h"
 #include "controls/centre_on_screen.h"
 #include "controls/colours.h"
+#include "controls/list_box.h"
 #include "controls/pump_events.h"
 #include "shell/game_context.h"
+#include "shell/game_lock.h"
 #include "shell/game_name.h"
 #include "shell/game_window.h"
 #include "shell/message_window.h"
+#include "shell/rc4.h"
+#include "shell/save_file.h"
+#include "shell/save_record.h"
 
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,8 +49,8 @@ StartWindow::StartWindow(GameContext& context)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       m_context(context),
-      m_list1(new QListWidget(this)),
-      m_list2(new QListWidget(this)),
+      m_list1(new ListBox(this)),
+      m_list2(new ListBox(this)),
       m_text1(new QLineEdit(this)),
       m_load(new Button(this)),
       m_new(new Button(this))
@@ -184,21 +190,25 @@ void StartWindow::createGame()
     if (name.isEmpty())
         return;
     if (!isPlainGameName(name)) {
-        (new MessageWindow(QStringLiteral("Такое имя для игры не подходит!"), this))->show();
+        say(QStringLiteral("Такое имя для игры не подходит!"));
         return;
     }
-    if (!selectedIn(m_list2).isEmpty()) {
+    const QString path = saveFilePath(m_context.folder, name);
+    std::unique_ptr<GameLock> lock = claim(path);
+    if (!lock)
+        return;
+    // Whatever the lists show: a game saved since the listing is not selected.
+    if (!selectedIn(m_list2).isEmpty() || clsRC4::FileHasData(path)) {
         QMessageBox question(QMessageBox::NoIcon, QStringLiteral("Новая игра"),
                              QStringLiteral("Заменить существующею игру?"), QMessageBox::Yes | QMessageBox::No, this);
         question.setObjectName(QStringLiteral("questionNewGame"));
         if (question.exec() != QMessageBox::Yes)
             return;
     }
-    const QString path = saveFilePath(m_context.folder, name);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.close();
-    openGame(path);
+    openGame(path, std::move(lock));
 }
 
 void StartWindow::loadGame()
@@ -206,14 +216,46 @@ void StartWindow::loadGame()
     const QString selected = selectedIn(m_list1);
     if (selected.isEmpty())
         return;
+    const QString path = saveFilePath(m_context.folder, selected);
+    std::unique_ptr<GameLock> lock = claim(path);
+    if (!lock)
+        return;
+    // A save this build cannot read would play as nonsense, and the next save would
+    // destroy what the right build could still read.
+    clsRC4 cipher;
+    const std::optional<SaveRecord> record = readSaveFile(path, cipher);
+    if (record && !record->isWrittenByGame()) {
+        say(QStringLiteral("Эту игру не удаётся прочитать: файл повреждён или записан другой версией игры."));
+        return;
+    }
     hide();
-    openGame(saveFilePath(m_context.folder, selected));
+    openGame(path, std::move(lock));
 }
 
-void StartWindow::openGame(const QString& path)
+std::unique_ptr<GameLock> StartWindow::claim(const QString& path)
+{
+    if (QFileInfo(path).isDir()) {
+        say(QStringLiteral("Под этим именем в папке игры лежит папка, а не игра!"));
+        return nullptr;
+    }
+    auto lock = std::make_unique<GameLock>(path);
+    if (!lock->take()) {
+        say(QStringLiteral("Эта игра уже открыта в другой копии KERNOVA!"));
+        return nullptr;
+    }
+    return lock;
+}
+
+void StartWindow::openGame(const QString& path, std::unique_ptr<GameLock> lock)
 {
     auto* game = new GameWindow(m_context);
     game->File = path;
+    game->holdLock(std::move(lock));
     game->OpenGame();
     close();
+}
+
+void StartWindow::say(const QString& text)
+{
+    (new MessageWindow(text, this))->show();
 }

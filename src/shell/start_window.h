@@ -2,8 +2,12 @@
 
 #include <QWidget>
 
+#include <memory>
+
 struct GameContext;
 class Button;
+class GameLock;
+class ListBox;
 class QLineEdit;
 class QListWidget;
 
@@ -28,14 +32,19 @@ private:
     void nameChanged(const QString& text);
     void createGame();
     void loadGame();
-    void openGame(const QString& path);
+    // The lock of the game at `path` when this copy may open it; otherwise the player is
+    // told why not (a folder of that name, or the game open in another copy) and gets
+    // nothing.
+    std::unique_ptr<GameLock> claim(const QString& path);
+    void openGame(const QString& path, std::unique_ptr<GameLock> lock);
+    void say(const QString& text);
     // The selected name of a list, empty when none; select picks the entry of that name.
     static QString selectedIn(const QListWidget* list);
     static void select(QListWidget* list, const QString& name);
 
     GameContext& m_context;
-    QListWidget* m_list1;
-    QListWidget* m_list2;
+    ListBox* m_list1;
+    ListBox* m_list2;
     QLineEdit* m_text1;
     Button* m_load;
     Button* m_new;

@@ -12,8 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
-#include <cstring>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -112,11 +110,14 @@ private slots:
     void savedBytesUnderTheGamesKey();
     void openingLeavesTheFileAsItWas_data();
     void openingLeavesTheFileAsItWas();
+    void onlyRecordsAGameWritesOpen_data();
+    void onlyRecordsAGameWritesOpen();
     void noRecordWithoutAFile();
     void longFileIsDecipheredInOnePass();
     void cipherEndsWithTheDummyKey();
     void eventsRunOnceTheSaveIsOnDisk();
     void saveAfterTheFileWasRemoved();
+    void saveWhereNoFileCanBeCreated_data();
     void saveWhereNoFileCanBeCreated();
     void saveOverAFolder();
     void saveWithPermissions_data();
@@ -261,6 +262,91 @@ void tst_SaveFile::openingLeavesTheFileAsItWas()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Вася.kns")});
 }
 
+void tst_SaveFile::onlyRecordsAGameWritesOpen_data()
+{
+    QTest::addColumn<QByteArray>("onDisk");
+    QTest::addColumn<bool>("opens");
+    const auto save = [](const PlayerState& state) {
+        return enciphered(SaveRecord::fromState(state).toBytes(), SaveKeys::saveKey());
+    };
+    const auto withText = [&save](void (PlayerState::*set)(const QString&), const QString& text) {
+        PlayerState state;
+        (state.*set)(text);
+        return save(state);
+    };
+    // A stream cipher: a bit flipped on disk is the same bit flipped in the record.
+    const auto flipped = [](QByteArray bytes, int offset, char bits) {
+        bytes[offset] = char(bytes.at(offset) ^ bits);
+        return bytes;
+    };
+
+    // Every save the game writes opens: a new game, the played game of the bytes above,
+    // every level, mood and job, and the extremes of the money texts.
+    QTest::newRow("new game") << save(PlayerState()) << true;
+    PlayerState played;
+    playGame(played);
+    QTest::newRow("played game") << save(played) << true;
+    PlayerState everything;
+    for (int position = 1; position <= 9; ++position) {
+        everything.setSoftOwned(position, true);
+        everything.setCompOwned(position, true);
+    }
+    QTest::newRow("everything owned") << save(everything) << true;
+    for (const char* level : {"Лузер - 1", "Advanced User - 2", "Advanced User - 3", "Programmer - 4",
+                              "Programmer - 5", "SysAdmin - 6", "SysAdmin - 7", "HACKER - 8"}) {
+        QTest::addRow("level %s", level) << withText(&PlayerState::setLevel, QString::fromUtf8(level)) << true;
+    }
+    for (const char* mood : {"Ваще круто!", "Классное", "Отличное", "Хорошее", "Неплохое", "Плохое", "Хуже некуда"})
+        QTest::addRow("mood %s", mood) << withText(&PlayerState::setMood, QString::fromUtf8(mood)) << true;
+    for (const char* job : {"3$ в день, слесарь", "15$ в день, компьют.", "30$ в день, програм.",
+                            "70$ в день, програм.", "~200$ в день, хакер"}) {
+        QTest::addRow("job %s", job) << withText(&PlayerState::setJob, QString::fromUtf8(job)) << true;
+    }
+    QTest::newRow("no money") << withText(&PlayerState::setMoney, QStringLiteral("0$")) << true;
+    QTest::newRow("most money") << withText(&PlayerState::setMoney, QStringLiteral("2147483647$")) << true;
+    QTest::newRow("debt") << withText(&PlayerState::setMoney, QStringLiteral("-10$")) << true;
+    QTest::newRow("most in the bank") << withText(&PlayerState::setBank, QStringLiteral("2147483647")) << true;
+    QTest::newRow("a hundred years on")
+        << withText(&PlayerState::setDateTime, QStringLiteral("00:00:00 01.01.107")) << true;
+
+    // What no game writes is refused.
+    const QByteArray newGame = save(PlayerState());
+    QByteArray noise(6040, '\0');
+    QRandomGenerator generator(11);
+    for (char& byte : noise)
+        byte = static_cast<char>(generator.bounded(256));
+    QTest::newRow("random bytes") << noise << false;
+    QTest::newRow("another key") << enciphered(SaveRecord::fromState(played).toBytes(), QStringLiteral("another-key-1234!"))
+                                 << false;
+    QTest::newRow("plain record") << SaveRecord::fromState(played).toBytes() << false;
+    QTest::newRow("a flag neither 0 nor -1") << flipped(newGame, 2, 0x01) << false;
+    QTest::newRow("the last flag's high byte") << flipped(newGame, 35, 0x40) << false;
+    QTest::newRow("a letter in the money") << flipped(newGame, 36, 0x40) << false;
+    QTest::newRow("money without its $") << flipped(newGame, 39, 0x04) << false;
+    QTest::newRow("a letter in the bank") << flipped(newGame, 1036, 0x40) << false;
+    QTest::newRow("a level without its digit") << flipped(newGame, 2044, 0x40) << false;
+    QTest::newRow("a NUL in the mood's padding") << flipped(newGame, 3999, 0x20) << false;
+    QTest::newRow("a control byte in the job") << flipped(newGame, 4036, 0x20) << false;
+    QTest::newRow("the undefined byte 0x98 in the job")
+        << withText(&PlayerState::setJob, QString(QChar(0x98))) << false;
+    QTest::newRow("an ellipsis in the date-time") << withText(&PlayerState::setDateTime, QStringLiteral("…")) << false;
+}
+
+// Opening reads the record whatever it holds; whether some game could have written it
+// decides whether the game opens it.
+void tst_SaveFile::onlyRecordsAGameWritesOpen()
+{
+    QFETCH(QByteArray, onDisk);
+    QFETCH(bool, opens);
+    QCOMPARE(onDisk.size(), 6040);
+    writeAll(m_path, onDisk);
+    clsRC4 cipher;
+    const std::optional<SaveRecord> record = readSaveFile(m_path, cipher);
+    QVERIFY(record);
+    QCOMPARE(record->isWrittenByGame(), opens);
+    QCOMPARE(readAll(m_path), onDisk);
+}
+
 void tst_SaveFile::noRecordWithoutAFile()
 {
     clsRC4 cipher;
@@ -323,16 +409,27 @@ void tst_SaveFile::saveAfterTheFileWasRemoved()
     QCOMPARE(QFileInfo(m_path).size(), 6040);
 }
 
+void tst_SaveFile::saveWhereNoFileCanBeCreated_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("a plain file for a folder") << QStringLiteral("plain file");
+    QTest::newRow("a folder that is gone") << QStringLiteral("gone");
+}
+
+// The player reads why in Russian, whatever the system's language.
 void tst_SaveFile::saveWhereNoFileCanBeCreated()
 {
-    const QString notAFolder = m_dir->filePath(QStringLiteral("plain file"));
-    writeAll(notAFolder, "x");
-    const QString path = notAFolder + QStringLiteral("/Вася.kns");
+    QFETCH(QString, folder);
+    const QString plainFile = m_dir->filePath(QStringLiteral("plain file"));
+    writeAll(plainFile, "x");
+    const QString path = m_dir->filePath(folder) + QStringLiteral("/Вася.kns");
     clsRC4 cipher;
     const QString failure = writeSaveFile(path, SaveRecord::fromState(PlayerState()), cipher);
-    QCOMPARE(failure, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+    QCOMPARE(failure, QStringLiteral("Папка игры не найдена."));
     QVERIFY(!QFileInfo::exists(path));
-    QCOMPARE(readAll(notAFolder), QByteArray("x"));
+    QCOMPARE(readAll(plainFile), QByteArray("x"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("plain file")});
 }
 
 void tst_SaveFile::saveOverAFolder()
@@ -340,7 +437,7 @@ void tst_SaveFile::saveOverAFolder()
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Вася.kns")));
     clsRC4 cipher;
     const QString failure = writeSaveFile(m_path, SaveRecord::fromState(PlayerState()), cipher);
-    QCOMPARE(failure, QString::fromLocal8Bit(std::strerror(EISDIR)));
+    QCOMPARE(failure, QStringLiteral("На месте файла игры лежит папка."));
     QVERIFY(QFileInfo(m_path).isDir());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("Вася.kns")});
@@ -351,7 +448,7 @@ void tst_SaveFile::saveWithPermissions_data()
     QTest::addColumn<bool>("folderWritable");
     QTest::addColumn<QString>("failure");
     QTest::newRow("read-only save in a writable folder") << true << QString();
-    QTest::newRow("folder not writable") << false << QString::fromLocal8Bit(std::strerror(EACCES));
+    QTest::newRow("folder not writable") << false << QStringLiteral("Нет прав на запись в папку игры.");
 }
 
 // A save replaces the old file whole, also a read-only one, as long as the folder takes

@@ -22,6 +22,8 @@ namespace {
 
 const QString kSaved = QStringLiteral("Игра успешно сохранена.");
 const QString kRefusedName = QStringLiteral("Такое имя для игры не подходит!");
+const QString kUnreadable =
+    QStringLiteral("Эту игру не удаётся прочитать: файл повреждён или записан другой версией игры.");
 
 QByteArray randomBytes(qsizetype size, quint32 seed)
 {
@@ -159,7 +161,7 @@ void tst_BadInput::cleanup()
     deleteAllWindows();
 }
 
-enum class Opens { AsNew, AsSaved, AsTheBytesSay };
+enum class Opens { AsNew, AsSaved, Refused };
 
 void tst_BadInput::saveFiles_data()
 {
@@ -169,23 +171,25 @@ void tst_BadInput::saveFiles_data()
     const QByteArray save = enciphered(midCareer(), SaveKeys::saveKey());
     const auto asNew = int(Opens::AsNew);
     const auto asSaved = int(Opens::AsSaved);
-    const auto unread = int(Opens::AsTheBytesSay);
+    const auto refused = int(Opens::Refused);
     QTest::newRow("a save of this build") << save << false << asSaved;
     QTest::newRow("empty") << QByteArray() << false << asNew;
     QTest::newRow("1 byte") << randomBytes(1, 1) << false << asNew;
     QTest::newRow("6039 random bytes") << randomBytes(6039, 2) << false << asNew;
     QTest::newRow("a save cut by one byte") << save.chopped(1) << false << asNew;
-    QTest::newRow("6040 random bytes") << randomBytes(6040, 3) << false << unread;
-    QTest::newRow("6041 random bytes") << randomBytes(6041, 4) << false << unread;
+    QTest::newRow("6040 random bytes") << randomBytes(6040, 3) << false << refused;
+    QTest::newRow("6041 random bytes") << randomBytes(6041, 4) << false << refused;
     QTest::newRow("a save and one byte more") << save + randomBytes(1, 5) << false << asSaved;
-    QTest::newRow("a plain record") << midCareer().toBytes() << false << unread;
+    QTest::newRow("a plain record") << midCareer().toBytes() << false << refused;
     QTest::newRow("another key's record") << enciphered(midCareer(), QStringLiteral("another-key-1234!")) << false
-                                          << unread;
+                                          << refused;
     QTest::newRow("a save gone between the listing and the load") << save << true << asNew;
 }
 
 // The player loads the file from the start window and plays on; the file stays exactly
-// as it was until the player saves, and a save then holds what the game showed.
+// as it was until the player saves, and a save then holds what the game showed. A file
+// that holds a record no game wrote is not opened at all: the start window says so and
+// stays, and the file keeps every byte.
 void tst_BadInput::saveFiles()
 {
     QFETCH(QByteArray, bytes);
@@ -200,6 +204,14 @@ void tst_BadInput::saveFiles()
     if (vanishes)
         QVERIFY(QFile::remove(path));
     GameWindow* game = loadFromStart(start, QStringLiteral("Bad"));
+    if (Opens(opens) == Opens::Refused) {
+        QVERIFY(!game);
+        QCOMPARE(closeMessages(), QStringList({kUnreadable}));
+        QCOMPARE(openStartWindow(), start);
+        QCOMPARE(contents(path), bytes);
+        QCOMPARE(entriesOf(fixture.dir.path()), QStringList({QStringLiteral("Bad.kns")}));
+        return;
+    }
     QVERIFY(game);
     QCOMPARE(game->state().name(), QStringLiteral("Bad"));
     switch (Opens(opens)) {
@@ -209,7 +221,7 @@ void tst_BadInput::saveFiles()
     case Opens::AsSaved:
         QCOMPARE(shownState(game), opened(midCareer()));
         break;
-    case Opens::AsTheBytesSay:
+    case Opens::Refused:
         break;
     }
 
@@ -251,12 +263,12 @@ void tst_BadInput::damagedContractCounter()
     QVERIFY2(contract.trimmed() == QStringLiteral("Задание не найдено."), qPrintable(contract));
     QVERIFY(control<Button>(game, QStringLiteral("cmdHackContract"))->Runing());
     QCOMPARE(game->state().lastMission(), lastMission);
-    QCOMPARE(entriesOf(fixture.dir.path()), QStringList({QStringLiteral("Bad.kns")}));
+    QCOMPARE(entriesOf(fixture.dir.path()), QStringList({QStringLiteral("Bad.kns"), QStringLiteral("Bad.kns.lock")}));
     keepPlaying(game);
 }
 
-// A folder is no game: it is not listed, a new game of its name opens but cannot be
-// saved over it, and the folder keeps what it holds.
+// A folder is no game: it is not listed, and a new game of its name is refused before
+// any game window opens; the folder keeps what it holds.
 void tst_BadInput::directoryNamedLikeASave()
 {
     GameFixture fixture;
@@ -266,16 +278,14 @@ void tst_BadInput::directoryNamedLikeASave()
 
     StartWindow* start = StartWindow::showFresh(fixture.context);
     QCOMPARE(listedGames(start), QStringList());
-    GameWindow* game = createFromStart(start, QStringLiteral("Папка"));
-    QVERIFY(game);
-    QCOMPARE(shownState(game), opened(std::nullopt));
-    keepPlaying(game);
-    const QString said = saveNow(game);
-    QVERIFY2(!said.isEmpty() && said != kSaved, qPrintable(said));
+    QVERIFY(!createFromStart(start, QStringLiteral("Папка")));
+    QCOMPARE(closeMessages(), QStringList({QStringLiteral("Под этим именем в папке игры лежит папка, а не игра!")}));
+    QCOMPARE(openStartWindow(), start);
     QVERIFY(QFileInfo(fixture.path(QStringLiteral("Папка.kns"))).isDir());
     QCOMPARE(contents(inside), QByteArray("kept"));
     QCOMPARE(entriesOf(fixture.path(QStringLiteral("Папка.kns"))), QStringList({QStringLiteral("keep.txt")}));
-    QCOMPARE(listedGames(leaveToStart(game)), QStringList());
+    QCOMPARE(entriesOf(fixture.dir.path()), QStringList({QStringLiteral("Папка.kns")}));
+    QCOMPARE(listedGames(start), QStringList());
 }
 
 void tst_BadInput::names_data()
@@ -627,7 +637,8 @@ void tst_BadInput::gameFolderNotWritable()
     const QString said = saveNow(game);
     if (saves) {
         QCOMPARE(said, kSaved);
-        QCOMPARE(entriesOf(fixture.context.folder), QStringList({QStringLiteral("Игрок.kns")}));
+        QCOMPARE(entriesOf(fixture.context.folder),
+                 QStringList({QStringLiteral("Игрок.kns"), QStringLiteral("Игрок.kns.lock")}));
         QVERIFY(loadFromStart(leaveToStart(game), QStringLiteral("Игрок")));
     } else {
         QVERIFY2(!said.isEmpty() && said != kSaved, qPrintable(said));

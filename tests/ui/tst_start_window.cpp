@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 
 class tst_StartWindow : public QObject {
@@ -30,6 +31,12 @@ private slots:
     void replacingAsks();
     void createOnAnExistingName_data();
     void createOnAnExistingName();
+    void listsKeepTheirSelection_data();
+    void listsKeepTheirSelection();
+    void createAsksWheneverTheSaveHoldsData_data();
+    void createAsksWheneverTheSaveHoldsData();
+    void anotherCopyHasTheGameOpen_data();
+    void anotherCopyHasTheGameOpen();
     void severalMatchesSelectTheLast_data();
     void severalMatchesSelectTheLast();
     void refusedNames_data();
@@ -48,6 +55,57 @@ private:
     static StartWindow* start(GameFixture& game);
     static QStringList entries(const QListWidget* list);
 };
+
+namespace {
+
+// What a player's hand does to a list box; Beside clicks the blank area under the
+// entries, OtherEntry clicks the entry after the selected one.
+enum class ListGesture { Beside, CtrlClick, CtrlSpace, OtherEntry };
+
+void play(QListWidget* list, ListGesture gesture)
+{
+    QWidget* viewport = list->viewport();
+    const QListWidgetItem* selected = list->selectedItems().value(0);
+    QVERIFY(selected);
+    switch (gesture) {
+    case ListGesture::Beside: {
+        const QRect last = list->visualItemRect(list->item(list->count() - 1));
+        QVERIFY(last.bottom() + 10 < viewport->height());
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(last.center().x(), viewport->height() - 5));
+        break;
+    }
+    case ListGesture::CtrlClick:
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(selected).center());
+        break;
+    case ListGesture::CtrlSpace:
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        break;
+    case ListGesture::OtherEntry: {
+        const QListWidgetItem* other = list->item((list->row(selected) + 1) % list->count());
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, list->visualItemRect(other).center());
+        break;
+    }
+    }
+}
+
+// A real save of a game in the middle of its career, as "Сохранить игру" writes it.
+QByteArray writeRealSave(const QString& path)
+{
+    PlayerState played;
+    played.setMoney(QStringLiteral("2710$"));
+    played.setSoftOwned(1, true);
+    played.setLastMission(103);
+    clsRC4 cipher;
+    if (!writeSaveFile(path, SaveRecord::fromState(played), cipher).isEmpty())
+        return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(ListGesture)
 
 void tst_StartWindow::initTestCase()
 {
@@ -250,6 +308,169 @@ void tst_StartWindow::createOnAnExistingName()
         QCOMPARE(game.state.lastMission(), 0);
     }
     QCOMPARE(QFileInfo(game.path(QStringLiteral("Other.kns"))).size(), 10);
+}
+
+void tst_StartWindow::listsKeepTheirSelection_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<ListGesture>("gesture");
+    QTest::addColumn<QString>("selected");
+    for (const char* list : {"List1", "List2"}) {
+        QTest::addRow("%s, click beside the entries", list) << list << ListGesture::Beside << "Mazafaka";
+        QTest::addRow("%s, Ctrl+click on the selected entry", list) << list << ListGesture::CtrlClick << "Mazafaka";
+        QTest::addRow("%s, Ctrl+Space", list) << list << ListGesture::CtrlSpace << "Mazafaka";
+        QTest::addRow("%s, click on another entry", list) << list << ListGesture::OtherEntry << "Zeta";
+    }
+}
+
+// A classic list box: the player moves the selection, never takes it away, so
+// "Загрузить" always has a game to load.
+void tst_StartWindow::listsKeepTheirSelection()
+{
+    QFETCH(QString, list);
+    QFETCH(ListGesture, gesture);
+    QFETCH(QString, selected);
+    GameFixture game;
+    touch(game, QStringLiteral("Mazafaka.kns"));
+    touch(game, QStringLiteral("Zeta.kns"));
+    StartWindow* window = start(game);
+    auto* box = window->findChild<QListWidget*>(list);
+    QCOMPARE(box->selectedItems().value(0) ? box->selectedItems().first()->text() : QString(),
+             QStringLiteral("Mazafaka"));
+
+    play(box, gesture);
+    QCOMPARE(box->selectedItems().size(), 1);
+    QCOMPARE(box->selectedItems().first()->text(), selected);
+    if (list == QLatin1String("List1")) {
+        window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+        QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), 1);
+        QCOMPARE(game.state.name(), selected);
+    }
+}
+
+void tst_StartWindow::createAsksWheneverTheSaveHoldsData_data()
+{
+    QTest::addColumn<QByteArray>("gestures");  // the List2 gestures played, in order
+    QTest::addColumn<bool>("savedAfterListing");
+    QTest::addColumn<bool>("holdsData");
+    QTest::addColumn<bool>("asked");
+    const auto gestures = [](std::initializer_list<ListGesture> list) {
+        QByteArray played;
+        for (ListGesture gesture : list)
+            played.append(char(gesture));
+        return played;
+    };
+    QTest::newRow("preselected, click beside the entries") << gestures({ListGesture::Beside}) << false << true << true;
+    QTest::newRow("preselected, Ctrl+click") << gestures({ListGesture::CtrlClick}) << false << true << true;
+    QTest::newRow("preselected, Ctrl+Space") << gestures({ListGesture::CtrlSpace}) << false << true << true;
+    QTest::newRow("another entry clicked, then beside")
+        << gestures({ListGesture::OtherEntry, ListGesture::Beside}) << false << true << true;
+    QTest::newRow("saved by another copy after the listing") << QByteArray() << true << true << true;
+    QTest::newRow("an empty file made after the listing") << QByteArray() << true << false << false;
+}
+
+// "Создать" asks before emptying a save that holds a game, whatever the lists show, and
+// "Нет" leaves it byte for byte.
+void tst_StartWindow::createAsksWheneverTheSaveHoldsData()
+{
+    QFETCH(QByteArray, gestures);
+    QFETCH(bool, savedAfterListing);
+    QFETCH(bool, holdsData);
+    QFETCH(bool, asked);
+    GameFixture game;
+    const QString path = game.path(QStringLiteral("Mazafaka.kns"));
+    touch(game, QStringLiteral("Zeta.kns"));
+    QByteArray before;
+    if (!savedAfterListing) {
+        before = writeRealSave(path);
+        QCOMPARE(before.size(), 6040);
+    }
+    StartWindow* window = start(game);
+    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    for (const char gesture : gestures)
+        play(list2, ListGesture(gesture));
+    if (savedAfterListing) {
+        if (holdsData)
+            before = writeRealSave(path);
+        else
+            touch(game, QStringLiteral("Mazafaka.kns"));
+        QVERIFY(list2->selectedItems().isEmpty());
+    }
+
+    QStringList questions;
+    ModalPlayer player;
+    player.whenever(QStringLiteral("questionNewGame"), [&questions](QWidget* modal) {
+        auto* box = static_cast<QMessageBox*>(modal);
+        questions << box->text();
+        box->button(QMessageBox::No)->click();
+    });
+    window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(questions, asked ? QStringList({QStringLiteral("Заменить существующею игру?")}) : QStringList());
+    QVERIFY(player.unexpected.isEmpty());
+    QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), asked ? 0 : 1);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+void tst_StartWindow::anotherCopyHasTheGameOpen_data()
+{
+    QTest::addColumn<bool>("create");
+    QTest::newRow("Загрузить") << false;
+    QTest::newRow("Создать") << true;
+}
+
+// While another copy of the game (here a process that holds the game's lock) has a game
+// open, this copy neither loads it nor empties it for a new game; once that copy has
+// crashed, the game opens here, and the lock it takes is released on leaving the game.
+void tst_StartWindow::anotherCopyHasTheGameOpen()
+{
+    QFETCH(bool, create);
+    GameFixture game;
+    const QString path = game.path(QStringLiteral("Хакер.kns"));
+    const QByteArray before = writeRealSave(path);
+    QCOMPARE(before.size(), 6040);
+    QProcess other;
+    other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    other.start(QStringLiteral(KERNOVA_LOCK_HOLDER), {path});
+    QVERIFY(other.waitForReadyRead(10000));
+    QCOMPARE(other.readLine().trimmed(), QByteArray("locked"));
+    // That copy has had the game open for an hour: an old lock is no stale lock.
+    QFile lockFile(path + QStringLiteral(".lock"));
+    QVERIFY(lockFile.open(QIODevice::ReadWrite));
+    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    lockFile.close();
+
+    StartWindow* window = start(game);
+    ModalPlayer player;
+    const GameWindow* opened =
+        create ? createFromStart(window, QStringLiteral("Хакер")) : loadFromStart(window, QStringLiteral("Хакер"));
+    QVERIFY(!opened);
+    QVERIFY(player.unexpected.isEmpty());
+    QCOMPARE(closeMessages(), QStringList({QStringLiteral("Эта игра уже открыта в другой копии KERNOVA!")}));
+    QCOMPARE(openStartWindow(), window);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+
+    other.kill();
+    QVERIFY(other.waitForFinished(10000));
+    QCOMPARE(other.exitStatus(), QProcess::CrashExit);
+    QVERIFY(QFile::exists(path + QStringLiteral(".lock")));
+    GameWindow* playing = loadFromStart(window, QStringLiteral("Хакер"));
+    QVERIFY(playing);
+    QCOMPARE(game.state.money(), QStringLiteral("2710$"));
+    other.start(QStringLiteral(KERNOVA_LOCK_HOLDER), {path});
+    QVERIFY(other.waitForReadyRead(10000));
+    QCOMPARE(other.readLine().trimmed(), QByteArray("refused"));
+    QVERIFY(other.waitForFinished(10000));
+
+    // Released as the player leaves, not only once the window is gone.
+    click(playing, QStringLiteral("cmdMainMenu"));
+    click(playing, QStringLiteral("cmdExit"));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
 }
 
 void tst_StartWindow::severalMatchesSelectTheLast_data()
