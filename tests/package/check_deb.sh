@@ -211,8 +211,10 @@ section() { awk -v name="$1" '/^\.SH / { inside = ($0 == ".SH " name) ; next } i
 home="$work/home"
 data="$work/data"
 mkdir -p "$home" "$data"
-folder="$(env -i HOME="$home" "$folder_probe" "$(dirname "${binary#"$root"}")")"
-folder_with_data="$(env -i HOME="$home" XDG_DATA_HOME="$data" "$folder_probe" "$(dirname "${binary#"$root"}")")"
+program_folder="$(dirname "${binary#"$root"}")"
+folder="$(env -i HOME="$home" "$folder_probe" "$program_folder")"
+folder_with_data="$(env -i HOME="$home" XDG_DATA_HOME="$data" "$folder_probe" "$program_folder")"
+[ "$folder" != "$program_folder" ] || fail "the installed game would keep its games among the system's programs in $program_folder"
 [ "$folder_with_data" != "$folder" ] || fail "the game's folder does not follow XDG_DATA_HOME"
 # The paths a section names in italics (.I, or the first word of .IR), ~ and
 # $XDG_DATA_HOME as the probe had them.
