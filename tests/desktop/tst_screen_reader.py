@@ -108,7 +108,6 @@ def training_keeps_the_panel_busy(session):
     since = len(session.events)
     ds.press(job)
     session.wait_available(other, False, since)
-    since = len(session.events)
     message = session.wait_node(role=pyatspi.ROLE_DIALOG, name="Внимание")
     check(ds.find(message, role=pyatspi.ROLE_LABEL, name="Вы стали компьютерщиком!") is not None,
           "no message announces the new job")
