@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     CoarseTickSource ticks;
     TimeOfDayRandom random;
     GameContext context;
-    context.folder = resolveGameFolder(QApplication::applicationDirPath(), playerDataFolder(), systemProgramFolders());
+    context.folder = gameFolderFor(QApplication::applicationDirPath());
     context.state = &state;
     context.ticks = &ticks;
     context.random = &random;

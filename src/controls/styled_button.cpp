@@ -7,6 +7,7 @@
 #include "controls/styled_button_accessible.h"
 #include "controls/twips.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,7 +66,16 @@ void StyledButton::setCaption(const QString& text)
 
 void StyledButton::setRuning(bool armed)
 {
+    const bool changed = armed != m_armed;
     m_armed = armed;
+    if (changed) {
+        // A disarmed button reads as disabled on the accessibility bus; screen readers keep
+        // the states they were told, so they must hear of the change.
+        QAccessible::State disabled;
+        disabled.disabled = true;
+        QAccessibleStateChangeEvent event(this, disabled);
+        QAccessible::updateAccessibility(&event);
+    }
     // Tab passes over a button that is not armed, as a click would do nothing there.
     setFocusPolicy(armed ? Qt::TabFocus : Qt::NoFocus);
     if (armed)

@@ -50,3 +50,8 @@ QString resolveGameFolder(const QString& programFolder, const QString& userDataF
         return userDataFolder;
     return programFolder;
 }
+
+QString gameFolderFor(const QString& programFolder)
+{
+    return resolveGameFolder(programFolder, playerDataFolder(), systemProgramFolders());
+}

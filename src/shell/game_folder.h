@@ -13,6 +13,11 @@
 QString resolveGameFolder(const QString& programFolder, const QString& userDataFolder,
                           const QStringList& installFolders = {});
 
+// The folder of the game whose program lies in `programFolder`, on this system and for
+// this player: resolveGameFolder with the player's data folder and the system's program
+// folders.
+QString gameFolderFor(const QString& programFolder);
+
 // The folders a system-wide install puts the program in: the games folder below the
 // install prefix, and /usr/games, where the Debian package puts it.
 QStringList systemProgramFolders();

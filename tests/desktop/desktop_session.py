@@ -22,12 +22,12 @@ and runs its body through run_skippable(); CMake registers every such script.
 
 The session:   start(), stop(), display, env, folder, game (the process), events,
                app(), windows(), find(), find_all(), wait_node(), wait_gone(), wait(),
-               wait_event(), pump(), focus(), type_text(), press_key(),
+               wait_event(), wait_available(), pump(), focus(), type_text(), press_key(),
                run() (a program on the desktop), screenshot().
 Checks:        check(), Failure.
 Nodes:         find(), find_all(), walk(), role_of(), name_of(), description_of(),
-               text_of(), value_of(), has_state(), children_of(), press(), set_text(),
-               describe(), dump().
+               text_of(), value_of(), has_state(), is_available(), same_node(),
+               children_of(), press(), set_text(), describe(), dump().
 """
 
 import importlib.util
@@ -58,6 +58,8 @@ DEFAULT_EVENTS = (
     "object:value-changed",
     "object:state-changed:focused",
     "object:state-changed:showing",
+    "object:state-changed:enabled",
+    "object:state-changed:sensitive",
     "window:activate",
 )
 
@@ -172,6 +174,20 @@ def value_of(node):
 
 def has_state(node, state):
     return node.getState().contains(state)
+
+
+def is_available(node):
+    """True when a screen reader would offer the node for use: enabled and sensitive."""
+    import pyatspi
+    return has_state(node, pyatspi.STATE_ENABLED) and has_state(node, pyatspi.STATE_SENSITIVE)
+
+
+def same_node(a, b):
+    """True when both stand for the same object of the same program on the bus."""
+    try:
+        return a.path == b.path and a.app.bus_name == b.app.bus_name
+    except Exception:
+        return False
 
 
 def children_of(node):
@@ -608,6 +624,20 @@ class DesktopSession:
                     return event
             return None
         return self.wait(heard, what, timeout)
+
+    def wait_available(self, node, available, since=0, timeout=DEFAULT_TIMEOUT):
+        """Waits until `node` has been announced, from event index `since` on, as becoming
+        enabled and sensitive (`available` true) or neither, and reads so when asked.
+
+        A screen reader keeps the states it has been told and updates them only from
+        these announcements; asking afresh alone would miss a change never announced."""
+        value = 1 if available else 0
+        for state in ("enabled", "sensitive"):
+            self.wait_event(lambda event: event.type == f"object:state-changed:{state}" and event.detail1 == value
+                            and same_node(event.source, node),
+                            f"{describe(node)} to be announced {'' if available else 'not '}{state}", since, timeout)
+        self.wait(lambda: is_available(node) == available,
+                  f"{describe(node)} to read as {'' if available else 'not '}enabled and sensitive", timeout)
 
     # Typing through the bus, as an on-screen keyboard does: the registry turns these
     # requests into key events for the window that has the keyboard focus.

@@ -2,8 +2,9 @@
 display (xdotool, through the XTEST extension) into the game window that has the input
 focus, and the mouse is never touched. From the start window it creates a new game, takes
 the first job on the training panel, closes the message that announces it, and puts money
-in the bank. The accessibility bus only watches: it tells where the focus went after each
-key and reads the outcome in the status area and on the bank panel.
+in the bank with the keypad's Enter. The accessibility bus only watches: it tells where
+the focus went after each key and reads the outcome in the status area and on the bank
+panel.
 
 Usage: tst_keyboard_only.py KERNOVA_BINARY
 Set KERNOVA_DESKTOP_SHOTS to a folder to keep a screenshot of each step (needs ImageMagick).
@@ -132,7 +133,8 @@ def deposit(session, keys):
     keys.move_to("Положить деньги", key="shift+Tab")
     before = money(session)
     keys.shot("deposit")
-    keys.press("space")
+    # The keypad's Enter, which reaches the game as Enter with the keypad modifier.
+    keys.press("KP_Enter")
     session.wait(lambda: ds.name_of(balance) == "Счет: 40", "the balance to read 40")
     check(money(session) in (before - 40, before - 40 + 15), f"the deposit took {before - money(session)}$")
     keys.shot("deposited")

@@ -1,8 +1,10 @@
 """A screen reader plays the real game: everything it reads and does goes over the
 accessibility bus. It reads the start window and every status value of a new game,
-hears money and the bank balance change after a deposit, reads a message, leaves the game, opens a
-saved one far enough along for contracts, reads the contract, and in the console types
-a command and reads the reply.
+hears the pause take the navigation buttons out of use and give them back, hears money
+and the bank balance change after a deposit, hears the training panel's buttons out of
+use while a training is paid for, reads a message, leaves the game, opens a saved one
+far enough along for contracts, reads the contract, and in the console types a command
+and reads the reply.
 
 Usage: tst_screen_reader.py KERNOVA_BINARY (KERNOVA_DESKTOP_SAVE names the program
 that writes the saved game).
@@ -63,6 +65,55 @@ def status_of_a_new_game(session):
     check(ds.name_of(date) in ("Сегодня: 01.01.07", "Сегодня: 01.07.07"), f"the date reads {ds.name_of(date)!r}")
     session.wait_event(name_changed_to("Сегодня: 01.07.07"), "the date to be announced")
     check(ds.name_of(date) == "Сегодня: 01.07.07", f"the date reads {ds.name_of(date)!r} after the tick")
+
+
+NAVIGATION = ("В банк", "В магазин софта и железа", "Рабочий стол", "Обучиться", "Развлечения", "Хакинг",
+              "Главное меню KERNOVA")
+MAIN_MENU = ("Сохранить игру", "Выйти из игры", "Удалить игру")
+
+
+def pause_and_resume(session):
+    """The pause takes the navigation row out of use and gives it back; the main menu's own
+    buttons stay usable throughout."""
+    import pyatspi
+    navigation = [session.wait_node(role=pyatspi.ROLE_PUSH_BUTTON, name=name, showing=True) for name in NAVIGATION]
+    for button in navigation:
+        check(ds.is_available(button), f"{ds.describe(button)} reads as not usable in a running game")
+
+    since = len(session.events)
+    ds.press(session.wait_node(role=pyatspi.ROLE_PUSH_BUTTON, name="Пауза", showing=True))
+    resume = session.wait_node(role=pyatspi.ROLE_PUSH_BUTTON, name="Снять с паузы", showing=True)
+    for button in navigation:
+        session.wait_available(button, False, since)
+    for button in [resume] + [session.find(role=pyatspi.ROLE_PUSH_BUTTON, name=name) for name in MAIN_MENU]:
+        check(button is not None and ds.is_available(button),
+              f"{ds.describe(button)} of the main menu reads as not usable during the pause")
+
+    since = len(session.events)
+    ds.press(resume)
+    session.wait_node(role=pyatspi.ROLE_PUSH_BUTTON, name="Пауза", showing=True)
+    for button in navigation:
+        session.wait_available(button, True, since)
+
+
+def training_keeps_the_panel_busy(session):
+    """While a training is paid for, the training panel's buttons are out of use, and back
+    once the new job is announced."""
+    import pyatspi
+    ds.press(session.wait_node(role=pyatspi.ROLE_PUSH_BUTTON, name="Обучиться"))
+    job = session.wait_node(role=pyatspi.ROLE_PUSH_BUTTON, name="Стать компьютерщиком(15$), треб. 10$", showing=True)
+    other = session.wait_node(role=pyatspi.ROLE_PUSH_BUTTON, name="Стать программистом (30$), треб. 50$",
+                              showing=True)
+    check(ds.is_available(other), f"{ds.describe(other)} reads as not usable before the training")
+    since = len(session.events)
+    ds.press(job)
+    session.wait_available(other, False, since)
+    message = session.wait_node(role=pyatspi.ROLE_DIALOG, name="Внимание")
+    check(ds.find(message, role=pyatspi.ROLE_LABEL, name="Вы стали компьютерщиком!") is not None,
+          "no message announces the new job")
+    session.wait_available(other, True, since)
+    ds.press(ds.find(message, role=pyatspi.ROLE_PUSH_BUTTON, name="Закрыть"))
+    session.wait_gone(role=pyatspi.ROLE_DIALOG, name="Внимание")
 
 
 def deposit(session):
@@ -138,7 +189,9 @@ def main():
     with ds.DesktopSession(sys.argv[1], before_game=write_saved_game) as session:
         start_window(session)
         status_of_a_new_game(session)
+        pause_and_resume(session)
         deposit(session)
+        training_keeps_the_panel_busy(session)
         message_window(session)
         open_saved_game(session)
         contract_and_console(session)

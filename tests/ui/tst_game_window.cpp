@@ -310,22 +310,26 @@ void tst_GameWindow::twoMessagesAtOnce()
 void tst_GameWindow::enterAndEscapeCloseAMessage_data()
 {
     QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("enter") << int(Qt::Key_Return) << true;
-    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << true;
-    QTest::newRow("escape") << int(Qt::Key_Escape) << true;
-    QTest::newRow("space") << int(Qt::Key_Space) << false;
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("enter") << int(Qt::Key_Return) << none << true;
+    // The keypad's Enter is Key_Enter with the keypad modifier set, as a keyboard sends it.
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << none << true;
+    QTest::newRow("space") << int(Qt::Key_Space) << none << false;
 }
 
 void tst_GameWindow::enterAndEscapeCloseAMessage()
 {
     QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, closes);
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
     game->Msg(QStringLiteral("Внимание!"));
     MessageWindow* message = windowsNamed<MessageWindow>(QStringLiteral("frmMsg")).first();
-    QTest::keyClick(message, Qt::Key(key));
+    QTest::keyClick(message, Qt::Key(key), modifiers);
     QCOMPARE(message->isVisible(), !closes);
 }
 

@@ -29,13 +29,19 @@ namespace {
 
 enum class Setup { Start, MainMenu, Bank, Guess, Shop, Lessons, Paused, Message, Input, BrowserPanda, Console };
 
+// Key_Enter comes only from the keypad, and the keypad sets its modifier on every key.
+Qt::KeyboardModifiers sentWith(int key, Qt::KeyboardModifiers modifiers)
+{
+    return key == Qt::Key_Enter ? modifiers | Qt::KeypadModifier : modifiers;
+}
+
 // A key as a keyboard sends it: to the control with the focus, or to the active window.
 void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
     if (!target)
         qFatal("no window takes keys");
-    QTest::keyClick(target, Qt::Key(key), modifiers);
+    QTest::keyClick(target, Qt::Key(key), sentWith(key, modifiers));
 }
 
 void tab()
@@ -315,7 +321,7 @@ void tst_KeyboardPlay::spaceAndEnterPressLikeAClick()
     if (clicks > 0)
         QVERIFY(tickRanBeforeClick.first());
     // Holding the key down presses once.
-    QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+    QKeyEvent repeat(QEvent::KeyPress, key, sentWith(key, Qt::NoModifier), QString(), true);
     QApplication::sendEvent(button, &repeat);
     QCOMPARE(tickRanBeforeClick.size(), clicks);
 }

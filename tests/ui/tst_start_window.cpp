@@ -23,6 +23,8 @@ private slots:
     void initTestCase();
     void cleanup();
     void emptyFolder();
+    void namesInOrderWhateverTheirCase_data();
+    void namesInOrderWhateverTheirCase();
     void mazafakaIsPreselectedInAnyCase_data();
     void mazafakaIsPreselectedInAnyCase();
     void nameBoxMatchesIgnoringCase_data();
@@ -156,6 +158,32 @@ void tst_StartWindow::emptyFolder()
     QCOMPARE(QFileInfo(game.path(QStringLiteral("Mazafaka.kns"))).size(), 0);
     QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), 1);
     QCOMPARE(game.state.name(), QStringLiteral("Mazafaka"));
+}
+
+void tst_StartWindow::namesInOrderWhateverTheirCase_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("listed");
+    // Sorted by name as a player reads names: a capital letter sorts with its small one.
+    QTest::newRow("latin") << QStringList{"delta.kns", "Charlie.kns", "beta.kns", "Alpha.kns"}
+                           << QStringList{"Alpha", "beta", "Charlie", "delta"};
+    QTest::newRow("cyrillic") << QStringList{"Галя.kns", "вика.kns", "Борис.kns", "алла.kns"}
+                              << QStringList{"алла", "Борис", "вика", "Галя"};
+    QTest::newRow("capitals inside a name") << QStringList{"abe.kns", "ABd.kns", "abC.kns"}
+                                            << QStringList{"abC", "ABd", "abe"};
+}
+
+void tst_StartWindow::namesInOrderWhateverTheirCase()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, listed);
+    GameFixture game;
+    for (const QString& fileName : files)
+        touch(game, fileName);
+    StartWindow* window = start(game);
+    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
+    QCOMPARE(entries(list1), listed);
+    QCOMPARE(entries(window->findChild<QListWidget*>(QStringLiteral("List2"))), listed);
 }
 
 void tst_StartWindow::mazafakaIsPreselectedInAnyCase_data()
