@@ -4,11 +4,11 @@
 // texts (the clock, the daily settlement, the level and mood ladders) must take any of them.
 #include "economy/ladder.h"
 #include "economy/settlement.h"
+#include "saves/rc4.h"
+#include "saves/save_file.h"
+#include "saves/save_record.h"
 #include "shell/player_state.h"
 #include "shell/random_source.h"
-#include "shell/rc4.h"
-#include "shell/save_file.h"
-#include "shell/save_record.h"
 #include "world/game_clock.h"
 
 #include <QDir>

@@ -3,9 +3,9 @@
 // It prints "ready" before the first save and "saved" after each one.
 #include "crash_states.h"
 
-#include "shell/rc4.h"
-#include "shell/save_file.h"
-#include "shell/save_record.h"
+#include "saves/rc4.h"
+#include "saves/save_file.h"
+#include "saves/save_record.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

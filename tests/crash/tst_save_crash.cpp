@@ -1,8 +1,8 @@
 #include "crash_states.h"
 
-#include "shell/rc4.h"
-#include "shell/save_file.h"
-#include "shell/save_record.h"
+#include "saves/rc4.h"
+#include "saves/save_file.h"
+#include "saves/save_record.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "rules/save_fixture.h"
+#include "saves/rc4.h"
+#include "saves/save_file.h"
+#include "saves/save_keys.h"
+#include "saves/save_record.h"
 #include "shell/player_state.h"
-#include "shell/rc4.h"
-#include "shell/save_file.h"
-#include "shell/save_keys.h"
-#include "shell/save_record.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "game_player.h"
 
 #include "missions/console_window.h"
+#include "saves/rc4.h"
+#include "saves/save_file.h"
+#include "saves/save_keys.h"
 #include "shell/game_folder.h"
-#include "shell/rc4.h"
-#include "shell/save_file.h"
-#include "shell/save_keys.h"
 #include "world/game_clock.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "game_player.h"
 
 #include "controls/button.h"
-#include "shell/rc4.h"
-#include "shell/save_file.h"
+#include "saves/rc4.h"
+#include "saves/save_file.h"
 #include "shell/start_window.h"
 #include "shell/toolkit_translation.h"
 #include "ui/modal_player.h"

@@ -1,6 +1,6 @@
-#include "shell/save_record.h"
+#include "saves/save_record.h"
 
-#include "shell/cp1251.h"
+#include "saves/cp1251.h"
 
 #include <QtEndian>
 

@@ -1,7 +1,7 @@
-#include "shell/save_file.h"
+#include "saves/save_file.h"
 
-#include "shell/rc4.h"
-#include "shell/save_keys.h"
+#include "saves/rc4.h"
+#include "saves/save_keys.h"
 
 #include <QCoreApplication>
 #include <QFile>

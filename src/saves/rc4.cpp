@@ -1,7 +1,7 @@
-#include "shell/rc4.h"
+#include "saves/rc4.h"
 
 #include "economy/money.h"
-#include "shell/cp1251.h"
+#include "saves/cp1251.h"
 #include "shell/random_source.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/save_record.h"
+#include "saves/save_record.h"
 
 #include <QString>
 
