@@ -3,11 +3,11 @@
 #include "game_session.h"
 #include "probe.h"
 
+#include "app/game_window.h"
 #include "desktop/browser_window.h"
 #include "economy/lessons_panel.h"
 #include "missions/console_window.h"
 #include "shell/dialog_tag.h"
-#include "shell/game_window.h"
 #include "shell/panel.h"
 #include "shell/progress_window.h"
 

@@ -2,10 +2,10 @@
 
 #include "probe.h"
 
+#include "app/game_window.h"
+#include "app/start_window.h"
 #include "controls/fonts.h"
 #include "controls/styled_button.h"
-#include "shell/game_window.h"
-#include "shell/start_window.h"
 
 #include <QApplication>
 #include <QEventLoop>

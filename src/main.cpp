@@ -1,12 +1,12 @@
+#include "app/game_application.h"
+#include "app/start_window.h"
+#include "app/toolkit_translation.h"
 #include "controls/fonts.h"
-#include "shell/game_application.h"
 #include "shell/game_context.h"
 #include "shell/game_folder.h"
 #include "shell/player_state.h"
 #include "shell/random_source.h"
-#include "shell/start_window.h"
 #include "shell/tick_source.h"
-#include "shell/toolkit_translation.h"
 
 #include <QApplication>
 

@@ -1,5 +1,7 @@
 #include "window_renderings.h"
 
+#include "app/game_window.h"
+#include "app/start_window.h"
 #include "controls/hover_poll.h"
 #include "controls/light_button.h"
 #include "desktop/browser_window.h"
@@ -8,11 +10,9 @@
 #include "missions/edit_window.h"
 #include "missions/hack_panel.h"
 #include "missions/input_window.h"
-#include "shell/game_window.h"
 #include "shell/message_window.h"
 #include "shell/panel.h"
 #include "shell/progress_window.h"
-#include "shell/start_window.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "desktop/desktop_panel.h"
 
+#include "app/game_window.h"
 #include "controls/button.h"
 #include "controls/colours.h"
 #include "desktop/browser_window.h"
-#include "shell/game_window.h"
 #include "world/awards.h"
 
 #include <QLabel>

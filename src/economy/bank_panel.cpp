@@ -1,9 +1,9 @@
 #include "economy/bank_panel.h"
 
+#include "app/game_window.h"
 #include "controls/button.h"
 #include "controls/value_label_accessible.h"
 #include "economy/bank.h"
-#include "shell/game_window.h"
 #include "shell/player_state.h"
 
 #include <QKeyEvent>

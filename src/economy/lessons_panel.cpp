@@ -1,8 +1,8 @@
 #include "economy/lessons_panel.h"
 
+#include "app/game_window.h"
 #include "controls/button.h"
 #include "economy/paid_wait.h"
-#include "shell/game_window.h"
 #include "shell/player_state.h"
 
 namespace {

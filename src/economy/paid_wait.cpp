@@ -1,7 +1,7 @@
 #include "economy/paid_wait.h"
 
+#include "app/game_window.h"
 #include "economy/jobs.h"
-#include "shell/game_window.h"
 #include "shell/progress_window.h"
 
 #include <QPointer>

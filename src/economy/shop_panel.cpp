@@ -1,9 +1,9 @@
 #include "economy/shop_panel.h"
 
+#include "app/game_window.h"
 #include "controls/button.h"
 #include "economy/paid_wait.h"
 #include "economy/shop.h"
-#include "shell/game_window.h"
 #include "shell/player_state.h"
 
 #include <QGroupBox>

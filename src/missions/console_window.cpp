@@ -1,5 +1,6 @@
 #include "missions/console_window.h"
 
+#include "app/game_window.h"
 #include "controls/centre_on_screen.h"
 #include "controls/colours.h"
 #include "missions/console_completion.h"
@@ -8,7 +9,6 @@
 #include "missions/hack_panel.h"
 #include "missions/input_window.h"
 #include "shell/dialog_tag.h"
-#include "shell/game_window.h"
 #include "shell/message_window.h"
 #include "shell/progress_window.h"
 

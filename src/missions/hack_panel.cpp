@@ -1,11 +1,11 @@
 #include "missions/hack_panel.h"
 
+#include "app/game_window.h"
 #include "controls/button.h"
 #include "controls/pump_events.h"
 #include "economy/ladder.h"
 #include "missions/console_window.h"
 #include "missions/mission_loader.h"
-#include "shell/game_window.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>

@@ -1,8 +1,8 @@
 #include "shell/panel.h"
 
+#include "app/game_window.h"
 #include "controls/colours.h"
 #include "controls/fonts.h"
-#include "shell/game_window.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "world/guess_panel.h"
 
+#include "app/game_window.h"
 #include "controls/colours.h"
 #include "controls/fonts.h"
 #include "controls/label_click.h"
-#include "shell/game_window.h"
 #include "world/guess_game.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "world/pause.h"
 
+#include "app/game_window.h"
 #include "controls/styled_button.h"
-#include "shell/game_window.h"
 
 #include <QPointer>
 #include <QTimer>

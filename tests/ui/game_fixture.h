@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/game_window.h"
 #include "shell/game_context.h"
-#include "shell/game_window.h"
 #include "shell/message_window.h"
 #include "shell/player_state.h"
 #include "shell/random_source.h"

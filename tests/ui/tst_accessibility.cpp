@@ -1,3 +1,4 @@
+#include "app/start_window.h"
 #include "controls/styled_button.h"
 #include "desktop/browser_window.h"
 #include "missions/console_window.h"
@@ -6,7 +7,6 @@
 #include "shell/message_window.h"
 #include "shell/panel.h"
 #include "shell/progress_window.h"
-#include "shell/start_window.h"
 #include "ui/game_fixture.h"
 #include "ui/modal_player.h"
 

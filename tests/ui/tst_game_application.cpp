@@ -1,5 +1,5 @@
-#include "shell/game_application.h"
-#include "shell/start_window.h"
+#include "app/game_application.h"
+#include "app/start_window.h"
 #include "ui/game_fixture.h"
 
 #include <QDir>

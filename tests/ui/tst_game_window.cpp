@@ -1,6 +1,7 @@
 #include "game_fixture.h"
 #include "modal_player.h"
 
+#include "app/start_window.h"
 #include "controls/button.h"
 #include "controls/fonts.h"
 #include "controls/hover_poll.h"
@@ -9,7 +10,6 @@
 #include "shell/message_window.h"
 #include "shell/panel.h"
 #include "shell/progress_window.h"
-#include "shell/start_window.h"
 
 #include <QFile>
 #include <QLabel>

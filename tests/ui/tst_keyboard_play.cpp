@@ -1,3 +1,4 @@
+#include "app/start_window.h"
 #include "controls/button.h"
 #include "controls/hover_poll.h"
 #include "controls/keyboard_press.h"
@@ -6,7 +7,6 @@
 #include "economy/owned_items.h"
 #include "missions/console_window.h"
 #include "missions/input_window.h"
-#include "shell/start_window.h"
 #include "ui/game_fixture.h"
 #include "ui/game_player.h"
 

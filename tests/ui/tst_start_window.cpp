@@ -1,10 +1,10 @@
 #include "game_player.h"
 
+#include "app/start_window.h"
+#include "app/toolkit_translation.h"
 #include "controls/button.h"
 #include "saves/rc4.h"
 #include "saves/save_file.h"
-#include "shell/start_window.h"
-#include "shell/toolkit_translation.h"
 #include "ui/modal_player.h"
 
 #include <QAbstractButton>

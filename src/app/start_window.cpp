@@ -1,12 +1,12 @@
-#include "shell/start_window.h"
+#include "app/start_window.h"
 
+#include "app/game_window.h"
 #include "controls/button.h"
 #include "controls/centre_on_screen.h"
 #include "controls/colours.h"
 #include "controls/pump_events.h"
 #include "shell/game_context.h"
 #include "shell/game_name.h"
-#include "shell/game_window.h"
 #include "shell/message_window.h"
 
 #include <QDir>

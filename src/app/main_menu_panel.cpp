@@ -1,7 +1,7 @@
-#include "shell/main_menu_panel.h"
+#include "app/main_menu_panel.h"
 
+#include "app/game_window.h"
 #include "controls/button.h"
-#include "shell/game_window.h"
 #include "world/pause.h"
 
 namespace {
