@@ -18,6 +18,7 @@ GameSession::GameSession()
     m_context.state = &m_state;
     m_context.ticks = &m_ticks;
     m_context.random = &m_random;
+    m_context.mission = &m_mission;
 }
 
 void GameSession::showStartWindow(std::function<void(double)> painted)

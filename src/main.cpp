@@ -2,6 +2,7 @@
 #include "app/start_window.h"
 #include "app/toolkit_translation.h"
 #include "controls/fonts.h"
+#include "missions/mission_state.h"
 #include "shell/game_context.h"
 #include "shell/game_folder.h"
 #include "shell/player_state.h"
@@ -20,11 +21,13 @@ int main(int argc, char* argv[])
     PlayerState state;
     CoarseTickSource ticks;
     TimeOfDayRandom random;
+    MissionState mission;
     GameContext context;
     context.folder = resolveGameFolder(QApplication::applicationDirPath(), playerDataFolder(), systemProgramFolders());
     context.state = &state;
     context.ticks = &ticks;
     context.random = &random;
+    context.mission = &mission;
 
     StartWindow::showFresh(context);
     return QApplication::exec();

@@ -44,6 +44,7 @@ WindowRenderings::WindowRenderings()
     m_context.state = &m_state;
     m_context.ticks = &m_ticks;
     m_context.random = &m_random;
+    m_context.mission = &m_mission;
     m_context.runTimers = false;
     // The mouse is nowhere near the windows unless a rendering puts it on a button.
     HoverPoll::instance().setProbe([] { return nullptr; });
@@ -98,9 +99,9 @@ void WindowRenderings::renderGame()
     m_windows << game;
     game->File = QDir(m_games.path()).filePath(QStringLiteral("Mazafaka.kns"));
     game->OpenGame();
-    m_context.mission = sampleMission();
+    *m_context.mission = sampleMission();
     static_cast<HackPanel*>(game->panel(QStringLiteral("frmHack")))
-        ->showContract(m_context.mission.Title.toUpper() + QStringLiteral("\r\n\r\n") + m_context.mission.Text);
+        ->showContract(m_context.mission->Title.toUpper() + QStringLiteral("\r\n\r\n") + m_context.mission->Text);
     const QStringList panels = {"frmMainMenu", "frmBank", "frmMagazin", "frmDesktop", "frmLessons", "frmPlus", "frmHack"};
     for (const QString& name : panels) {
         game->HideAllFrm();
@@ -177,10 +178,10 @@ void WindowRenderings::renderDialogs()
     input->show();
     render(input, QStringLiteral("frmInput"));
 
-    auto* edit = new EditWindow(m_context.mission, console);
+    auto* edit = new EditWindow(*m_context.mission, console);
     m_windows << edit;
     edit->setWindowTitle(QStringLiteral("server.cfg"));
-    edit->setFile(ConsoleInterpreter::toEditorText(m_context.mission.ServerFiles.at(0).Content), 0);
+    edit->setFile(ConsoleInterpreter::toEditorText(m_context.mission->ServerFiles.at(0).Content), 0);
     edit->show();
     render(edit, QStringLiteral("frmEdit1File"));
 }

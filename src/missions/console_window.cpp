@@ -122,7 +122,7 @@ ConsoleWindow::ConsoleWindow(GameWindow& game)
 
 MissionState& ConsoleWindow::mission() const
 {
-    return m_game.context().mission;
+    return *m_game.context().mission;
 }
 
 namespace {

@@ -29,7 +29,7 @@ class ConsoleWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    // Opens on game.context().mission, which must stay loaded while the window lives.
+    // Opens on the mission of game.context(), which must stay loaded while the window lives.
     explicit ConsoleWindow(GameWindow& game);
 
     // Appends one line to the output, keeping its last 25,000 characters, and shows

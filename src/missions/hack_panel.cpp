@@ -49,13 +49,13 @@ void HackPanel::GetHack()
 {
     GameContext& context = game().context();
     const HackLoad load = loadNextMission(context.state->lastMission(), context.folder, *context.random,
-                                          context.mission, PumpEvents);
+                                          *context.mission, PumpEvents);
     showContract(load.contractText);
     if (load.allDone) {
         disableContract();
         return;
     }
-    context.mission = load.mission;
+    *context.mission = load.mission;
 }
 
 void HackPanel::showContract(const QString& text)

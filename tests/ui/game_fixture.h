@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game_window.h"
+#include "missions/mission_state.h"
 #include "shell/game_context.h"
 #include "shell/message_window.h"
 #include "shell/player_state.h"
@@ -41,6 +42,7 @@ struct GameFixture {
     PlayerState state;
     SteppingTickSource ticks;
     ScriptedRandom random;
+    MissionState mission;
     GameContext context;
     // The game window opened last, on "Tester.kns" with WithWindow.
     QPointer<GameWindow> window;
@@ -51,6 +53,7 @@ struct GameFixture {
         context.state = &state;
         context.ticks = &ticks;
         context.random = &random;
+        context.mission = &mission;
         context.runTimers = false;
         if (start == WithWindow)
             openGame();

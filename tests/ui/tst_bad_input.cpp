@@ -487,7 +487,7 @@ void tst_BadInput::consoleLines()
     GameWindow* game = fixture.openGame();
     fixture.state.setLevel(QStringLiteral("Programmer - 4"));
     click(game, QStringLiteral("cmdHack"));
-    const MissionState loaded = fixture.context.mission;
+    const MissionState loaded = *fixture.context.mission;
     QCOMPARE(loaded.CurMission, 101);
 
     auto* console = new ConsoleWindow(*game);
@@ -503,7 +503,7 @@ void tst_BadInput::consoleLines()
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
     QVERIFY(windowsNamed(QStringLiteral("frmEdit1File")).isEmpty());
-    const MissionState& now = fixture.context.mission;
+    const MissionState& now = *fixture.context.mission;
     QCOMPARE(now.ServerFiles.size(), loaded.ServerFiles.size());
     for (qsizetype i = 0; i < now.ServerFiles.size(); ++i) {
         QVERIFY(!now.ServerFiles.at(i).Deleted);

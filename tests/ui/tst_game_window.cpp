@@ -409,9 +409,9 @@ void tst_GameWindow::leavingClosesMessagesAndWritesNothing()
     MissionFile file;
     file.Name = QStringLiteral("report.txt");
     file.Content = QStringLiteral("a");
-    fixture.context.mission.ServerFiles = {file};
-    fixture.context.mission.FileCount = 1;
-    QPointer<EditWindow> editor = new EditWindow(fixture.context.mission, &elsewhere);
+    fixture.context.mission->ServerFiles = {file};
+    fixture.context.mission->FileCount = 1;
+    QPointer<EditWindow> editor = new EditWindow(*fixture.context.mission, &elsewhere);
     editor->setFile(QStringLiteral("b"), 0);
     editor->show();
     ModalPlayer player;
@@ -426,8 +426,8 @@ void tst_GameWindow::leavingClosesMessagesAndWritesNothing()
     QVERIFY(!editor);
     // The editor asked nothing and wrote nothing.
     QCOMPARE(player.unexpected, QStringList());
-    QCOMPARE(fixture.context.mission.ServerFiles.at(0).Content, QStringLiteral("a"));
-    QVERIFY(!fixture.context.mission.ServerFiles.at(0).Edited);
+    QCOMPARE(fixture.context.mission->ServerFiles.at(0).Content, QStringLiteral("a"));
+    QVERIFY(!fixture.context.mission->ServerFiles.at(0).Edited);
     QVERIFY(elsewhere.isVisible());
     QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
     QCOMPARE(windowsNamed(QStringLiteral("frmStart")).size(), 1);

@@ -137,7 +137,7 @@ void playContract(GameFixture& fixture)
         QMetaObject::invokeMethod(
             console,
             [&fixture, console] {
-                send(console, QStringLiteral("CONNECT ") + fixture.context.mission.Server);
+                send(console, QStringLiteral("CONNECT ") + fixture.context.mission->Server);
                 const CrackedPasswords cracked = crackPasswords(console);
                 send(console, QStringLiteral("GETREAD ") + cracked.read);
                 send(console, QStringLiteral("GETWRITE ") + cracked.write);
