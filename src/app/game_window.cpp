@@ -23,6 +23,7 @@
 #include "world/awards.h"
 #include "world/game_clock.h"
 #include "world/guess_panel.h"
+#include "world/pause.h"
 #include "world/viruses.h"
 
 #include <QApplication>
@@ -165,6 +166,11 @@ void GameWindow::buildPanels()
     addNavigation("cmdHack", QStringLiteral("Хакинг"), QRect(312, lowerTop, 137, height), nullptr);
     addNavigation("cmdMainMenu", QStringLiteral("Главное меню KERNOVA"), QRect(461, lowerTop, 137, height), mainMenu);
     connect(findChild<Button*>(QStringLiteral("cmdHack")), &StyledButton::Click, this, &GameWindow::navigateToHack);
+    connect(mainMenu, &MainMenuPanel::saveClicked, this, &GameWindow::saveGame);
+    connect(mainMenu, &MainMenuPanel::pauseClicked, this,
+            [this](StyledButton* cmdPause) { Pause::togglePause(*cmdPause, *this, kShape1); });
+    connect(mainMenu, &MainMenuPanel::exitClicked, this, &GameWindow::leaveGame);
+    connect(mainMenu, &MainMenuPanel::deleteClicked, this, &GameWindow::deleteGame);
     mainMenu->show();
 }
 
@@ -186,11 +192,6 @@ Panel* GameWindow::panel(const QString& objectName) const
             return panel;
     }
     return nullptr;
-}
-
-QRect GameWindow::statusFrame() const
-{
-    return kShape1;
 }
 
 void GameWindow::HideAllFrm()

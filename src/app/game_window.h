@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/cheat_buffer.h"
-#include "shell/game_context.h"
+#include "shell/game_host.h"
 
 #include <QHash>
 #include <QTimer>
@@ -15,8 +15,8 @@ class StyledButton;
 
 // frmGame: the status area with the navigation buttons above seven panels, one shown
 // at a time. It owns the three game timers and the path of the save file; everything
-// it shows mirrors the PlayerState of the context.
-class GameWindow final : public QWidget {
+// it shows mirrors the PlayerState of the context. It hosts the panels and their dialogs.
+class GameWindow final : public QWidget, public GameHost {
     Q_OBJECT
 
 public:
@@ -29,8 +29,7 @@ public:
     // Shows the window and the game of File.
     void OpenGame();
     void HideAllFrm();
-    // A new, non-blocking message window owned by this window.
-    void Msg(const QString& MessageText);
+    void Msg(const QString& MessageText) override;
 
     // Back to a fresh start window; nothing is saved.
     void leaveGame();
@@ -38,11 +37,10 @@ public:
     void saveGame();
     void deleteGame();
 
-    GameContext& context() const { return m_context; }
-    PlayerState& state() const { return *m_context.state; }
+    GameContext& context() const override { return m_context; }
+    PlayerState& state() const override { return *m_context.state; }
+    QWidget& ownerWindow() override { return *this; }
     Panel* panel(const QString& objectName) const;
-    // The status frame; its bottom edge tells the navigation row from the rest.
-    QRect statusFrame() const;
 
     // The timers' ticks, public so that tests step them instead of waiting.
     void timTimeTick();

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-class GameWindow;
+class GameHost;
 class QString;
 class QWidget;
 
@@ -14,4 +14,4 @@ class QWidget;
 //
 // Returns false when the game was left during the wait: nothing is charged or shown
 // and the caller must stop at once, without touching its panel or the game window.
-bool payAfterWait(GameWindow& game, QWidget& panel, qint32 amount, const QString& message);
+bool payAfterWait(GameHost& game, QWidget& panel, qint32 amount, const QString& message);

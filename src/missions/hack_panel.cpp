@@ -1,16 +1,16 @@
 #include "missions/hack_panel.h"
 
-#include "app/game_window.h"
 #include "controls/button.h"
 #include "controls/pump_events.h"
 #include "economy/ladder.h"
 #include "missions/console_window.h"
 #include "missions/mission_loader.h"
+#include "shell/game_host.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-HackPanel::HackPanel(GameWindow& game)
+HackPanel::HackPanel(GameHost& game)
     : Panel(QStringLiteral("frmHack"), QStringLiteral("Хакинг"), game),
       m_txtHackContract(new QPlainTextEdit),
       m_cmdHackContract(new Button)
@@ -72,5 +72,6 @@ void HackPanel::openConsole()
 {
     // The console deletes itself when it closes.
     auto* console = new ConsoleWindow(game());
+    connect(console, &ConsoleWindow::visitEnded, this, &HackPanel::GetHack);
     console->exec();
 }

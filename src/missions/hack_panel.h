@@ -10,7 +10,7 @@ class HackPanel final : public Panel {
     Q_OBJECT
 
 public:
-    explicit HackPanel(GameWindow& game);
+    explicit HackPanel(GameHost& game);
 
     // Contracts open from level 4 on.
     bool levelAllowsContracts() const;

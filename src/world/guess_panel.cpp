@@ -1,9 +1,9 @@
 #include "world/guess_panel.h"
 
-#include "app/game_window.h"
 #include "controls/colours.h"
 #include "controls/fonts.h"
 #include "controls/label_click.h"
+#include "shell/game_host.h"
 #include "world/guess_game.h"
 
 #include <QLabel>
@@ -17,7 +17,7 @@ constexpr int kTileGap = 24;
 
 }  // namespace
 
-GuessPanel::GuessPanel(GameWindow& game)
+GuessPanel::GuessPanel(GameHost& game)
     : Panel(QStringLiteral("frmPlus"), QStringLiteral("Развлечения"), game)
 {
     auto* frame = new QFrame(box());
