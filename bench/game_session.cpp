@@ -2,6 +2,7 @@
 
 #include "probe.h"
 
+#include "app/game_flow.h"
 #include "app/game_window.h"
 #include "app/start_window.h"
 #include "controls/fonts.h"
@@ -24,7 +25,7 @@ GameSession::GameSession()
 void GameSession::showStartWindow(std::function<void(double)> painted)
 {
     new BenchProbe::FirstPaintWatch(QStringLiteral("frmStart"), std::move(painted));
-    StartWindow::showFresh(m_context);
+    GameFlow::showStart(m_context);
 }
 
 GameWindow* GameSession::createGame(double* msToPaint)

@@ -1,5 +1,5 @@
 #include "app/game_application.h"
-#include "app/start_window.h"
+#include "app/game_flow.h"
 #include "app/toolkit_translation.h"
 #include "controls/fonts.h"
 #include "missions/mission_state.h"
@@ -29,6 +29,6 @@ int main(int argc, char* argv[])
     context.random = &random;
     context.mission = &mission;
 
-    StartWindow::showFresh(context);
+    GameFlow::showStart(context);
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "window_renderings.h"
 
+#include "app/game_flow.h"
 #include "app/game_window.h"
 #include "app/start_window.h"
 #include "controls/hover_poll.h"
@@ -49,7 +50,7 @@ WindowRenderings::WindowRenderings()
     // The mouse is nowhere near the windows unless a rendering puts it on a button.
     HoverPoll::instance().setProbe([] { return nullptr; });
 
-    StartWindow* start = StartWindow::showFresh(m_context);
+    StartWindow* start = GameFlow::showStart(m_context);
     m_windows << start;
     render(start, QStringLiteral("frmStart"));
     renderGame();
@@ -94,11 +95,9 @@ void WindowRenderings::renderHovered(QWidget* window, QWidget* under, const QStr
 
 void WindowRenderings::renderGame()
 {
-    auto* game = new GameWindow(m_context);
+    GameWindow* game = GameFlow::openGame(m_context, QDir(m_games.path()).filePath(QStringLiteral("Mazafaka.kns")));
     m_game = game;
     m_windows << game;
-    game->File = QDir(m_games.path()).filePath(QStringLiteral("Mazafaka.kns"));
-    game->OpenGame();
     *m_context.mission = sampleMission();
     static_cast<HackPanel*>(game->panel(QStringLiteral("frmHack")))
         ->showContract(m_context.mission->Title.toUpper() + QStringLiteral("\r\n\r\n") + m_context.mission->Text);

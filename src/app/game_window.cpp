@@ -2,7 +2,6 @@
 
 #include "app/award_picture.h"
 #include "app/main_menu_panel.h"
-#include "app/start_window.h"
 #include "controls/button.h"
 #include "controls/centre_on_screen.h"
 #include "controls/colours.h"
@@ -318,7 +317,7 @@ void GameWindow::timVirTick()
 
 void GameWindow::leaveGame()
 {
-    StartWindow::showFresh(m_context);
+    emit gameLeft();
     unload();
 }
 

@@ -31,7 +31,7 @@ public:
     void HideAllFrm();
     void Msg(const QString& MessageText) override;
 
-    // Back to a fresh start window; nothing is saved.
+    // Leaves the game (gameLeft), then unloads the window; nothing is saved.
     void leaveGame();
     // The main menu's save and delete.
     void saveGame();
@@ -46,6 +46,10 @@ public:
     void timTimeTick();
     void timNagradaTick();
     void timVirTick();
+
+signals:
+    // The player left the game: a fresh start window is due.
+    void gameLeft();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,5 @@
 #include "app/start_window.h"
 
-#include "app/game_window.h"
 #include "controls/button.h"
 #include "controls/centre_on_screen.h"
 #include "controls/colours.h"
@@ -212,8 +211,6 @@ void StartWindow::loadGame()
 
 void StartWindow::openGame(const QString& path)
 {
-    auto* game = new GameWindow(m_context);
-    game->File = path;
-    game->OpenGame();
+    emit gameChosen(path);
     close();
 }

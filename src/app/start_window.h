@@ -8,7 +8,7 @@ class QLineEdit;
 class QListWidget;
 
 // frmStart: lists the saved games of the game folder, loads one or creates a new one
-// under a typed name, and hands over to a new game window.
+// under a typed name, and hands it over (gameChosen) before it closes.
 class StartWindow final : public QWidget {
     Q_OBJECT
 
@@ -20,6 +20,10 @@ public:
 
     // Reads the folder again into both lists.
     void listGames();
+
+signals:
+    // The save file of the game loaded or created, to be opened.
+    void gameChosen(const QString& path);
 
 protected:
     bool event(QEvent* event) override;

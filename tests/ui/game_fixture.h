@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/game_flow.h"
 #include "app/game_window.h"
 #include "missions/mission_state.h"
 #include "shell/game_context.h"
@@ -70,11 +71,8 @@ struct GameFixture {
         QFile file(path(fileName));
         if (!file.exists() && file.open(QIODevice::WriteOnly))
             file.close();
-        auto* game = new GameWindow(context);
-        game->File = path(fileName);
-        game->OpenGame();
-        window = game;
-        return game;
+        window = GameFlow::openGame(context, path(fileName));
+        return window;
     }
 };
 

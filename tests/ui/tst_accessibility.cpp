@@ -1,3 +1,4 @@
+#include "app/game_flow.h"
 #include "app/start_window.h"
 #include "controls/styled_button.h"
 #include "desktop/browser_window.h"
@@ -124,7 +125,7 @@ QWidget* tst_Accessibility::open(Window which)
         window = game;
         break;
     case Window::Start:
-        window = StartWindow::showFresh(m_game->context);
+        window = GameFlow::showStart(m_game->context);
         break;
     case Window::Message:
         game->Msg(QStringLiteral("Игра успешно сохранена."));

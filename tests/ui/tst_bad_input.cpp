@@ -1,5 +1,6 @@
 #include "game_player.h"
 
+#include "app/game_flow.h"
 #include "missions/console_window.h"
 #include "saves/rc4.h"
 #include "saves/save_file.h"
@@ -195,7 +196,7 @@ void tst_BadInput::saveFiles()
     const QString path = fixture.path(QStringLiteral("Bad.kns"));
     write(path, bytes);
 
-    StartWindow* start = StartWindow::showFresh(fixture.context);
+    StartWindow* start = GameFlow::showStart(fixture.context);
     QCOMPARE(listedGames(start), QStringList({QStringLiteral("Bad")}));
     if (vanishes)
         QVERIFY(QFile::remove(path));
@@ -244,7 +245,7 @@ void tst_BadInput::damagedContractCounter()
     SaveRecord record = midCareer();
     record.LastMission = lastMission;
     write(fixture.path(QStringLiteral("Bad.kns")), enciphered(record, SaveKeys::saveKey()));
-    GameWindow* game = loadFromStart(StartWindow::showFresh(fixture.context), QStringLiteral("Bad"));
+    GameWindow* game = loadFromStart(GameFlow::showStart(fixture.context), QStringLiteral("Bad"));
     QVERIFY(game);
     click(game, QStringLiteral("cmdHack"));
     const QString contract = control<QPlainTextEdit>(game, QStringLiteral("txtHackContract"))->toPlainText();
@@ -264,7 +265,7 @@ void tst_BadInput::directoryNamedLikeASave()
     const QString inside = fixture.path(QStringLiteral("Папка.kns/keep.txt"));
     write(inside, "kept");
 
-    StartWindow* start = StartWindow::showFresh(fixture.context);
+    StartWindow* start = GameFlow::showStart(fixture.context);
     QCOMPARE(listedGames(start), QStringList());
     GameWindow* game = createFromStart(start, QStringLiteral("Папка"));
     QVERIFY(game);
@@ -309,7 +310,7 @@ void tst_BadInput::names()
     GameFixture fixture;
     const QByteArray other = enciphered(midCareer(), SaveKeys::saveKey());
     write(fixture.path(QStringLiteral("Other.kns")), other);
-    StartWindow* start = StartWindow::showFresh(fixture.context);
+    StartWindow* start = GameFlow::showStart(fixture.context);
     auto* text1 = control<QLineEdit>(start, QStringLiteral("Text1"));
     retype(text1, QString());
     // Pasted: a keyboard types neither control characters nor a thousand letters at once.
@@ -360,7 +361,7 @@ void tst_BadInput::nameOfAGameInAnotherLetterCase()
     const QString oldPath = fixture.path(QStringLiteral("Хакер.kns"));
     const QByteArray old = enciphered(midCareer(), SaveKeys::saveKey());
     write(oldPath, old);
-    StartWindow* start = StartWindow::showFresh(fixture.context);
+    StartWindow* start = GameFlow::showStart(fixture.context);
 
     QString asked;
     whenModal([&asked, replace](QWidget* modal) {
@@ -545,7 +546,7 @@ void tst_BadInput::clockTexts()
     QFETCH(QString, saved);
     GameFixture fixture;
     write(fixture.path(QStringLiteral("Clock.kns")), enciphered(midCareer(saved), SaveKeys::saveKey()));
-    GameWindow* game = loadFromStart(StartWindow::showFresh(fixture.context), QStringLiteral("Clock"));
+    GameWindow* game = loadFromStart(GameFlow::showStart(fixture.context), QStringLiteral("Clock"));
     QVERIFY(game);
     QCOMPARE(game->state().dateTime(), saved.trimmed());
 
@@ -613,7 +614,7 @@ void tst_BadInput::gameFolderNotWritable()
     fixture.context.folder = resolveGameFolder(programFolder, userFolder);
     QCOMPARE(fixture.context.folder, inUserFolder ? userFolder : programFolder);
 
-    StartWindow* start = StartWindow::showFresh(fixture.context);
+    StartWindow* start = GameFlow::showStart(fixture.context);
     QCOMPARE(listedGames(start), QStringList());
     GameWindow* game = createFromStart(start, QStringLiteral("Игрок"));
     QVERIFY(game);

@@ -1,6 +1,7 @@
 #include "game_fixture.h"
 #include "modal_player.h"
 
+#include "app/game_flow.h"
 #include "app/start_window.h"
 #include "controls/button.h"
 #include "controls/fonts.h"
@@ -140,7 +141,7 @@ void tst_GameWindow::statusCaptionsStopBeforeTheirValues()
 void tst_GameWindow::windowsOpenInTheMiddleOfTheScreen()
 {
     GameFixture fixture;
-    StartWindow* start = StartWindow::showFresh(fixture.context);
+    StartWindow* start = GameFlow::showStart(fixture.context);
     const QPoint middle = start->screen()->availableGeometry().center();
     // The window manager's frame is only known once the window is up; the window
     // itself is what is placed in the middle.

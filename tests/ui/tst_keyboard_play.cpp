@@ -1,3 +1,4 @@
+#include "app/game_flow.h"
 #include "app/start_window.h"
 #include "controls/button.h"
 #include "controls/hover_poll.h"
@@ -168,7 +169,7 @@ QWidget* tst_KeyboardPlay::open(Setup setup)
     QWidget* window = game;
     switch (setup) {
     case Setup::Start:
-        window = StartWindow::showFresh(m_game->context);
+        window = GameFlow::showStart(m_game->context);
         break;
     case Setup::MainMenu:
         break;

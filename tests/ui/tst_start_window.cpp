@@ -1,5 +1,6 @@
 #include "game_player.h"
 
+#include "app/game_flow.h"
 #include "app/start_window.h"
 #include "app/toolkit_translation.h"
 #include "controls/button.h"
@@ -68,7 +69,7 @@ void tst_StartWindow::touch(GameFixture& game, const QString& fileName, const QB
 
 StartWindow* tst_StartWindow::start(GameFixture& game)
 {
-    return StartWindow::showFresh(game.context);
+    return GameFlow::showStart(game.context);
 }
 
 QStringList tst_StartWindow::entries(const QListWidget* list)

@@ -1,0 +1,18 @@
+#pragma once
+
+class GameWindow;
+class QString;
+class StartWindow;
+struct GameContext;
+
+// The one place that knows both the start window and the game window: the game chosen
+// at the start opens in a game window, and leaving a game comes back to a fresh start
+// window. main, the tests and the tools start the game through here.
+namespace GameFlow {
+
+// A new start window, shown.
+StartWindow* showStart(GameContext& context);
+// A game window on the save file at `path`, shown with that game.
+GameWindow* openGame(GameContext& context, const QString& path);
+
+}  // namespace GameFlow
