@@ -64,7 +64,7 @@ QList<Wait> waitAnimations()
                  progress->close();
          }},
         {"training", [](GameSession&, GameWindow& game) {
-             auto* lessons = static_cast<LessonsPanel*>(game.panel(QStringLiteral("frmLessons")));
+             LessonsPanel* lessons = game.panels().lessons;
              game.HideAllFrm();
              lessons->show();
              lessons->Work(QStringLiteral("Вы прошли курс: комп"));

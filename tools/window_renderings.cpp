@@ -2,10 +2,15 @@
 
 #include "app/game_flow.h"
 #include "app/game_window.h"
+#include "app/main_menu_panel.h"
 #include "app/start_window.h"
 #include "controls/hover_poll.h"
 #include "controls/light_button.h"
 #include "desktop/browser_window.h"
+#include "desktop/desktop_panel.h"
+#include "economy/bank_panel.h"
+#include "economy/lessons_panel.h"
+#include "economy/shop_panel.h"
 #include "missions/console_interpreter.h"
 #include "missions/console_window.h"
 #include "missions/edit_window.h"
@@ -14,6 +19,7 @@
 #include "shell/message_window.h"
 #include "shell/panel.h"
 #include "shell/progress_window.h"
+#include "world/guess_panel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -99,13 +105,14 @@ void WindowRenderings::renderGame()
     m_game = game;
     m_windows << game;
     *m_context.mission = sampleMission();
-    static_cast<HackPanel*>(game->panel(QStringLiteral("frmHack")))
-        ->showContract(m_context.mission->Title.toUpper() + QStringLiteral("\r\n\r\n") + m_context.mission->Text);
-    const QStringList panels = {"frmMainMenu", "frmBank", "frmMagazin", "frmDesktop", "frmLessons", "frmPlus", "frmHack"};
-    for (const QString& name : panels) {
+    const GameWindow::Panels& panels = game->panels();
+    panels.hack->showContract(m_context.mission->Title.toUpper() + QStringLiteral("\r\n\r\n") + m_context.mission->Text);
+    const QList<Panel*> shown = {panels.mainMenu, panels.bank, panels.shop, panels.desktop,
+                                 panels.lessons, panels.plus, panels.hack};
+    for (Panel* panel : shown) {
         game->HideAllFrm();
-        game->panel(name)->show();
-        render(game, QStringLiteral("frmGame-") + name);
+        panel->show();
+        render(game, QStringLiteral("frmGame-") + panel->objectName());
     }
 
     // The desktop with both start slots: the browser and the mail program over the modem.
@@ -114,12 +121,12 @@ void WindowRenderings::renderGame()
     m_state.setCompOwned(2, true);
     game->timNagradaTick();
     game->HideAllFrm();
-    game->panel(QStringLiteral("frmDesktop"))->show();
+    panels.desktop->show();
     render(game, QStringLiteral("frmGame-frmDesktop-slots"));
 
     // The main menu with the mouse on the shop's navigation button.
     game->HideAllFrm();
-    game->panel(QStringLiteral("frmMainMenu"))->show();
+    panels.mainMenu->show();
     renderHovered(game, game->findChild<QWidget*>(QStringLiteral("cmdSoft")), QStringLiteral("frmGame-hover"));
 }
 

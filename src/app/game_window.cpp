@@ -9,6 +9,7 @@
 #include "controls/value_label_accessible.h"
 #include "desktop/desktop_panel.h"
 #include "economy/bank_panel.h"
+#include "economy/ladder.h"
 #include "economy/lessons_panel.h"
 #include "economy/settlement.h"
 #include "economy/shop_panel.h"
@@ -180,13 +181,20 @@ void GameWindow::loadStep()
         button->setRuning(true);
     const int top = kShape1.bottom() + 1 + 6;
     const QRect area(kShape1.left(), top, kShape1.width(), kInnerHeight - kPanelBottomGap - top);
-    for (Panel* panel : std::as_const(m_panels))
+    for (Panel* panel : panelList())
         panel->setGeometry(area);
+}
+
+QList<Panel*> GameWindow::panelList() const
+{
+    return {m_panels.bank, m_panels.shop, m_panels.desktop, m_panels.lessons,
+            m_panels.plus, m_panels.hack, m_panels.mainMenu};
 }
 
 Panel* GameWindow::panel(const QString& objectName) const
 {
-    for (Panel* panel : m_panels) {
+    const QList<Panel*> panels = panelList();
+    for (Panel* panel : panels) {
         if (panel->objectName() == objectName)
             return panel;
     }
@@ -212,11 +220,11 @@ void GameWindow::navigate(Panel* panel)
 
 void GameWindow::navigateToHack()
 {
-    auto* hack = static_cast<HackPanel*>(panel(QStringLiteral("frmHack")));
+    HackPanel* hack = m_panels.hack;
     if (hack->isVisible())
         return;
-    if (!hack->levelAllowsContracts()) {
-        Msg(QStringLiteral("Слишком слабый уровень!"));
+    if (const std::optional<QString> refusal = Ladder::contractRefusal(state())) {
+        Msg(*refusal);
         return;
     }
     HideAllFrm();
@@ -306,7 +314,7 @@ void GameWindow::timTimeTick()
 void GameWindow::timNagradaTick()
 {
     Awards::tick(state());
-    static_cast<DesktopPanel*>(panel(QStringLiteral("frmDesktop")))->showStartButtons();
+    m_panels.desktop->showStartButtons();
 }
 
 void GameWindow::timVirTick()

@@ -7,10 +7,17 @@
 #include <QTimer>
 #include <QWidget>
 
+class BankPanel;
 class Button;
 class clsRC4;
+class DesktopPanel;
+class GuessPanel;
+class HackPanel;
+class LessonsPanel;
+class MainMenuPanel;
 class Panel;
 class QLabel;
+class ShopPanel;
 class StyledButton;
 
 // frmGame: the status area with the navigation buttons above seven panels, one shown
@@ -40,6 +47,18 @@ public:
     GameContext& context() const override { return m_context; }
     PlayerState& state() const override { return *m_context.state; }
     QWidget& ownerWindow() override { return *this; }
+    // The seven panels, for code that works with one of them.
+    struct Panels {
+        BankPanel* bank = nullptr;
+        ShopPanel* shop = nullptr;
+        DesktopPanel* desktop = nullptr;
+        LessonsPanel* lessons = nullptr;
+        GuessPanel* plus = nullptr;
+        HackPanel* hack = nullptr;
+        MainMenuPanel* mainMenu = nullptr;
+    };
+    const Panels& panels() const { return m_panels; }
+    // A panel by its object name, the way the players' tools and the tests find it.
     Panel* panel(const QString& objectName) const;
 
     // The timers' ticks, public so that tests step them instead of waiting.
@@ -62,6 +81,7 @@ private:
     Button* addNavigation(const char* name, const QString& caption, const QRect& geometry, Panel* panel);
     void buildStatusArea();
     void buildPanels();
+    QList<Panel*> panelList() const;
     void loadStep();
     void unload();
     void showStatus();
@@ -74,7 +94,7 @@ private:
     QHash<QString, QLabel*> m_values;
     QLabel* m_nagradaComp = nullptr;
     QLabel* m_nagradaSoft = nullptr;
-    QList<Panel*> m_panels;
+    Panels m_panels;
     CheatBuffer m_cheat;
     clsRC4* m_cipher = nullptr;
     bool m_unloading = false;

@@ -2,7 +2,6 @@
 
 #include "controls/button.h"
 #include "controls/pump_events.h"
-#include "economy/ladder.h"
 #include "missions/console_window.h"
 #include "missions/mission_loader.h"
 #include "shell/game_host.h"
@@ -37,12 +36,6 @@ HackPanel::HackPanel(GameHost& game)
     inFrame->setSpacing(6);
     inFrame->addWidget(m_txtHackContract);
     inFrame->addWidget(m_cmdHackContract);
-}
-
-bool HackPanel::levelAllowsContracts() const
-{
-    const auto number = Ladder::levelNumber(game().state().level());
-    return number && *number > 3;
 }
 
 void HackPanel::GetHack()

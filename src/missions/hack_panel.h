@@ -12,8 +12,6 @@ class HackPanel final : public Panel {
 public:
     explicit HackPanel(GameHost& game);
 
-    // Contracts open from level 4 on.
-    bool levelAllowsContracts() const;
     // Loads the contract after the last one passed and shows it.
     void GetHack();
 
