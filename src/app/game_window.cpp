@@ -261,8 +261,8 @@ void GameWindow::OpenGame()
 
 void GameWindow::saveGame()
 {
-    const QString failure = writeSaveFile(File, SaveRecord::fromState(state()), cipher());
-    Msg(failure.isEmpty() ? QStringLiteral("Игра успешно сохранена.") : failure);
+    const SaveResult result = writeSaveFile(File, SaveRecord::fromState(state()), cipher());
+    Msg(result.isWritten() ? QStringLiteral("Игра успешно сохранена.") : result.failure());
 }
 
 void GameWindow::deleteGame()

@@ -74,7 +74,7 @@ std::optional<SaveRecord> readSaveFile(const QString& path, clsRC4& cipher)
     return record;
 }
 
-QString writeSaveFile(const QString& path, const SaveRecord& record, clsRC4& cipher)
+SaveResult writeSaveFile(const QString& path, const SaveRecord& record, clsRC4& cipher)
 {
     QByteArray bytes = record.toBytes();
     cipher.EncryptByte(bytes, SaveKeys::saveKey());
@@ -82,10 +82,11 @@ QString writeSaveFile(const QString& path, const SaveRecord& record, clsRC4& cip
     // The player reads the C library's own description of the failure, in the language
     // of the system.
     const int error = replaceWhole(path, bytes);
-    const QString failure = error == 0 ? QString() : QString::fromLocal8Bit(std::strerror(error));
+    const SaveResult result =
+        error == 0 ? SaveResult::written() : SaveResult::failed(QString::fromLocal8Bit(std::strerror(error)));
     QCoreApplication::processEvents();
     cipher.Key(SaveKeys::dummyKey());
-    return failure;
+    return result;
 }
 
 bool deleteSaveFile(const QString& path)

@@ -67,7 +67,7 @@ void tst_SaveCrash::killedWhileSavingLeavesOneWholeSave()
     clsRC4 cipher;
     PlayerState start;
     CrashStates::fill(start, false);
-    QCOMPARE(writeSaveFile(path, SaveRecord::fromState(start), cipher), QString());
+    QVERIFY(writeSaveFile(path, SaveRecord::fromState(start), cipher).isWritten());
 
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);

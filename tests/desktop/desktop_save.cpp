@@ -22,9 +22,9 @@ int main(int argc, char* argv[])
     state.setJob(QStringLiteral("30$ в день, програм."));
     state.setMoney(QStringLiteral("500$"));
     clsRC4 cipher;
-    const QString failure = writeSaveFile(QString::fromLocal8Bit(argv[1]), SaveRecord::fromState(state), cipher);
-    if (!failure.isEmpty()) {
-        err << failure << Qt::endl;
+    const SaveResult result = writeSaveFile(QString::fromLocal8Bit(argv[1]), SaveRecord::fromState(state), cipher);
+    if (!result.isWritten()) {
+        err << result.failure() << Qt::endl;
         return 1;
     }
     return 0;

@@ -217,7 +217,7 @@ void tst_StartWindow::createOnAnExistingName()
         played.setSoftOwned(1, true);
         played.setLastMission(103);
         clsRC4 cipher;
-        QCOMPARE(writeSaveFile(game.path(fileName), SaveRecord::fromState(played), cipher), QString());
+        QVERIFY(writeSaveFile(game.path(fileName), SaveRecord::fromState(played), cipher).isWritten());
     }
     QFile file(game.path(fileName));
     QVERIFY(file.open(QIODevice::ReadOnly));
