@@ -30,7 +30,7 @@ public:
     explicit GameWindow(GameContext& context);
     ~GameWindow() override;
 
-    // Full path of the current save file; set by the start window before OpenGame.
+    // Full path of the current save file; set by the game flow before OpenGame.
     QString File;
 
     // Shows the window and the game of File.
@@ -47,6 +47,7 @@ public:
     GameContext& context() const override { return m_context; }
     PlayerState& state() const override { return *m_context.state; }
     QWidget& ownerWindow() override { return *this; }
+
     // The seven panels, for code that works with one of them.
     struct Panels {
         BankPanel* bank = nullptr;
