@@ -3,11 +3,11 @@
 #include "game_session.h"
 #include "probe.h"
 
+#include "app/game_window.h"
 #include "desktop/browser_window.h"
 #include "economy/lessons_panel.h"
 #include "missions/console_window.h"
 #include "shell/dialog_tag.h"
-#include "shell/game_window.h"
 #include "shell/panel.h"
 #include "shell/progress_window.h"
 
@@ -64,7 +64,7 @@ QList<Wait> waitAnimations()
                  progress->close();
          }},
         {"training", [](GameSession&, GameWindow& game) {
-             auto* lessons = static_cast<LessonsPanel*>(game.panel(QStringLiteral("frmLessons")));
+             LessonsPanel* lessons = game.panels().lessons;
              game.HideAllFrm();
              lessons->show();
              lessons->Work(QStringLiteral("Вы прошли курс: комп"));

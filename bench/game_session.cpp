@@ -2,10 +2,11 @@
 
 #include "probe.h"
 
+#include "app/game_flow.h"
+#include "app/game_window.h"
+#include "app/start_window.h"
 #include "controls/fonts.h"
 #include "controls/styled_button.h"
-#include "shell/game_window.h"
-#include "shell/start_window.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -18,12 +19,13 @@ GameSession::GameSession()
     m_context.state = &m_state;
     m_context.ticks = &m_ticks;
     m_context.random = &m_random;
+    m_context.mission = &m_mission;
 }
 
 void GameSession::showStartWindow(std::function<void(double)> painted)
 {
     new BenchProbe::FirstPaintWatch(QStringLiteral("frmStart"), std::move(painted));
-    StartWindow::showFresh(m_context);
+    GameFlow::showStart(m_context);
 }
 
 GameWindow* GameSession::createGame(double* msToPaint)

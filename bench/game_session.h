@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/mission_state.h"
 #include "shell/game_context.h"
 #include "shell/player_state.h"
 #include "shell/random_source.h"
@@ -32,5 +33,6 @@ private:
     PlayerState m_state;
     CoarseTickSource m_ticks;
     TimeOfDayRandom m_random;
+    MissionState m_mission;
     GameContext m_context;
 };

@@ -5,11 +5,11 @@
 // A record the game opens must open again once the game has played on and saved it.
 #include "economy/ladder.h"
 #include "economy/settlement.h"
+#include "saves/rc4.h"
+#include "saves/save_file.h"
+#include "saves/save_record.h"
 #include "shell/player_state.h"
 #include "shell/random_source.h"
-#include "shell/rc4.h"
-#include "shell/save_file.h"
-#include "shell/save_record.h"
 #include "world/game_clock.h"
 
 #include <QDir>

@@ -1,12 +1,13 @@
+#include "app/game_application.h"
+#include "app/game_flow.h"
+#include "app/toolkit_translation.h"
 #include "controls/fonts.h"
-#include "shell/game_application.h"
+#include "missions/mission_state.h"
 #include "shell/game_context.h"
 #include "shell/game_folder.h"
 #include "shell/player_state.h"
 #include "shell/random_source.h"
-#include "shell/start_window.h"
 #include "shell/tick_source.h"
-#include "shell/toolkit_translation.h"
 
 #include <QApplication>
 
@@ -20,12 +21,14 @@ int main(int argc, char* argv[])
     PlayerState state;
     CoarseTickSource ticks;
     TimeOfDayRandom random;
+    MissionState mission;
     GameContext context;
     context.folder = gameFolderFor(QApplication::applicationDirPath());
     context.state = &state;
     context.ticks = &ticks;
     context.random = &random;
+    context.mission = &mission;
 
-    StartWindow::showFresh(context);
+    GameFlow::showStart(context);
     return QApplication::exec();
 }

@@ -1,18 +1,25 @@
 #include "window_renderings.h"
 
+#include "app/game_flow.h"
+#include "app/game_window.h"
+#include "app/main_menu_panel.h"
+#include "app/start_window.h"
 #include "controls/hover_poll.h"
 #include "controls/light_button.h"
 #include "desktop/browser_window.h"
+#include "desktop/desktop_panel.h"
+#include "economy/bank_panel.h"
+#include "economy/lessons_panel.h"
+#include "economy/shop_panel.h"
 #include "missions/console_interpreter.h"
 #include "missions/console_window.h"
 #include "missions/edit_window.h"
 #include "missions/hack_panel.h"
 #include "missions/input_window.h"
-#include "shell/game_window.h"
 #include "shell/message_window.h"
 #include "shell/panel.h"
 #include "shell/progress_window.h"
-#include "shell/start_window.h"
+#include "world/guess_panel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,11 +51,12 @@ WindowRenderings::WindowRenderings()
     m_context.state = &m_state;
     m_context.ticks = &m_ticks;
     m_context.random = &m_random;
+    m_context.mission = &m_mission;
     m_context.runTimers = false;
     // The mouse is nowhere near the windows unless a rendering puts it on a button.
     HoverPoll::instance().setProbe([] { return nullptr; });
 
-    StartWindow* start = StartWindow::showFresh(m_context);
+    StartWindow* start = GameFlow::showStart(m_context);
     m_windows << start;
     render(start, QStringLiteral("frmStart"));
     renderGame();
@@ -93,19 +101,18 @@ void WindowRenderings::renderHovered(QWidget* window, QWidget* under, const QStr
 
 void WindowRenderings::renderGame()
 {
-    auto* game = new GameWindow(m_context);
+    GameWindow* game = GameFlow::openGame(m_context, QDir(m_games.path()).filePath(QStringLiteral("Mazafaka.kns")));
     m_game = game;
     m_windows << game;
-    game->File = QDir(m_games.path()).filePath(QStringLiteral("Mazafaka.kns"));
-    game->OpenGame();
-    m_context.mission = sampleMission();
-    static_cast<HackPanel*>(game->panel(QStringLiteral("frmHack")))
-        ->showContract(m_context.mission.Title.toUpper() + QStringLiteral("\r\n\r\n") + m_context.mission.Text);
-    const QStringList panels = {"frmMainMenu", "frmBank", "frmMagazin", "frmDesktop", "frmLessons", "frmPlus", "frmHack"};
-    for (const QString& name : panels) {
+    *m_context.mission = sampleMission();
+    const GameWindow::Panels& panels = game->panels();
+    panels.hack->showContract(m_context.mission->Title.toUpper() + QStringLiteral("\r\n\r\n") + m_context.mission->Text);
+    const QList<Panel*> shown = {panels.mainMenu, panels.bank, panels.shop, panels.desktop,
+                                 panels.lessons, panels.plus, panels.hack};
+    for (Panel* panel : shown) {
         game->HideAllFrm();
-        game->panel(name)->show();
-        render(game, QStringLiteral("frmGame-") + name);
+        panel->show();
+        render(game, QStringLiteral("frmGame-") + panel->objectName());
     }
 
     // The desktop with both start slots: the browser and the mail program over the modem.
@@ -114,12 +121,12 @@ void WindowRenderings::renderGame()
     m_state.setCompOwned(2, true);
     game->timNagradaTick();
     game->HideAllFrm();
-    game->panel(QStringLiteral("frmDesktop"))->show();
+    panels.desktop->show();
     render(game, QStringLiteral("frmGame-frmDesktop-slots"));
 
     // The main menu with the mouse on the shop's navigation button.
     game->HideAllFrm();
-    game->panel(QStringLiteral("frmMainMenu"))->show();
+    panels.mainMenu->show();
     renderHovered(game, game->findChild<QWidget*>(QStringLiteral("cmdSoft")), QStringLiteral("frmGame-hover"));
 }
 
@@ -177,10 +184,10 @@ void WindowRenderings::renderDialogs()
     input->show();
     render(input, QStringLiteral("frmInput"));
 
-    auto* edit = new EditWindow(m_context.mission, console);
+    auto* edit = new EditWindow(*m_context.mission, console);
     m_windows << edit;
     edit->setWindowTitle(QStringLiteral("server.cfg"));
-    edit->setFile(ConsoleInterpreter::toEditorText(m_context.mission.ServerFiles.at(0).Content), 0);
+    edit->setFile(ConsoleInterpreter::toEditorText(m_context.mission->ServerFiles.at(0).Content), 0);
     edit->show();
     render(edit, QStringLiteral("frmEdit1File"));
 }

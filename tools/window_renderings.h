@@ -52,6 +52,7 @@ private:
     PlayerState m_state;
     SteppingTickSource m_ticks;
     ScriptedRandom m_random;
+    MissionState m_mission;
     GameContext m_context;
     // The browser's, whose own timers run.
     GameContext m_browserContext;

@@ -1,6 +1,6 @@
 #include "controls/hover_poll.h"
 
-#include "controls/styled_button.h"
+#include "controls/hover_target.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -124,7 +124,7 @@ HoverPoll::HoverPoll()
     qApp->installNativeEventFilter(this);
 }
 
-void HoverPoll::arm(StyledButton* button)
+void HoverPoll::arm(HoverTarget* button)
 {
     if (!m_armedSet.contains(button)) {
         m_armed.append(button);
@@ -134,7 +134,7 @@ void HoverPoll::arm(StyledButton* button)
     somethingMoved();
 }
 
-void HoverPoll::disarm(StyledButton* button)
+void HoverPoll::disarm(HoverTarget* button)
 {
     m_armed.removeAll(button);
     m_armedSet.remove(button);
@@ -206,13 +206,13 @@ void HoverPoll::poll()
     bool probed = false;
     // A border change may run events that disarm or delete buttons, so each one is
     // looked up again (in a set: a game window arms dozens) before it is touched.
-    const QList<StyledButton*> buttons = m_armed;
-    for (StyledButton* button : buttons) {
+    const QList<HoverTarget*> buttons = m_armed;
+    for (HoverTarget* button : buttons) {
         if (!m_armedSet.contains(button))
             continue;
         // A hidden button cannot be under the cursor, and must not keep the border it was
         // made with until it is first shown.
-        if (!button->isVisible()) {
+        if (!button->isShown()) {
             button->Mouseout();
             continue;
         }

@@ -9,12 +9,12 @@
 
 #include <functional>
 
+class HoverTarget;
 class QWidget;
-class StyledButton;
 
-// One 10 ms poll shared by every armed button: it looks up the widget under the
-// cursor once and tells each armed button whether that is its own surface (a hidden
-// button never is).
+// One 10 ms poll shared by every armed button (every HoverTarget armed): it looks up
+// the widget under the cursor once and tells each armed button whether that is its own
+// surface (a hidden button never is).
 //
 // Reading the cursor position is a round trip to the display server, so the poll runs
 // only while something may have changed what lies under the cursor: the pointer moved,
@@ -32,8 +32,8 @@ public:
 
     static HoverPoll& instance();
 
-    void arm(StyledButton* button);
-    void disarm(StyledButton* button);
+    void arm(HoverTarget* button);
+    void disarm(HoverTarget* button);
     // Whether a poll is due: some button is armed and something may have changed.
     bool isActive() const { return m_timer.isActive(); }
     int interval() const { return m_timer.interval(); }
@@ -58,8 +58,8 @@ private:
     void tick();
 
     QTimer m_timer;
-    QList<StyledButton*> m_armed;  // in the order they were armed
-    QSet<StyledButton*> m_armedSet;
+    QList<HoverTarget*> m_armed;  // in the order they were armed
+    QSet<HoverTarget*> m_armedSet;
     Probe m_probe;
     bool m_changed = true;
     // Where the last look-up found the cursor, while no pointer event came since.

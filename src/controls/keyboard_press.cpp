@@ -1,7 +1,5 @@
 #include "controls/keyboard_press.h"
 
-#include "controls/tab_chain.h"
-
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -50,25 +48,25 @@ QRect markRect(const QWidget* canvas)
 
 }  // namespace
 
-KeyboardPress::KeyboardPress(QWidget* control, QWidget* canvas, std::function<void()> press)
+KeyboardPress::KeyboardPress(QWidget* control, QWidget* canvas, TabChain::Group group, std::function<void()> press)
     : QObject(control), m_control(control), m_canvas(canvas), m_press(std::move(press))
 {
-    TabChain::install();
-    // A click leaves the focus where it was.
-    control->setFocusPolicy(Qt::TabFocus);
+    TabChain::join(control, group);
+    setReachable(true);
     control->installEventFilter(this);
     if (canvas != control)
         canvas->installEventFilter(this);
 }
 
+void KeyboardPress::setReachable(bool reachable)
+{
+    // A click leaves the focus where it was.
+    m_control->setFocusPolicy(reachable ? Qt::TabFocus : Qt::NoFocus);
+}
+
 bool KeyboardPress::markShown(const QWidget* control)
 {
     return control->hasFocus() && movedByKeyboard(control);
-}
-
-bool KeyboardPress::presses(const QWidget* widget)
-{
-    return widget->findChild<KeyboardPress*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
 bool KeyboardPress::eventFilter(QObject* watched, QEvent* event)
@@ -103,6 +101,16 @@ bool KeyboardPress::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
 }
+
+namespace {
+
+// Whether `widget` is a control that presses from the keyboard.
+bool presses(const QWidget* widget)
+{
+    return widget->findChild<KeyboardPress*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+}  // namespace
 
 // An activated window hands its focus to the first control of its chain. Where the
 // mouse drives the window it goes on to the first control one types into, or to none,

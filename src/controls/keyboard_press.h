@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/tab_chain.h"
+
 #include <QObject>
 
 #include <functional>
@@ -16,14 +18,17 @@ class KeyboardPress final : public QObject {
     Q_OBJECT
 
 public:
-    // `canvas` is where the mark is drawn: the control itself or a face covering it.
-    // The press runs at most once per key press; an auto-repeated key does nothing.
-    KeyboardPress(QWidget* control, QWidget* canvas, std::function<void()> press);
+    // `canvas` is where the mark is drawn: the control itself or a face covering it;
+    // `group` is where the control stands in Tab's walk. The press runs at most once per
+    // key press; an auto-repeated key does nothing.
+    KeyboardPress(QWidget* control, QWidget* canvas, TabChain::Group group, std::function<void()> press);
+
+    // Whether Tab reaches the control at all; it does from the start. A click never
+    // gives it the focus either way.
+    void setReachable(bool reachable);
 
     // Whether `control` has the focus and shows the mark now.
     static bool markShown(const QWidget* control);
-    // Whether `widget` is such a control.
-    static bool presses(const QWidget* widget);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,7 +8,7 @@
 LabelClick::LabelClick(QWidget* control) : QObject(control), m_control(control)
 {
     control->installEventFilter(this);
-    new KeyboardPress(control, control, [this] { emit clicked(); });
+    new KeyboardPress(control, control, TabChain::Group::Rest, [this] { emit clicked(); });
 }
 
 bool LabelClick::eventFilter(QObject* watched, QEvent* event)

@@ -44,8 +44,8 @@ StyledButton::StyledButton(const Look& look, QWidget* parent)
     resize(twipsToPx(kDefaultWidthTwips), twipsToPx(kDefaultHeightTwips));
 
     // The face covers the surface, so the focus mark is drawn on it.
-    new KeyboardPress(this, m_face, [this] { press(); });
-    setFocusPolicy(Qt::NoFocus);
+    m_keys = new KeyboardPress(this, m_face, TabChain::Group::First, [this] { press(); });
+    m_keys->setReachable(false);
 }
 
 StyledButton::~StyledButton()
@@ -77,7 +77,7 @@ void StyledButton::setRuning(bool armed)
         QAccessible::updateAccessibility(&event);
     }
     // Tab passes over a button that is not armed, as a click would do nothing there.
-    setFocusPolicy(armed ? Qt::TabFocus : Qt::NoFocus);
+    m_keys->setReachable(armed);
     if (armed)
         HoverPoll::instance().arm(this);
     else

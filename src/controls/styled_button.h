@@ -1,9 +1,12 @@
 #pragma once
 
+#include "controls/hover_target.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
 
+class KeyboardPress;
 class QLabel;
 
 // The flat, painted push button every window of the game is made of. A thin green
@@ -11,7 +14,7 @@ class QLabel;
 // taken from enter and leave events, so a window lying over the button counts as
 // "not over it". The button raises Click only while it is armed (Runing), so arming
 // doubles as enabling.
-class StyledButton : public QWidget {
+class StyledButton : public QWidget, public HoverTarget {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
     Q_PROPERTY(bool Runing READ Runing WRITE setRuning)
@@ -33,11 +36,12 @@ public:
     void setRuning(bool armed);
 
     bool borderShown() const { return m_borderShown; }
-    void MouseOn();
-    void Mouseout();
+    void MouseOn() override;
+    void Mouseout() override;
 
+    bool isShown() const override { return isVisible(); }
     // Whether `widget` (the one under the cursor) is this button's surface or face.
-    bool isOwnSurface(const QWidget* widget) const;
+    bool isOwnSurface(const QWidget* widget) const override;
 
     // A press through the mouse or an assistive tool: runs pending events, repaints,
     // then raises Click if armed.
@@ -60,6 +64,7 @@ protected:
 private:
     QWidget* m_face;
     QLabel* m_label;
+    KeyboardPress* m_keys;
     bool m_armed = false;
     bool m_borderShown = true;
     bool m_pressed = false;

@@ -1,15 +1,16 @@
 #include "controls/tab_chain.h"
 
-#include "controls/keyboard_press.h"
-#include "controls/styled_button.h"
-
 #include <QApplication>
 #include <QKeyEvent>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace {
+
+// The group a control joined, kept on the control so that it goes with it.
+constexpr char kGroupProperty[] = "tabChainGroup";
 
 // The places of the widget and its containers, from the window down.
 QList<QPoint> placePath(const QWidget* widget, const QWidget* window)
@@ -35,7 +36,7 @@ bool readsBefore(const QList<QPoint>& a, const QList<QPoint>& b)
 
 }  // namespace
 
-void TabChain::install()
+void TabChain::join(QWidget* control, Group group)
 {
     static TabChain chain;
     static const bool installed = [] {
@@ -43,29 +44,32 @@ void TabChain::install()
         return true;
     }();
     Q_UNUSED(installed);
+    control->setProperty(kGroupProperty, static_cast<int>(group));
 }
 
 void TabChain::arrange(QWidget* window)
 {
     struct Entry {
         QWidget* widget;
-        bool button;
+        bool first;
         QList<QPoint> path;
     };
     QList<Entry> entries;
-    bool anyPressable = false;
+    bool anyJoined = false;
     const auto children = window->findChildren<QWidget*>();
     for (QWidget* widget : children) {
         if (widget->window() != window || !(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
             continue;
-        anyPressable = anyPressable || KeyboardPress::presses(widget);
-        entries.append({widget, qobject_cast<StyledButton*>(widget) != nullptr, placePath(widget, window)});
+        const QVariant group = widget->property(kGroupProperty);
+        anyJoined = anyJoined || group.isValid();
+        const bool first = group.isValid() && group.toInt() == static_cast<int>(Group::First);
+        entries.append({widget, first, placePath(widget, window)});
     }
-    if (!anyPressable)
+    if (!anyJoined)
         return;
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.button != b.button)
-            return a.button;
+        if (a.first != b.first)
+            return a.first;
         return readsBefore(a.path, b.path);
     });
     for (qsizetype i = 1; i < entries.size(); ++i)

@@ -4,19 +4,21 @@
 
 class QWidget;
 
-// The order Tab walks a window in: first the painted buttons, then every other control
-// (the number tiles and the update link among them), each group in reading order (top
-// to bottom, then left to right, container by container). A window is put in order when it is
-// shown and again at every Tab, so controls that moved, came or went since are in
-// their place; the control with the focus still handles Tab first when it wants it.
-// Windows without a control that presses from the keyboard (see KeyboardPress) keep the
-// toolkit's order.
+// The order Tab walks a window in: first the controls that joined the first group (the
+// painted buttons), then every other control (the number tiles and the update link
+// among them), each group in reading order (top to bottom, then left to right, container
+// by container). A window is put in order when it is shown and again at every Tab, so
+// controls that moved, came or went since are in their place; the control with the
+// focus still handles Tab first when it wants it. Windows without a control that
+// joined keep the toolkit's order.
 class TabChain final : public QObject {
     Q_OBJECT
 
 public:
-    // Starts watching every window of the application; later calls do nothing.
-    static void install();
+    enum class Group { First, Rest };
+
+    // Puts `control` in `group` and starts watching every window of the application.
+    static void join(QWidget* control, Group group);
 
     static void arrange(QWidget* window);
 

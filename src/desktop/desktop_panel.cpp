@@ -3,7 +3,7 @@
 #include "controls/button.h"
 #include "controls/colours.h"
 #include "desktop/browser_window.h"
-#include "shell/game_window.h"
+#include "shell/game_host.h"
 #include "world/awards.h"
 
 #include <QLabel>
@@ -56,7 +56,7 @@ QPixmap mailIcon()
 
 }  // namespace
 
-DesktopPanel::DesktopPanel(GameWindow& game)
+DesktopPanel::DesktopPanel(GameHost& game)
     : Panel(QStringLiteral("frmDesktop"), QStringLiteral("Рабочий стол: запуск программ"), game)
 {
     // The panel's box stays grey like every other; the framed area inside it is the
@@ -121,7 +121,7 @@ void DesktopPanel::showStartButtons()
 void DesktopPanel::IEStartClick()
 {
     // The browser deletes itself when the modal run ends.
-    auto* browser = new BrowserWindow(game().context(), &game());
+    auto* browser = new BrowserWindow(game().context(), &game().ownerWindow());
     browser->exec();
 }
 

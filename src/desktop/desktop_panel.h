@@ -12,7 +12,7 @@ class DesktopPanel final : public Panel {
     Q_OBJECT
 
 public:
-    explicit DesktopPanel(GameWindow& game);
+    explicit DesktopPanel(GameHost& game);
 
     // Shows the slots that may show now; run by the awards timer. Works while the panel
     // itself is hidden: a slot counts as hidden only when it was hidden explicitly.

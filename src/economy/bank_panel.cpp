@@ -3,7 +3,7 @@
 #include "controls/button.h"
 #include "controls/value_label_accessible.h"
 #include "economy/bank.h"
-#include "shell/game_window.h"
+#include "shell/game_host.h"
 #include "shell/player_state.h"
 
 #include <QKeyEvent>
@@ -34,7 +34,7 @@ bool typesCharacter(const QKeyEvent& key)
 
 }  // namespace
 
-BankPanel::BankPanel(GameWindow& game) : Panel(QStringLiteral("frmBank"), QStringLiteral("Банк"), game)
+BankPanel::BankPanel(GameHost& game) : Panel(QStringLiteral("frmBank"), QStringLiteral("Банк"), game)
 {
     QFont bold = font();
     bold.setBold(true);

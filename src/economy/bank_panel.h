@@ -15,7 +15,7 @@ class BankPanel final : public Panel {
     Q_OBJECT
 
 public:
-    explicit BankPanel(GameWindow& game);
+    explicit BankPanel(GameHost& game);
 
 protected:
     // The amount box's key filter: only digits and Backspace typed reach it.

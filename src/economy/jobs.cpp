@@ -131,11 +131,8 @@ TrainingOutcome train(TrainingButton button, const QString& caption, const Playe
         return message(*refusal);
 
     const QString wage = wagePart(state.job());
-    if (step.lowestLevel > 0) {
-        const std::optional<qint32> level = Ladder::levelNumber(state.level());
-        if (!level || *level < step.lowestLevel)
-            return message(QStringLiteral("Слишком слабый уровень!"));
-    }
+    if (step.lowestLevel > 0 && !Ladder::reaches(state.level(), step.lowestLevel))
+        return message(Ladder::weakLevelRefusal());
 
     const std::partial_ordering againstPrevious = compareWages(wage, step.previousWage);
     if (againstPrevious == std::partial_ordering::equivalent) {

@@ -74,4 +74,22 @@ std::optional<qint32> levelNumber(const QString& levelText)
     return Money::ToCeloe(*number);
 }
 
+bool reaches(const QString& levelText, qint32 lowest)
+{
+    const std::optional<qint32> number = levelNumber(levelText);
+    return number && *number >= lowest;
+}
+
+QString weakLevelRefusal()
+{
+    return QStringLiteral("Слишком слабый уровень!");
+}
+
+std::optional<QString> contractRefusal(const PlayerState& state)
+{
+    if (reaches(state.level(), 4))
+        return std::nullopt;
+    return weakLevelRefusal();
+}
+
 }  // namespace Ladder

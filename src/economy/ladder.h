@@ -23,4 +23,12 @@ void DownMe(PlayerState& state);
 // is not a digit (or the text is empty).
 std::optional<qint32> levelNumber(const QString& levelText);
 
+// Whether the level number is `lowest` or more; a level without a number is below
+// every step.
+bool reaches(const QString& levelText, qint32 lowest);
+// What the player reads when the level is below what a training or a contract needs.
+QString weakLevelRefusal();
+// Contracts open from level 4 on: empty then, otherwise the refusal.
+std::optional<QString> contractRefusal(const PlayerState& state);
+
 }  // namespace Ladder

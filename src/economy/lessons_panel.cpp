@@ -2,7 +2,7 @@
 
 #include "controls/button.h"
 #include "economy/paid_wait.h"
-#include "shell/game_window.h"
+#include "shell/game_host.h"
 #include "shell/player_state.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr int kRowStep = 50;
 
 }  // namespace
 
-LessonsPanel::LessonsPanel(GameWindow& game) : Panel(QStringLiteral("frmLessons"), QStringLiteral("Обучение"), game)
+LessonsPanel::LessonsPanel(GameHost& game) : Panel(QStringLiteral("frmLessons"), QStringLiteral("Обучение"), game)
 {
     int top = kFirstTop;
     for (const Jobs::TrainingButton which : Jobs::kPanelOrder) {

@@ -12,7 +12,7 @@ class LessonsPanel final : public Panel {
     Q_OBJECT
 
 public:
-    explicit LessonsPanel(GameWindow& game);
+    explicit LessonsPanel(GameHost& game);
 
     // The wait of a training step: the panel is disabled, the bar grows, the fee the
     // announcement names comes off the money as it reads then and the announcement is

@@ -1,6 +1,7 @@
 #include "economy/money.h"
 
 #include "shell/random_source.h"
+#include "shell/rounding.h"
 
 #include <QRegularExpression>
 
@@ -8,11 +9,6 @@
 #include <limits>
 
 namespace Money {
-
-double roundHalfEven(double value)
-{
-    return std::nearbyint(value);  // the default rounding mode is to nearest, ties to even
-}
 
 bool isNumber(const QString& text)
 {

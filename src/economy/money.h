@@ -12,9 +12,6 @@ class RandomSource;
 // is an empty optional, never an exception.
 namespace Money {
 
-// Nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
-double roundHalfEven(double value);
-
 // Whether a text reads as a decimal number: blanks around it, a sign, a fraction and
 // an exponent allowed; the empty text is not a number.
 bool isNumber(const QString& text);

@@ -1,7 +1,7 @@
 #include "economy/paid_wait.h"
 
 #include "economy/jobs.h"
-#include "shell/game_window.h"
+#include "shell/game_host.h"
 #include "shell/progress_window.h"
 
 #include <QPointer>
@@ -13,15 +13,16 @@ constexpr int kStepTwips = 10;
 
 }  // namespace
 
-PaidWaitEnd payAfterWait(GameWindow& game, QWidget& panel, qint32 amount, const QString& message,
+PaidWaitEnd payAfterWait(GameHost& game, QWidget& panel, qint32 amount, const QString& message,
                          const MoneyCheck& check)
 {
+    QWidget& window = game.ownerWindow();
     // Disabling the panel moves the keyboard focus off the button that was pressed; it
     // goes back there with the panel.
-    const QPointer<QWidget> focused = panel.isAncestorOf(game.focusWidget()) ? game.focusWidget() : nullptr;
+    const QPointer<QWidget> focused = panel.isAncestorOf(window.focusWidget()) ? window.focusWidget() : nullptr;
     panel.setEnabled(false);
-    const QPointer<GameWindow> open(&game);
-    QPointer<ProgressWindow> wait = new ProgressWindow(&game);
+    const QPointer<QWidget> open(&window);
+    QPointer<ProgressWindow> wait = new ProgressWindow(&window);
     wait->show();
     wait->growBar(*game.context().ticks, kStepTwips);
     // Leaving the game closes the wait window with the other dialogs and unloads the

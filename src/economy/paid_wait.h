@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-class GameWindow;
+class GameHost;
 class PlayerState;
 class QWidget;
 
@@ -29,5 +29,5 @@ using MoneyCheck = std::function<std::optional<QString>(const PlayerState& state
 // the pocket never goes below zero; `panel` is enabled again.
 //
 // On Left the caller must stop at once, without touching its panel or the game window.
-PaidWaitEnd payAfterWait(GameWindow& game, QWidget& panel, qint32 amount, const QString& message,
+PaidWaitEnd payAfterWait(GameHost& game, QWidget& panel, qint32 amount, const QString& message,
                          const MoneyCheck& check);

@@ -4,6 +4,7 @@
 #include "economy/money.h"
 #include "shell/player_state.h"
 #include "shell/random_source.h"
+#include "shell/rounding.h"
 
 #include <algorithm>
 #include <limits>
@@ -39,7 +40,7 @@ void payWage(PlayerState& state, double wage)
     const std::optional<qint32> pocket = Money::ReadMoney(state.money());
     if (!pocket)
         return;
-    const double sum = Money::roundHalfEven(Money::ToCeloe(*pocket) + wage);
+    const double sum = roundHalfEven(Money::ToCeloe(*pocket) + wage);
     const double clamped = std::clamp(sum, double(std::numeric_limits<qint32>::min()),
                                       double(std::numeric_limits<qint32>::max()));
     state.setMoney(Money::WriteMoney(static_cast<qint64>(clamped)));

@@ -3,7 +3,7 @@
 #include "controls/button.h"
 #include "economy/paid_wait.h"
 #include "economy/shop.h"
-#include "shell/game_window.h"
+#include "shell/game_host.h"
 #include "shell/player_state.h"
 
 #include <QGroupBox>
@@ -23,7 +23,7 @@ constexpr int kRowStep = 27;
 
 }  // namespace
 
-ShopPanel::ShopPanel(GameWindow& game)
+ShopPanel::ShopPanel(GameHost& game)
     : Panel(QStringLiteral("frmMagazin"), QStringLiteral("Магазин софта и железа"), game)
 {
     QGroupBox* soft = addColumn("fraSoft", QStringLiteral("Софт"), kLeftColumn);

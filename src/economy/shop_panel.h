@@ -17,7 +17,7 @@ class ShopPanel final : public Panel {
     Q_OBJECT
 
 public:
-    explicit ShopPanel(GameWindow& game);
+    explicit ShopPanel(GameHost& game);
 
     // The wait of a purchase: the panel is disabled, the bar grows, `Dollar` comes off
     // the money as it reads then and `SoftName` (the install message) is shown (or,

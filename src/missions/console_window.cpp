@@ -5,10 +5,9 @@
 #include "missions/console_completion.h"
 #include "missions/edit_window.h"
 #include "missions/end_check.h"
-#include "missions/hack_panel.h"
 #include "missions/input_window.h"
 #include "shell/dialog_tag.h"
-#include "shell/game_window.h"
+#include "shell/game_host.h"
 #include "shell/message_window.h"
 #include "shell/progress_window.h"
 
@@ -65,8 +64,8 @@ void keepOwnColours(QWidget* widget)
 
 }  // namespace
 
-ConsoleWindow::ConsoleWindow(GameWindow& game)
-    : QDialog(&game, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+ConsoleWindow::ConsoleWindow(GameHost& game)
+    : QDialog(&game.ownerWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_game(game),
       m_txtConsole(new QPlainTextEdit(this)),
       m_txtSend(new QLineEdit(this)),
@@ -122,7 +121,7 @@ ConsoleWindow::ConsoleWindow(GameWindow& game)
 
 MissionState& ConsoleWindow::mission() const
 {
-    return m_game.context().mission;
+    return *m_game.context().mission;
 }
 
 namespace {
@@ -256,8 +255,7 @@ void ConsoleWindow::ShowEndMsg()
         EndCheck::applyPass(m_game.state(), mission());
     else if (!showFailure())
         return;
-    if (auto* hack = qobject_cast<HackPanel*>(m_game.panel(QStringLiteral("frmHack"))))
-        hack->GetHack();
+    emit visitEnded();
     m_state.Connected = false;
     DialogTag::closeByProgram(this);
 }
@@ -270,16 +268,17 @@ bool ConsoleWindow::askQuestions(EndCheck& check)
     while (check.hasQuestion()) {
         // One input window serves every quiz until the game window closes it; each
         // question shows it with this console as its owner.
-        QPointer<InputWindow> input = m_game.findChild<InputWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        QWidget& owner = m_game.ownerWindow();
+        QPointer<InputWindow> input = owner.findChild<InputWindow*>(QString(), Qt::FindDirectChildrenOnly);
         if (!input)
-            input = new InputWindow(&m_game);
+            input = new InputWindow(&owner);
         input->setParent(this, input->windowFlags());
         input->setPrompt(check.question());
         input->clearAnswer();
         input->exec();
         if (!alive || !input || DialogTag::closingByProgram(this))
             return false;
-        input->setParent(&m_game, input->windowFlags());
+        input->setParent(&owner, input->windowFlags());
         check.answer(input->answer());
     }
     return true;

@@ -7,7 +7,7 @@
 #include <QPointer>
 
 class EndCheck;
-class GameWindow;
+class GameHost;
 class InputWindow;
 class ProgressWindow;
 class QKeyEvent;
@@ -29,15 +29,15 @@ class ConsoleWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    // Opens on game.context().mission, which must stay loaded while the window lives.
-    explicit ConsoleWindow(GameWindow& game);
+    // Opens on the mission of game.context(), which must stay loaded while the window lives.
+    explicit ConsoleWindow(GameHost& game);
 
     // Appends one line to the output, keeping its last 25,000 characters, and shows
     // the end; also empties the input line.
     void Log(const QString& sText);
     // Shows the wait window modally until the guess has printed both passwords.
     void FindPass();
-    // The end check, the reload of the contract, then the close.
+    // The end check, then visitEnded, then the close.
     void ShowEndMsg();
 
     // The whole output as the console keeps it, line breaks as CR LF.
@@ -45,6 +45,11 @@ public:
 
     // Escape does not leave the console.
     void reject() override;
+
+signals:
+    // A visit ended with a verdict, passed or not: the next contract is due. Raised
+    // before the console closes, never when the program closes it.
+    void visitEnded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,7 +72,7 @@ private:
     void copyOutput();
     void focusSendAfterSelection();
 
-    GameWindow& m_game;
+    GameHost& m_game;
     ConsoleState m_state;
     ConsoleHistory m_history;
     QString m_output;

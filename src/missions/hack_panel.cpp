@@ -2,15 +2,14 @@
 
 #include "controls/button.h"
 #include "controls/pump_events.h"
-#include "economy/ladder.h"
 #include "missions/console_window.h"
 #include "missions/mission_loader.h"
-#include "shell/game_window.h"
+#include "shell/game_host.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-HackPanel::HackPanel(GameWindow& game)
+HackPanel::HackPanel(GameHost& game)
     : Panel(QStringLiteral("frmHack"), QStringLiteral("Хакинг"), game),
       m_txtHackContract(new QPlainTextEdit),
       m_cmdHackContract(new Button)
@@ -39,23 +38,17 @@ HackPanel::HackPanel(GameWindow& game)
     inFrame->addWidget(m_cmdHackContract);
 }
 
-bool HackPanel::levelAllowsContracts() const
-{
-    const auto number = Ladder::levelNumber(game().state().level());
-    return number && *number > 3;
-}
-
 void HackPanel::GetHack()
 {
     GameContext& context = game().context();
     const HackLoad load = loadNextMission(context.state->lastMission(), context.folder, *context.random,
-                                          context.mission, PumpEvents);
+                                          *context.mission, PumpEvents);
     showContract(load.contractText);
     if (load.allDone) {
         disableContract();
         return;
     }
-    context.mission = load.mission;
+    *context.mission = load.mission;
 }
 
 void HackPanel::showContract(const QString& text)
@@ -72,5 +65,6 @@ void HackPanel::openConsole()
 {
     // The console deletes itself when it closes.
     auto* console = new ConsoleWindow(game());
+    connect(console, &ConsoleWindow::visitEnded, this, &HackPanel::GetHack);
     console->exec();
 }

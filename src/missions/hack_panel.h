@@ -10,10 +10,8 @@ class HackPanel final : public Panel {
     Q_OBJECT
 
 public:
-    explicit HackPanel(GameWindow& game);
+    explicit HackPanel(GameHost& game);
 
-    // Contracts open from level 4 on.
-    bool levelAllowsContracts() const;
     // Loads the contract after the last one passed and shows it.
     void GetHack();
 

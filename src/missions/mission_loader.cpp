@@ -4,6 +4,7 @@
 #include "missions/mission_texts.h"
 #include "missions/profile_reader.h"
 #include "shell/random_source.h"
+#include "shell/rounding.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,7 +49,7 @@ private:
 // 1 to 100, the two ends half as likely as the others.
 QString passwordNumber(RandomSource& random)
 {
-    return QString::number(qint32(Money::roundHalfEven(random.next() * 99)) + 1);
+    return QString::number(qint32(roundHalfEven(random.next() * 99)) + 1);
 }
 
 // The server a profile without one falls back to: that of the first mission.

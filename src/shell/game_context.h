@@ -1,10 +1,10 @@
 #pragma once
 
-#include "missions/mission_state.h"
 #include "shell/player_state.h"
 
 #include <QString>
 
+struct MissionState;
 class RandomSource;
 class TickSource;
 
@@ -16,7 +16,7 @@ struct GameContext {
     PlayerState* state = nullptr;
     TickSource* ticks = nullptr;
     RandomSource* random = nullptr;
-    MissionState mission;
+    MissionState* mission = nullptr;
     // Tests switch the windows' own timers off and step their ticks by hand.
     bool runTimers = true;
 };

@@ -2,7 +2,7 @@
 
 #include "controls/colours.h"
 #include "controls/fonts.h"
-#include "shell/game_window.h"
+#include "shell/game_host.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -39,8 +39,8 @@ constexpr int kMargin = 8;
 
 }  // namespace
 
-Panel::Panel(const QString& objectName, const QString& heading, GameWindow& game)
-    : QFrame(&game), m_game(game), m_heading(new QLabel(heading, this)), m_box(new PanelBox(this))
+Panel::Panel(const QString& objectName, const QString& heading, GameHost& game)
+    : QFrame(&game.ownerWindow()), m_game(game), m_heading(new QLabel(heading, this)), m_box(new PanelBox(this))
 {
     static const bool installed = [] {
         QAccessible::installFactory(panelInterface);

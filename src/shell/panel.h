@@ -2,7 +2,7 @@
 
 #include <QFrame>
 
-class GameWindow;
+class GameHost;
 class QLabel;
 
 // One of the game window's seven panels: a grey frame with a white heading and a
@@ -17,20 +17,20 @@ public:
     static constexpr int kBoxWidth = 583;
     static constexpr int kBoxHeight = 274;
 
-    Panel(const QString& objectName, const QString& heading, GameWindow& game);
+    Panel(const QString& objectName, const QString& heading, GameHost& game);
 
     // The inner box; (0, 0) is its top-left corner inside the 3 px border.
     QFrame* box() const { return m_box; }
     QLabel* heading() const { return m_heading; }
 
 protected:
-    GameWindow& game() const { return m_game; }
+    GameHost& game() const { return m_game; }
     void setBoxColour(const QColor& colour);
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    GameWindow& m_game;
+    GameHost& m_game;
     QLabel* m_heading;
     QFrame* m_box;
 };

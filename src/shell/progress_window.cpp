@@ -7,12 +7,31 @@
 #include "shell/dialog_tag.h"
 #include "shell/tick_source.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
+
+// Sleeps in the event loop until the tick count differs from `noted`, so timers and
+// repaints keep running and no core spins while the bar stands still.
+void waitForTickAfter(TickSource& ticks, unsigned noted)
+{
+    while (ticks.now() == noted) {
+        const int ms = ticks.msUntilNextTick();
+        if (ms <= 0) {
+            QCoreApplication::processEvents();
+            continue;
+        }
+        QEventLoop loop;
+        QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
 
 QLabel* waitLabel(QWidget* parent, const char* name)
 {

@@ -3,7 +3,7 @@
 #include "controls/colours.h"
 #include "controls/fonts.h"
 #include "controls/label_click.h"
-#include "shell/game_window.h"
+#include "shell/game_host.h"
 #include "world/guess_game.h"
 
 #include <QLabel>
@@ -17,7 +17,7 @@ constexpr int kTileGap = 24;
 
 }  // namespace
 
-GuessPanel::GuessPanel(GameWindow& game)
+GuessPanel::GuessPanel(GameHost& game)
     : Panel(QStringLiteral("frmPlus"), QStringLiteral("Развлечения"), game)
 {
     auto* frame = new QFrame(box());

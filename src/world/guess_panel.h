@@ -10,7 +10,7 @@ class GuessPanel final : public Panel {
     Q_OBJECT
 
 public:
-    explicit GuessPanel(GameWindow& game);
+    explicit GuessPanel(GameHost& game);
 
 private:
     void lblUgadayClick(int index);

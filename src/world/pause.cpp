@@ -1,7 +1,6 @@
 #include "world/pause.h"
 
 #include "controls/styled_button.h"
-#include "shell/game_window.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -15,15 +14,14 @@ const QString kPaused = QStringLiteral("Снять с паузы");
 
 }  // namespace
 
-void togglePause(StyledButton& cmdPause, GameWindow& game)
+void togglePause(StyledButton& cmdPause, QWidget& game, const QRect& statusFrame)
 {
     const bool pausing = cmdPause.Caption() == kRunning;
     cmdPause.setCaption(pausing ? kPaused : kRunning);
 
     // The row is picked before any button changes: arming lets pending events run, and
     // they may delete other controls of the window.
-    const QRect shape1 = game.statusFrame();
-    const int rowBottom = shape1.top() + shape1.height();
+    const int rowBottom = statusFrame.top() + statusFrame.height();
     QList<QPointer<StyledButton>> row;
     QList<QPointer<QTimer>> timers;
     const auto controls = game.findChildren<QObject*>();

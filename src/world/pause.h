@@ -1,14 +1,15 @@
 #pragma once
 
-class GameWindow;
+class QRect;
+class QWidget;
 class StyledButton;
 
 namespace Pause {
 
 // The click of cmdPause: its caption "Пауза" means running, "Снять с паузы" paused.
 // Pausing disarms the navigation row (the styled buttons standing on the game window
-// itself above the bottom of the status frame), resuming arms it again; the row is
+// itself above the bottom of its status frame), resuming arms it again; the row is
 // found afresh on every click. Timers named "timS..." stop and start with it.
-void togglePause(StyledButton& cmdPause, GameWindow& game);
+void togglePause(StyledButton& cmdPause, QWidget& game, const QRect& statusFrame);
 
 }  // namespace Pause

@@ -1,7 +1,7 @@
 // Another running copy of the game as the lock sees it: takes the lock of a game and
 // holds it until its input ends or it is killed. Usage: kernova_lock_holder SAVEFILE
 // It prints "locked" once it holds the lock, "refused" when another copy does.
-#include "shell/game_lock.h"
+#include "saves/game_lock.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -3,9 +3,9 @@
 // It prints "ready" before the first save and "saved" after each one.
 #include "crash_states.h"
 
-#include "shell/rc4.h"
-#include "shell/save_file.h"
-#include "shell/save_record.h"
+#include "saves/rc4.h"
+#include "saves/save_file.h"
+#include "saves/save_record.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -25,9 +25,9 @@ int main(int argc, char* argv[])
     out << "ready" << Qt::endl;
     for (bool second = true;; second = !second) {
         CrashStates::fill(state, second);
-        const QString failure = writeSaveFile(path, SaveRecord::fromState(state), cipher);
-        if (!failure.isEmpty()) {
-            err << failure << Qt::endl;
+        const SaveResult result = writeSaveFile(path, SaveRecord::fromState(state), cipher);
+        if (!result.isWritten()) {
+            err << result.failure() << Qt::endl;
             return 1;
         }
         out << "saved" << Qt::endl;

@@ -1,8 +1,8 @@
 #include "crash_states.h"
 
-#include "shell/rc4.h"
-#include "shell/save_file.h"
-#include "shell/save_record.h"
+#include "saves/rc4.h"
+#include "saves/save_file.h"
+#include "saves/save_record.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,7 +67,7 @@ void tst_SaveCrash::killedWhileSavingLeavesOneWholeSave()
     clsRC4 cipher;
     PlayerState start;
     CrashStates::fill(start, false);
-    QCOMPARE(writeSaveFile(path, SaveRecord::fromState(start), cipher), QString());
+    QVERIFY(writeSaveFile(path, SaveRecord::fromState(start), cipher).isWritten());
 
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);

@@ -1,10 +1,10 @@
 // Writes the saved game of a player far enough along to take contracts, through the
 // game's own save path, so that a desktop test can open it from the start window.
 // Usage: kernova_desktop_save SAVEFILE
+#include "saves/rc4.h"
+#include "saves/save_file.h"
+#include "saves/save_record.h"
 #include "shell/player_state.h"
-#include "shell/rc4.h"
-#include "shell/save_file.h"
-#include "shell/save_record.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -22,9 +22,9 @@ int main(int argc, char* argv[])
     state.setJob(QStringLiteral("30$ в день, програм."));
     state.setMoney(QStringLiteral("500$"));
     clsRC4 cipher;
-    const QString failure = writeSaveFile(QString::fromLocal8Bit(argv[1]), SaveRecord::fromState(state), cipher);
-    if (!failure.isEmpty()) {
-        err << failure << Qt::endl;
+    const SaveResult result = writeSaveFile(QString::fromLocal8Bit(argv[1]), SaveRecord::fromState(state), cipher);
+    if (!result.isWritten()) {
+        err << result.failure() << Qt::endl;
         return 1;
     }
     return 0;

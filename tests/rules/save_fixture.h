@@ -1,7 +1,7 @@
 #pragma once
 
+#include "saves/rc4.h"
 #include "shell/player_state.h"
-#include "shell/rc4.h"
 
 #include <QFile>
 #include <QTest>

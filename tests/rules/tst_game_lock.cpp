@@ -1,4 +1,4 @@
-#include "shell/game_lock.h"
+#include "saves/game_lock.h"
 
 #include <QDir>
 #include <QFile>

@@ -17,6 +17,8 @@ private slots:
     void moodSteps();
     void levelNumber_data();
     void levelNumber();
+    void contractRefusal_data();
+    void contractRefusal();
 };
 
 void tst_Ladder::levelUp_data()
@@ -94,6 +96,31 @@ void tst_Ladder::levelNumber()
     QFETCH(QString, text);
     QFETCH(std::optional<qint32>, number);
     QCOMPARE(Ladder::levelNumber(text), number);
+}
+
+void tst_Ladder::contractRefusal_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("1") << "Лузер - 1" << true;
+    QTest::newRow("3") << "Advanced User - 3" << true;
+    QTest::newRow("4") << "Programmer - 4" << false;
+    QTest::newRow("8") << "HACKER - 8" << false;
+    QTest::newRow("only the last digit counts") << "Level 12" << true;
+    QTest::newRow("no number") << "Лузер - 1 " << true;
+    QTest::newRow("empty") << "" << true;
+}
+
+void tst_Ladder::contractRefusal()
+{
+    QFETCH(QString, level);
+    QFETCH(bool, refused);
+    PlayerState state;
+    state.setLevel(level);
+    const std::optional<QString> refusal = Ladder::contractRefusal(state);
+    QCOMPARE(refusal.has_value(), refused);
+    if (refusal)
+        QCOMPARE(*refusal, QStringLiteral("Слишком слабый уровень!"));
 }
 
 QTEST_APPLESS_MAIN(tst_Ladder)

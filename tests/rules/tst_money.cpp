@@ -1,4 +1,5 @@
 #include "economy/money.h"
+#include "shell/rounding.h"
 
 #include <QTest>
 
@@ -57,7 +58,7 @@ void tst_Money::rounding()
 {
     QFETCH(double, value);
     QFETCH(double, rounded);
-    QCOMPARE(Money::roundHalfEven(value), rounded);
+    QCOMPARE(roundHalfEven(value), rounded);
 }
 
 void tst_Money::readMoney_data()

@@ -1,7 +1,7 @@
 #include "rules/save_fixture.h"
-#include "shell/cp1251.h"
+#include "saves/cp1251.h"
+#include "saves/rc4.h"
 #include "shell/random_source.h"
-#include "shell/rc4.h"
 
 #include <QDir>
 #include <QFile>

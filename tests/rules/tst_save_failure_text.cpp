@@ -1,4 +1,4 @@
-#include "shell/save_failure_text.h"
+#include "saves/save_failure_text.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "rules/save_fixture.h"
+#include "saves/rc4.h"
+#include "saves/save_file.h"
+#include "saves/save_keys.h"
+#include "saves/save_record.h"
 #include "shell/player_state.h"
-#include "shell/rc4.h"
-#include "shell/save_file.h"
-#include "shell/save_keys.h"
-#include "shell/save_record.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,13 +48,14 @@ bool asRoot()
     return ::geteuid() == 0;
 }
 
-// What writeSaveFile answers for `path` when the player saves: as root it runs in a
-// child process as nobody. A child that cannot become nobody answers "no player".
+// The failure writeSaveFile reports for `path` when the player saves, empty when it
+// wrote: as root it runs in a child process as nobody. A child that cannot become
+// nobody answers "no player".
 QString saveAsPlayer(const QString& path, const SaveRecord& record)
 {
     if (!asRoot()) {
         clsRC4 cipher;
-        return writeSaveFile(path, record, cipher);
+        return writeSaveFile(path, record, cipher).failure();
     }
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
@@ -65,7 +66,7 @@ QString saveAsPlayer(const QString& path, const SaveRecord& record)
         if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
             ::_exit(1);
         clsRC4 cipher;
-        const QByteArray failure = writeSaveFile(path, record, cipher).toUtf8();
+        const QByteArray failure = writeSaveFile(path, record, cipher).failure().toUtf8();
         const bool sent = ::write(pipeEnds[1], failure.constData(), failure.size()) == failure.size();
         ::_exit(sent ? 0 : 1);
     }
@@ -157,7 +158,7 @@ void tst_SaveFile::saveAndOpen()
     if (played)
         playGame(saved);
     clsRC4 cipher;
-    QCOMPARE(writeSaveFile(m_path, SaveRecord::fromState(saved), cipher), QString());
+    QVERIFY(writeSaveFile(m_path, SaveRecord::fromState(saved), cipher).isWritten());
 
     const QByteArray onDisk = readAll(m_path);
     QCOMPARE(onDisk.size(), 6040);
@@ -182,9 +183,9 @@ void tst_SaveFile::savesAreDeterministic()
     PlayerState state;
     playGame(state);
     clsRC4 cipher;
-    QCOMPARE(writeSaveFile(m_path, SaveRecord::fromState(state), cipher), QString());
+    QVERIFY(writeSaveFile(m_path, SaveRecord::fromState(state), cipher).isWritten());
     const QByteArray first = readAll(m_path);
-    QCOMPARE(writeSaveFile(m_path, SaveRecord::fromState(state), cipher), QString());
+    QVERIFY(writeSaveFile(m_path, SaveRecord::fromState(state), cipher).isWritten());
     QCOMPARE(readAll(m_path), first);
 }
 
@@ -223,7 +224,7 @@ void tst_SaveFile::savedBytesUnderTheGamesKey()
     PlayerState state;
     playGame(state);
     clsRC4 cipher;
-    QCOMPARE(writeSaveFile(m_path, SaveRecord::fromState(state), cipher), QString());
+    QVERIFY(writeSaveFile(m_path, SaveRecord::fromState(state), cipher).isWritten());
     const QByteArray onDisk = readAll(m_path);
     QCOMPARE(onDisk.size(), 6040);
     QCOMPARE(onDisk.mid(offset, 4).toHex(), hex);
@@ -375,7 +376,7 @@ void tst_SaveFile::cipherEndsWithTheDummyKey()
     const QByteArray dummyStream = streamOf(reference);
 
     clsRC4 cipher;
-    QCOMPARE(writeSaveFile(m_path, SaveRecord::fromState(PlayerState()), cipher), QString());
+    QVERIFY(writeSaveFile(m_path, SaveRecord::fromState(PlayerState()), cipher).isWritten());
     QCOMPARE(streamOf(cipher), dummyStream);
     cipher.Key(QStringLiteral("something else"));
     QVERIFY(readSaveFile(m_path, cipher));
@@ -394,7 +395,7 @@ void tst_SaveFile::eventsRunOnceTheSaveIsOnDisk()
     QByteArray seen;
     QMetaObject::invokeMethod(this, [&] { seen = readAll(m_path); }, Qt::QueuedConnection);
     clsRC4 cipher;
-    QCOMPARE(writeSaveFile(m_path, record, cipher), QString());
+    QVERIFY(writeSaveFile(m_path, record, cipher).isWritten());
     QCOMPARE(seen, enciphered(record.toBytes(), SaveKeys::saveKey()));
 }
 
@@ -403,9 +404,9 @@ void tst_SaveFile::saveAfterTheFileWasRemoved()
     PlayerState game;
     playGame(game);
     clsRC4 cipher;
-    QCOMPARE(writeSaveFile(m_path, SaveRecord::fromState(game), cipher), QString());
+    QVERIFY(writeSaveFile(m_path, SaveRecord::fromState(game), cipher).isWritten());
     QVERIFY(QFile::remove(m_path));
-    QCOMPARE(writeSaveFile(m_path, SaveRecord::fromState(game), cipher), QString());
+    QVERIFY(writeSaveFile(m_path, SaveRecord::fromState(game), cipher).isWritten());
     QCOMPARE(QFileInfo(m_path).size(), 6040);
 }
 
@@ -424,8 +425,9 @@ void tst_SaveFile::saveWhereNoFileCanBeCreated()
     writeAll(plainFile, "x");
     const QString path = m_dir->filePath(folder) + QStringLiteral("/Вася.kns");
     clsRC4 cipher;
-    const QString failure = writeSaveFile(path, SaveRecord::fromState(PlayerState()), cipher);
-    QCOMPARE(failure, QStringLiteral("Папка игры не найдена."));
+    const SaveResult result = writeSaveFile(path, SaveRecord::fromState(PlayerState()), cipher);
+    QVERIFY(!result.isWritten());
+    QCOMPARE(result.failure(), QStringLiteral("Папка игры не найдена."));
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(readAll(plainFile), QByteArray("x"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -436,8 +438,9 @@ void tst_SaveFile::saveOverAFolder()
 {
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Вася.kns")));
     clsRC4 cipher;
-    const QString failure = writeSaveFile(m_path, SaveRecord::fromState(PlayerState()), cipher);
-    QCOMPARE(failure, QStringLiteral("На месте файла игры лежит папка."));
+    const SaveResult result = writeSaveFile(m_path, SaveRecord::fromState(PlayerState()), cipher);
+    QVERIFY(!result.isWritten());
+    QCOMPARE(result.failure(), QStringLiteral("На месте файла игры лежит папка."));
     QVERIFY(QFileInfo(m_path).isDir());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("Вася.kns")});
@@ -479,7 +482,7 @@ void tst_SaveFile::saveWithPermissions()
 void tst_SaveFile::deleting()
 {
     clsRC4 cipher;
-    QCOMPARE(writeSaveFile(m_path, SaveRecord::fromState(PlayerState()), cipher), QString());
+    QVERIFY(writeSaveFile(m_path, SaveRecord::fromState(PlayerState()), cipher).isWritten());
     QVERIFY(deleteSaveFile(m_path));
     QVERIFY(!QFileInfo::exists(m_path));
     QVERIFY(!deleteSaveFile(m_path));

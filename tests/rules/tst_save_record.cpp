@@ -1,7 +1,7 @@
 #include "rules/save_fixture.h"
-#include "shell/cp1251.h"
+#include "saves/cp1251.h"
+#include "saves/save_record.h"
 #include "shell/player_state.h"
-#include "shell/save_record.h"
 
 #include <QTest>
 

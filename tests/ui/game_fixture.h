@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/game_flow.h"
+#include "app/game_window.h"
+#include "missions/mission_state.h"
 #include "shell/game_context.h"
-#include "shell/game_window.h"
 #include "shell/message_window.h"
 #include "shell/player_state.h"
 #include "shell/random_source.h"
@@ -41,6 +43,7 @@ struct GameFixture {
     PlayerState state;
     SteppingTickSource ticks;
     ScriptedRandom random;
+    MissionState mission;
     GameContext context;
     // The game window opened last, on "Tester.kns" with WithWindow.
     QPointer<GameWindow> window;
@@ -51,6 +54,7 @@ struct GameFixture {
         context.state = &state;
         context.ticks = &ticks;
         context.random = &random;
+        context.mission = &mission;
         context.runTimers = false;
         if (start == WithWindow)
             openGame();
@@ -67,11 +71,8 @@ struct GameFixture {
         QFile file(path(fileName));
         if (!file.exists() && file.open(QIODevice::WriteOnly))
             file.close();
-        auto* game = new GameWindow(context);
-        game->File = path(fileName);
-        game->OpenGame();
-        window = game;
-        return game;
+        window = GameFlow::openGame(context, path(fileName));
+        return window;
     }
 };
 

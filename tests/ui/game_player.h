@@ -2,10 +2,10 @@
 
 #include "game_fixture.h"
 
+#include "app/start_window.h"
 #include "controls/button.h"
 #include "missions/console_window.h"
 #include "shell/message_window.h"
-#include "shell/start_window.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,3 +1,5 @@
+#include "app/game_flow.h"
+#include "app/start_window.h"
 #include "controls/styled_button.h"
 #include "desktop/browser_window.h"
 #include "missions/console_window.h"
@@ -6,7 +8,6 @@
 #include "shell/message_window.h"
 #include "shell/panel.h"
 #include "shell/progress_window.h"
-#include "shell/start_window.h"
 #include "ui/game_fixture.h"
 #include "ui/modal_player.h"
 
@@ -91,10 +92,10 @@ void tst_Accessibility::init()
     MissionFile file;
     file.Name = QStringLiteral("Server.cfg");
     file.Content = QStringLiteral("port=25");
-    m_game->context.mission.Title = QStringLiteral("Проба");
-    m_game->context.mission.Text = QStringLiteral("Соберите пароли.");
-    m_game->context.mission.ServerFiles = {file};
-    m_game->context.mission.FileCount = 1;
+    m_game->context.mission->Title = QStringLiteral("Проба");
+    m_game->context.mission->Text = QStringLiteral("Соберите пароли.");
+    m_game->context.mission->ServerFiles = {file};
+    m_game->context.mission->FileCount = 1;
     // As in the game, the game window is up before any of its windows opens.
     if (!QTest::qWaitForWindowActive(m_game->window))
         qWarning("game window not active");
@@ -124,7 +125,7 @@ QWidget* tst_Accessibility::open(Window which)
         window = game;
         break;
     case Window::Start:
-        window = StartWindow::showFresh(m_game->context);
+        window = GameFlow::showStart(m_game->context);
         break;
     case Window::Message:
         game->Msg(QStringLiteral("Игра успешно сохранена."));
@@ -143,7 +144,7 @@ QWidget* tst_Accessibility::open(Window which)
         window = new ConsoleWindow(*game);
         break;
     case Window::Edit: {
-        auto* edit = new EditWindow(m_game->context.mission, game);
+        auto* edit = new EditWindow(*m_game->context.mission, game);
         edit->setWindowTitle(QStringLiteral("Server.cfg"));
         edit->setFile(QStringLiteral("port=25"), 0);
         window = edit;
@@ -425,7 +426,7 @@ void tst_Accessibility::saveQuestionAnswersFromTheKeyboard()
 {
     QFETCH(int, key);
     QFETCH(bool, saved);
-    auto* edit = new EditWindow(m_game->context.mission, m_game->window);
+    auto* edit = new EditWindow(*m_game->context.mission, m_game->window);
     edit->setFile(QStringLiteral("port=25"), 0);
     ModalPlayer player;
     player.then(QStringLiteral("frmEdit1File"), [](QWidget* window) {
@@ -444,7 +445,7 @@ void tst_Accessibility::saveQuestionAnswersFromTheKeyboard()
 
     QVERIFY2(player.unexpected.isEmpty(), qPrintable(player.unexpected.join(QLatin1Char(' '))));
     QVERIFY(player.allPlayed());
-    QCOMPARE(m_game->context.mission.ServerFiles.at(0).Content,
+    QCOMPARE(m_game->context.mission->ServerFiles.at(0).Content,
              saved ? QStringLiteral("port=250") : QStringLiteral("port=25"));
 }
 

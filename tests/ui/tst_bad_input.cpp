@@ -1,10 +1,11 @@
 #include "game_player.h"
 
+#include "app/game_flow.h"
 #include "missions/console_window.h"
+#include "saves/rc4.h"
+#include "saves/save_file.h"
+#include "saves/save_keys.h"
 #include "shell/game_folder.h"
-#include "shell/rc4.h"
-#include "shell/save_file.h"
-#include "shell/save_keys.h"
 #include "world/game_clock.h"
 
 #include <QApplication>
@@ -199,7 +200,7 @@ void tst_BadInput::saveFiles()
     const QString path = fixture.path(QStringLiteral("Bad.kns"));
     write(path, bytes);
 
-    StartWindow* start = StartWindow::showFresh(fixture.context);
+    StartWindow* start = GameFlow::showStart(fixture.context);
     QCOMPARE(listedGames(start), QStringList({QStringLiteral("Bad")}));
     if (vanishes)
         QVERIFY(QFile::remove(path));
@@ -256,7 +257,7 @@ void tst_BadInput::damagedContractCounter()
     SaveRecord record = midCareer();
     record.LastMission = lastMission;
     write(fixture.path(QStringLiteral("Bad.kns")), enciphered(record, SaveKeys::saveKey()));
-    GameWindow* game = loadFromStart(StartWindow::showFresh(fixture.context), QStringLiteral("Bad"));
+    GameWindow* game = loadFromStart(GameFlow::showStart(fixture.context), QStringLiteral("Bad"));
     QVERIFY(game);
     click(game, QStringLiteral("cmdHack"));
     const QString contract = control<QPlainTextEdit>(game, QStringLiteral("txtHackContract"))->toPlainText();
@@ -276,7 +277,7 @@ void tst_BadInput::directoryNamedLikeASave()
     const QString inside = fixture.path(QStringLiteral("Папка.kns/keep.txt"));
     write(inside, "kept");
 
-    StartWindow* start = StartWindow::showFresh(fixture.context);
+    StartWindow* start = GameFlow::showStart(fixture.context);
     QCOMPARE(listedGames(start), QStringList());
     QVERIFY(!createFromStart(start, QStringLiteral("Папка")));
     QCOMPARE(closeMessages(), QStringList({QStringLiteral("Под этим именем в папке игры лежит папка, а не игра!")}));
@@ -319,7 +320,7 @@ void tst_BadInput::names()
     GameFixture fixture;
     const QByteArray other = enciphered(midCareer(), SaveKeys::saveKey());
     write(fixture.path(QStringLiteral("Other.kns")), other);
-    StartWindow* start = StartWindow::showFresh(fixture.context);
+    StartWindow* start = GameFlow::showStart(fixture.context);
     auto* text1 = control<QLineEdit>(start, QStringLiteral("Text1"));
     retype(text1, QString());
     // Pasted: a keyboard types neither control characters nor a thousand letters at once.
@@ -370,7 +371,7 @@ void tst_BadInput::nameOfAGameInAnotherLetterCase()
     const QString oldPath = fixture.path(QStringLiteral("Хакер.kns"));
     const QByteArray old = enciphered(midCareer(), SaveKeys::saveKey());
     write(oldPath, old);
-    StartWindow* start = StartWindow::showFresh(fixture.context);
+    StartWindow* start = GameFlow::showStart(fixture.context);
 
     QString asked;
     whenModal([&asked, replace](QWidget* modal) {
@@ -497,7 +498,7 @@ void tst_BadInput::consoleLines()
     GameWindow* game = fixture.openGame();
     fixture.state.setLevel(QStringLiteral("Programmer - 4"));
     click(game, QStringLiteral("cmdHack"));
-    const MissionState loaded = fixture.context.mission;
+    const MissionState loaded = *fixture.context.mission;
     QCOMPARE(loaded.CurMission, 101);
 
     auto* console = new ConsoleWindow(*game);
@@ -513,7 +514,7 @@ void tst_BadInput::consoleLines()
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
     QVERIFY(windowsNamed(QStringLiteral("frmEdit1File")).isEmpty());
-    const MissionState& now = fixture.context.mission;
+    const MissionState& now = *fixture.context.mission;
     QCOMPARE(now.ServerFiles.size(), loaded.ServerFiles.size());
     for (qsizetype i = 0; i < now.ServerFiles.size(); ++i) {
         QVERIFY(!now.ServerFiles.at(i).Deleted);
@@ -555,7 +556,7 @@ void tst_BadInput::clockTexts()
     QFETCH(QString, saved);
     GameFixture fixture;
     write(fixture.path(QStringLiteral("Clock.kns")), enciphered(midCareer(saved), SaveKeys::saveKey()));
-    GameWindow* game = loadFromStart(StartWindow::showFresh(fixture.context), QStringLiteral("Clock"));
+    GameWindow* game = loadFromStart(GameFlow::showStart(fixture.context), QStringLiteral("Clock"));
     QVERIFY(game);
     QCOMPARE(game->state().dateTime(), saved.trimmed());
 
@@ -623,7 +624,7 @@ void tst_BadInput::gameFolderNotWritable()
     fixture.context.folder = resolveGameFolder(programFolder, userFolder);
     QCOMPARE(fixture.context.folder, inUserFolder ? userFolder : programFolder);
 
-    StartWindow* start = StartWindow::showFresh(fixture.context);
+    StartWindow* start = GameFlow::showStart(fixture.context);
     QCOMPARE(listedGames(start), QStringList());
     GameWindow* game = createFromStart(start, QStringLiteral("Игрок"));
     QVERIFY(game);

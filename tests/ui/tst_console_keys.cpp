@@ -112,7 +112,7 @@ private:
 void tst_ConsoleKeys::init()
 {
     m_game = new GameFixture(GameFixture::WithWindow);
-    m_game->context.mission = contract();
+    *m_game->context.mission = contract();
     QGuiApplication::clipboard()->clear();
 }
 
@@ -321,7 +321,7 @@ void tst_ConsoleKeys::tabCompletesInTheInputLine()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const MissionState m102 = loadMission(102, missionText(102), folder.path(), m_game->random, {}).mission;
-    m_game->context.mission = m102;
+    *m_game->context.mission = m102;
     ConsoleWindow* console = open();
     QLineEdit* input = inputOf(console);
     outputOf(console)->setFocusPolicy(Qt::StrongFocus);

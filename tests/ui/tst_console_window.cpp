@@ -135,7 +135,7 @@ private:
 void tst_ConsoleWindow::init()
 {
     m_game = new GameFixture(GameFixture::WithWindow);
-    m_game->context.mission = contract();
+    *m_game->context.mission = contract();
 }
 
 void tst_ConsoleWindow::cleanup()
@@ -462,8 +462,8 @@ void tst_ConsoleWindow::editOpensTheFileAsTyped()
     QCOMPARE(caption, QStringLiteral("server.cfg"));
     QCOMPARE(shown, QStringLiteral("port=25\nhost=mail"));
     QCOMPARE(owner, console);
-    QCOMPARE(m_game->context.mission.ServerFiles.at(0).Content, content);
-    QCOMPARE(m_game->context.mission.ServerFiles.at(0).Edited, answer == QMessageBox::Yes);
+    QCOMPARE(m_game->context.mission->ServerFiles.at(0).Content, content);
+    QCOMPARE(m_game->context.mission->ServerFiles.at(0).Edited, answer == QMessageBox::Yes);
     QCOMPARE(console->output(), before + QStringLiteral("\r\nEDIT server.cfg"));
     QVERIFY(console->isVisible());
 }
@@ -493,7 +493,7 @@ void tst_ConsoleWindow::endCheck()
     QFETCH(bool, deleteWanted);
     QFETCH(bool, passes);
     if (deleteWanted)
-        m_game->context.mission.ServerFiles[1].NeedToDelete = 1;
+        m_game->context.mission->ServerFiles[1].NeedToDelete = 1;
     ConsoleWindow* console = open();
 
     QStringList prompts;
@@ -621,7 +621,7 @@ void tst_ConsoleWindow::inputWindowLivesWithTheGameWindow()
         QTRY_VERIFY(m_console.isNull());
         QVERIFY(first);
         QVERIFY(!first->isVisible());
-        m_game->context.mission = contract();
+        *m_game->context.mission = contract();
     }
     QCOMPARE(inputs, QList<QWidget*>(4, first.data()));
     QVERIFY(DialogTag::isMarked(first));

@@ -195,7 +195,7 @@ void tst_ContractFailures::failedContractIsOfferedAgain()
         return control<QPlainTextEdit>(game, QStringLiteral("txtHackContract"))->toPlainText();
     };
     QVERIFY2(shownContract().startsWith(title + QLatin1Char('\n')), qPrintable(shownContract()));
-    const MissionState loaded = fixture.context.mission;
+    const MissionState loaded = *fixture.context.mission;
     const int draws = fixture.random.draws();
 
     ModalPlayer player;
@@ -232,7 +232,7 @@ void tst_ContractFailures::failedContractIsOfferedAgain()
     QCOMPARE(fixture.state.money(), money);
     QVERIFY2(shownContract().startsWith(title + QLatin1Char('\n')), qPrintable(shownContract()));
     // Loaded afresh: the server as it was at the first load, with new passwords.
-    const MissionState& again = fixture.context.mission;
+    const MissionState& again = *fixture.context.mission;
     QCOMPARE(again.CurMission, loaded.CurMission);
     QCOMPARE(serverFiles(again), serverFiles(loaded));
     QCOMPARE(fixture.random.draws(), draws + 2);

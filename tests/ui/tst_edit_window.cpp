@@ -1,8 +1,8 @@
+#include "app/toolkit_translation.h"
 #include "missions/console_interpreter.h"
 #include "missions/edit_window.h"
 #include "missions/mission_state.h"
 #include "shell/dialog_tag.h"
-#include "shell/toolkit_translation.h"
 #include "ui/modal_player.h"
 
 #include <QAbstractButton>

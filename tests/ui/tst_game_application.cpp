@@ -1,5 +1,6 @@
-#include "shell/game_application.h"
-#include "shell/start_window.h"
+#include "app/game_application.h"
+#include "app/game_flow.h"
+#include "app/start_window.h"
 #include "ui/game_fixture.h"
 
 #include <QDir>
@@ -39,7 +40,7 @@ void tst_GameApplication::everyWindowShowsTheIcon()
 {
     GameFixture fixture(GameFixture::WithWindow);
     fixture.window->Msg(QStringLiteral("Проверка"));
-    StartWindow::showFresh(fixture.context);
+    GameFlow::showStart(fixture.context);
     const auto windows = QApplication::topLevelWidgets();
     int shown = 0;
     for (QWidget* window : windows) {

@@ -1,6 +1,8 @@
 #include "game_fixture.h"
 #include "modal_player.h"
 
+#include "app/game_flow.h"
+#include "app/start_window.h"
 #include "controls/button.h"
 #include "controls/fonts.h"
 #include "controls/hover_poll.h"
@@ -9,7 +11,6 @@
 #include "shell/message_window.h"
 #include "shell/panel.h"
 #include "shell/progress_window.h"
-#include "shell/start_window.h"
 
 #include <QFile>
 #include <QLabel>
@@ -140,7 +141,7 @@ void tst_GameWindow::statusCaptionsStopBeforeTheirValues()
 void tst_GameWindow::windowsOpenInTheMiddleOfTheScreen()
 {
     GameFixture fixture;
-    StartWindow* start = StartWindow::showFresh(fixture.context);
+    StartWindow* start = GameFlow::showStart(fixture.context);
     const QPoint middle = start->screen()->availableGeometry().center();
     // The window manager's frame is only known once the window is up; the window
     // itself is what is placed in the middle.
@@ -413,9 +414,9 @@ void tst_GameWindow::leavingClosesMessagesAndWritesNothing()
     MissionFile file;
     file.Name = QStringLiteral("report.txt");
     file.Content = QStringLiteral("a");
-    fixture.context.mission.ServerFiles = {file};
-    fixture.context.mission.FileCount = 1;
-    QPointer<EditWindow> editor = new EditWindow(fixture.context.mission, &elsewhere);
+    fixture.context.mission->ServerFiles = {file};
+    fixture.context.mission->FileCount = 1;
+    QPointer<EditWindow> editor = new EditWindow(*fixture.context.mission, &elsewhere);
     editor->setFile(QStringLiteral("b"), 0);
     editor->show();
     ModalPlayer player;
@@ -430,8 +431,8 @@ void tst_GameWindow::leavingClosesMessagesAndWritesNothing()
     QVERIFY(!editor);
     // The editor asked nothing and wrote nothing.
     QCOMPARE(player.unexpected, QStringList());
-    QCOMPARE(fixture.context.mission.ServerFiles.at(0).Content, QStringLiteral("a"));
-    QVERIFY(!fixture.context.mission.ServerFiles.at(0).Edited);
+    QCOMPARE(fixture.context.mission->ServerFiles.at(0).Content, QStringLiteral("a"));
+    QVERIFY(!fixture.context.mission->ServerFiles.at(0).Edited);
     QVERIFY(elsewhere.isVisible());
     QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
     QCOMPARE(windowsNamed(QStringLiteral("frmStart")).size(), 1);

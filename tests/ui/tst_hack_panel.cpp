@@ -26,7 +26,7 @@ private:
 void tst_HackPanel::contractButtonOpensTheConsole()
 {
     GameFixture game(GameFixture::WithWindow);
-    game.context.mission.Title = QStringLiteral("Узнать пароль");
+    game.context.mission->Title = QStringLiteral("Узнать пароль");
     HackPanel* panel = panelOf(game);
     panel->showContract(QStringLiteral("УЗНАТЬ ПАРОЛЬ\r\n\r\nПодключитесь."));
     QCOMPARE(panel->findChild<QPlainTextEdit*>(QStringLiteral("txtHackContract"))->toPlainText(),
@@ -77,7 +77,7 @@ void tst_HackPanel::hackButtonReloadsOnlyAHiddenPanel()
     game.state.setLastMission(104);
     Button* hack = game.window->findChild<Button*>(QStringLiteral("cmdHack"));
     hack->press();
-    MissionState& mission = game.context.mission;
+    MissionState& mission = *game.context.mission;
     QCOMPARE(mission.CurMission, 105);
     QVERIFY(mission.ServerFiles.size() >= 2);
     const MissionFile untouched = mission.ServerFiles.at(1);

@@ -1,3 +1,5 @@
+#include "app/game_flow.h"
+#include "app/start_window.h"
 #include "controls/button.h"
 #include "controls/hover_poll.h"
 #include "controls/keyboard_press.h"
@@ -6,7 +8,6 @@
 #include "economy/owned_items.h"
 #include "missions/console_window.h"
 #include "missions/input_window.h"
-#include "shell/start_window.h"
 #include "ui/game_fixture.h"
 #include "ui/game_player.h"
 
@@ -174,7 +175,7 @@ QWidget* tst_KeyboardPlay::open(Setup setup)
     QWidget* window = game;
     switch (setup) {
     case Setup::Start:
-        window = StartWindow::showFresh(m_game->context);
+        window = GameFlow::showStart(m_game->context);
         break;
     case Setup::MainMenu:
         break;

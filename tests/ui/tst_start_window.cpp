@@ -1,10 +1,11 @@
 #include "game_player.h"
 
+#include "app/game_flow.h"
+#include "app/start_window.h"
+#include "app/toolkit_translation.h"
 #include "controls/button.h"
-#include "shell/rc4.h"
-#include "shell/save_file.h"
-#include "shell/start_window.h"
-#include "shell/toolkit_translation.h"
+#include "saves/rc4.h"
+#include "saves/save_file.h"
 #include "ui/modal_player.h"
 
 #include <QAbstractButton>
@@ -99,7 +100,7 @@ QByteArray writeRealSave(const QString& path)
     played.setSoftOwned(1, true);
     played.setLastMission(103);
     clsRC4 cipher;
-    if (!writeSaveFile(path, SaveRecord::fromState(played), cipher).isEmpty())
+    if (!writeSaveFile(path, SaveRecord::fromState(played), cipher).isWritten())
         return {};
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -128,7 +129,7 @@ void tst_StartWindow::touch(GameFixture& game, const QString& fileName, const QB
 
 StartWindow* tst_StartWindow::start(GameFixture& game)
 {
-    return StartWindow::showFresh(game.context);
+    return GameFlow::showStart(game.context);
 }
 
 QStringList tst_StartWindow::entries(const QListWidget* list)
@@ -302,7 +303,7 @@ void tst_StartWindow::createOnAnExistingName()
         played.setSoftOwned(1, true);
         played.setLastMission(103);
         clsRC4 cipher;
-        QCOMPARE(writeSaveFile(game.path(fileName), SaveRecord::fromState(played), cipher), QString());
+        QVERIFY(writeSaveFile(game.path(fileName), SaveRecord::fromState(played), cipher).isWritten());
     }
     QFile file(game.path(fileName));
     QVERIFY(file.open(QIODevice::ReadOnly));

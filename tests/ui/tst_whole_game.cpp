@@ -1,6 +1,7 @@
 #include "game_player.h"
 #include "modal_player.h"
 
+#include "app/game_flow.h"
 #include "missions/console_window.h"
 #include "world/game_clock.h"
 
@@ -292,7 +293,7 @@ void tst_WholeGame::cleanup()
 // Creates the game by name in the start window of the empty folder and starts the clock.
 GameWindow* tst_WholeGame::newGame()
 {
-    StartWindow* start = StartWindow::showFresh(m_fixture->context);
+    StartWindow* start = GameFlow::showStart(m_fixture->context);
     if (!listedGames(start).isEmpty())
         return nullptr;
     GameWindow* game = createFromStart(start, kGameName);

@@ -2,6 +2,7 @@
 #include "game_player.h"
 #include "modal_player.h"
 
+#include "app/game_flow.h"
 #include "controls/light_button.h"
 #include "shell/dialog_tag.h"
 #include "shell/panel.h"
@@ -137,7 +138,7 @@ void playContract(GameFixture& fixture)
         QMetaObject::invokeMethod(
             console,
             [&fixture, console] {
-                send(console, QStringLiteral("CONNECT ") + fixture.context.mission.Server);
+                send(console, QStringLiteral("CONNECT ") + fixture.context.mission->Server);
                 const CrackedPasswords cracked = crackPasswords(console);
                 send(console, QStringLiteral("GETREAD ") + cracked.read);
                 send(console, QStringLiteral("GETWRITE ") + cracked.write);
@@ -186,7 +187,7 @@ void playBrowser(GameFixture& fixture)
 void play(const QString& flow, GameFixture& fixture)
 {
     if (flow == QLatin1String("start"))
-        StartWindow::showFresh(fixture.context);
+        GameFlow::showStart(fixture.context);
     else if (flow == QLatin1String("game"))
         fixture.openGame();
     else if (flow == QLatin1String("message"))

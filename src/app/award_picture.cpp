@@ -1,4 +1,4 @@
-#include "shell/award_picture.h"
+#include "app/award_picture.h"
 
 #include <QPainter>
 #include <QPainterPath>

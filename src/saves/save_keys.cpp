@@ -1,8 +1,8 @@
-#include "shell/save_keys.h"
+#include "saves/save_keys.h"
 
-#include "shell/cp1251.h"
-#include "shell/rc4.h"
-#include "shell/stored_save_key.h"
+#include "saves/cp1251.h"
+#include "saves/rc4.h"
+#include "saves/stored_save_key.h"
 
 #include <QByteArray>
 

@@ -1,8 +1,8 @@
 // Build-time tool: reads the three save-file keys, one a line (their forms are checked
 // when the build is configured), and writes the header the game compiles, in which the
 // save key appears only enciphered with the unlock key.
-#include "shell/cp1251.h"
-#include "shell/rc4.h"
+#include "saves/cp1251.h"
+#include "saves/rc4.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "shell/start_window.h"
+#include "app/start_window.h"
 
 #include "controls/button.h"
 #include "controls/centre_on_screen.h"
@@ -6,13 +6,12 @@
 #include "controls/list_box.h"
 #include "controls/pump_events.h"
 #include "shell/game_context.h"
-#include "shell/game_lock.h"
+#include "saves/game_lock.h"
 #include "shell/game_name.h"
-#include "shell/game_window.h"
 #include "shell/message_window.h"
-#include "shell/rc4.h"
-#include "shell/save_file.h"
-#include "shell/save_record.h"
+#include "saves/rc4.h"
+#include "saves/save_file.h"
+#include "saves/save_record.h"
 
 #include <QDir>
 #include <QEvent>
@@ -194,7 +193,7 @@ void StartWindow::createGame()
         return;
     }
     const QString path = saveFilePath(m_context.folder, name);
-    std::unique_ptr<GameLock> lock = claim(path);
+    std::shared_ptr<GameLock> lock = claim(path);
     if (!lock)
         return;
     // Whatever the lists show: a game saved since the listing is not selected.
@@ -217,7 +216,7 @@ void StartWindow::loadGame()
     if (selected.isEmpty())
         return;
     const QString path = saveFilePath(m_context.folder, selected);
-    std::unique_ptr<GameLock> lock = claim(path);
+    std::shared_ptr<GameLock> lock = claim(path);
     if (!lock)
         return;
     // A save this build cannot read would play as nonsense, and the next save would
@@ -232,13 +231,13 @@ void StartWindow::loadGame()
     openGame(path, std::move(lock));
 }
 
-std::unique_ptr<GameLock> StartWindow::claim(const QString& path)
+std::shared_ptr<GameLock> StartWindow::claim(const QString& path)
 {
     if (QFileInfo(path).isDir()) {
         say(QStringLiteral("Под этим именем в папке игры лежит папка, а не игра!"));
         return nullptr;
     }
-    auto lock = std::make_unique<GameLock>(path);
+    auto lock = std::make_shared<GameLock>(path);
     if (!lock->take()) {
         say(QStringLiteral("Эта игра уже открыта в другой копии KERNOVA!"));
         return nullptr;
@@ -246,12 +245,9 @@ std::unique_ptr<GameLock> StartWindow::claim(const QString& path)
     return lock;
 }
 
-void StartWindow::openGame(const QString& path, std::unique_ptr<GameLock> lock)
+void StartWindow::openGame(const QString& path, const std::shared_ptr<GameLock>& lock)
 {
-    auto* game = new GameWindow(m_context);
-    game->File = path;
-    game->holdLock(std::move(lock));
-    game->OpenGame();
+    emit gameChosen(path, lock);
     close();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/cheat_buffer.h"
-#include "shell/game_context.h"
+#include "shell/game_host.h"
 
 #include <QHash>
 #include <QTimer>
@@ -9,51 +9,73 @@
 
 #include <memory>
 
+class BankPanel;
 class Button;
 class clsRC4;
+class DesktopPanel;
 class GameLock;
+class GuessPanel;
+class HackPanel;
+class LessonsPanel;
+class MainMenuPanel;
 class Panel;
 class QLabel;
+class ShopPanel;
 class StyledButton;
 
 // frmGame: the status area with the navigation buttons above seven panels, one shown
 // at a time. It owns the three game timers and the path of the save file; everything
-// it shows mirrors the PlayerState of the context.
-class GameWindow final : public QWidget {
+// it shows mirrors the PlayerState of the context. It hosts the panels and their dialogs.
+class GameWindow final : public QWidget, public GameHost {
     Q_OBJECT
 
 public:
     explicit GameWindow(GameContext& context);
     ~GameWindow() override;
 
-    // Full path of the current save file; set by the start window before OpenGame.
+    // Full path of the current save file; set by the game flow before OpenGame.
     QString File;
 
     // Shows the window and the game of File.
     void OpenGame();
     // The lock that keeps other copies of the program off File, held until the player
     // leaves the game.
-    void holdLock(std::unique_ptr<GameLock> lock);
+    void holdLock(std::shared_ptr<GameLock> lock);
     void HideAllFrm();
-    // A new, non-blocking message window owned by this window.
-    void Msg(const QString& MessageText);
+    void Msg(const QString& MessageText) override;
 
-    // Back to a fresh start window; nothing is saved.
+    // Leaves the game (gameLeft), then unloads the window; nothing is saved.
     void leaveGame();
     // The main menu's save and delete.
     void saveGame();
     void deleteGame();
 
-    GameContext& context() const { return m_context; }
-    PlayerState& state() const { return *m_context.state; }
+    GameContext& context() const override { return m_context; }
+    PlayerState& state() const override { return *m_context.state; }
+    QWidget& ownerWindow() override { return *this; }
+
+    // The seven panels, for code that works with one of them.
+    struct Panels {
+        BankPanel* bank = nullptr;
+        ShopPanel* shop = nullptr;
+        DesktopPanel* desktop = nullptr;
+        LessonsPanel* lessons = nullptr;
+        GuessPanel* plus = nullptr;
+        HackPanel* hack = nullptr;
+        MainMenuPanel* mainMenu = nullptr;
+    };
+    const Panels& panels() const { return m_panels; }
+    // A panel by its object name, the way the players' tools and the tests find it.
     Panel* panel(const QString& objectName) const;
-    // The status frame; its bottom edge tells the navigation row from the rest.
-    QRect statusFrame() const;
 
     // The timers' ticks, public so that tests step them instead of waiting.
     void timTimeTick();
     void timNagradaTick();
     void timVirTick();
+
+signals:
+    // The player left the game: a fresh start window is due.
+    void gameLeft();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,6 +88,7 @@ private:
     Button* addNavigation(const char* name, const QString& caption, const QRect& geometry, Panel* panel);
     void buildStatusArea();
     void buildPanels();
+    QList<Panel*> panelList() const;
     void loadStep();
     void unload();
     void showStatus();
@@ -78,9 +101,9 @@ private:
     QHash<QString, QLabel*> m_values;
     QLabel* m_nagradaComp = nullptr;
     QLabel* m_nagradaSoft = nullptr;
-    QList<Panel*> m_panels;
+    Panels m_panels;
     CheatBuffer m_cheat;
     clsRC4* m_cipher = nullptr;
-    std::unique_ptr<GameLock> m_lock;
+    std::shared_ptr<GameLock> m_lock;
     bool m_unloading = false;
 };

@@ -1,4 +1,4 @@
-#include "shell/game_lock.h"
+#include "saves/game_lock.h"
 
 GameLock::GameLock(const QString& savePath) : m_file(savePath + QStringLiteral(".lock"))
 {

@@ -1,8 +1,6 @@
-#include "shell/main_menu_panel.h"
+#include "app/main_menu_panel.h"
 
 #include "controls/button.h"
-#include "shell/game_window.h"
-#include "world/pause.h"
 
 namespace {
 
@@ -11,7 +9,7 @@ constexpr int kButtonHeight = 34;
 
 }  // namespace
 
-MainMenuPanel::MainMenuPanel(GameWindow& game)
+MainMenuPanel::MainMenuPanel(GameHost& game)
     : Panel(QStringLiteral("frmMainMenu"), QStringLiteral("Главное меню"), game)
 {
     setBoxColour(QColor(255, 192, 128));
@@ -19,10 +17,10 @@ MainMenuPanel::MainMenuPanel(GameWindow& game)
     Button* pause = addButton("cmdPause", QStringLiteral("Пауза"), 64);
     Button* exit = addButton("cmdExit", QStringLiteral("Выйти из игры"), 108);
     Button* remove = addButton("cmdDelete", QStringLiteral("Удалить игру"), 190);
-    connect(save, &StyledButton::Click, &game, &GameWindow::saveGame);
-    connect(pause, &StyledButton::Click, this, [pause, &game] { Pause::togglePause(*pause, game); });
-    connect(exit, &StyledButton::Click, &game, &GameWindow::leaveGame);
-    connect(remove, &StyledButton::Click, &game, &GameWindow::deleteGame);
+    connect(save, &StyledButton::Click, this, &MainMenuPanel::saveClicked);
+    connect(pause, &StyledButton::Click, this, [this, pause] { emit pauseClicked(pause); });
+    connect(exit, &StyledButton::Click, this, &MainMenuPanel::exitClicked);
+    connect(remove, &StyledButton::Click, this, &MainMenuPanel::deleteClicked);
 }
 
 Button* MainMenuPanel::addButton(const char* name, const QString& caption, int top)

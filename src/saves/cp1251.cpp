@@ -1,4 +1,4 @@
-#include "shell/cp1251.h"
+#include "saves/cp1251.h"
 
 #include <array>
 

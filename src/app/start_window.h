@@ -12,7 +12,7 @@ class QLineEdit;
 class QListWidget;
 
 // frmStart: lists the saved games of the game folder, loads one or creates a new one
-// under a typed name, and hands over to a new game window.
+// under a typed name, and hands it over (gameChosen) before it closes.
 class StartWindow final : public QWidget {
     Q_OBJECT
 
@@ -25,6 +25,11 @@ public:
     // Reads the folder again into both lists.
     void listGames();
 
+signals:
+    // The save file of the game loaded or created, to be opened, with the lock that keeps
+    // other copies of the program off it.
+    void gameChosen(const QString& path, const std::shared_ptr<GameLock>& lock);
+
 protected:
     bool event(QEvent* event) override;
 
@@ -35,8 +40,8 @@ private:
     // The lock of the game at `path` when this copy may open it; otherwise the player is
     // told why not (a folder of that name, or the game open in another copy) and gets
     // nothing.
-    std::unique_ptr<GameLock> claim(const QString& path);
-    void openGame(const QString& path, std::unique_ptr<GameLock> lock);
+    std::shared_ptr<GameLock> claim(const QString& path);
+    void openGame(const QString& path, const std::shared_ptr<GameLock>& lock);
     void say(const QString& text);
     // The selected name of a list, empty when none; select picks the entry of that name.
     static QString selectedIn(const QListWidget* list);

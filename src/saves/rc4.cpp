@@ -1,8 +1,8 @@
-#include "shell/rc4.h"
+#include "saves/rc4.h"
 
-#include "economy/money.h"
-#include "shell/cp1251.h"
+#include "saves/cp1251.h"
 #include "shell/random_source.h"
+#include "shell/rounding.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -118,6 +118,7 @@ void clsRC4::EncryptByte(QByteArray& byteArray, const QString& Key)
     int i = 0;
     int j = 0;
     const qsizetype n = byteArray.size();
+    const auto total = static_cast<double>(n);
     double threshold = 0;
     int lastRaised = -1;
     for (qsizetype k = 0; k < n; ++k) {
@@ -126,8 +127,8 @@ void clsRC4::EncryptByte(QByteArray& byteArray, const QString& Key)
         std::swap(state[i], state[j]);
         byteArray[k] = static_cast<char>(byteArray.at(k) ^ state[(state[i] + state[j]) & 0xFF]);
         if (static_cast<double>(k) >= threshold) {
-            const int percent = static_cast<int>(std::floor(static_cast<double>(k) / n * 100));
-            threshold = Money::roundHalfEven((percent + 1) / 100.0 * n + 1);
+            const int percent = static_cast<int>(std::floor(static_cast<double>(k) / total * 100));
+            threshold = roundHalfEven((percent + 1) / 100.0 * total + 1);
             lastRaised = percent;
             emit Progress(percent);
         }
@@ -175,7 +176,7 @@ bool clsRC4::cipherFile(const QString& InFile, QString OutFile, bool Overwrite, 
     useKey(Key);
     const bool inPlace = InFile == OutFile;
     if (inPlace) {
-        const auto number = static_cast<int>(Money::roundHalfEven(m_random.next() * kTempNumberRange));
+        const auto number = static_cast<int>(roundHalfEven(m_random.next() * kTempNumberRange));
         OutFile = InFile + QStringLiteral(".tmp") + QString::number(number);
     }
     if (!FileHasData(InFile))

@@ -1,4 +1,4 @@
-#include "shell/game_application.h"
+#include "app/game_application.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "shell/toolkit_translation.h"
+#include "app/toolkit_translation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

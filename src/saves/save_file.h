@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/save_record.h"
+#include "saves/save_record.h"
+#include "saves/save_result.h"
 
 #include <QString>
 
@@ -20,9 +21,9 @@ std::optional<SaveRecord> readSaveFile(const QString& path, clsRC4& cipher);
 // Writes the enciphered record under `path` through a temporary file in the same folder
 // that is synced and then renamed over the old save, so a crash leaves either the old
 // save or the new one, never a plain record; a read-only save in a writable folder is
-// replaced too. Pending events run once afterwards. Returns an empty text on success,
-// otherwise the description of the failure (saveFailureText).
-QString writeSaveFile(const QString& path, const SaveRecord& record, clsRC4& cipher);
+// replaced too. Pending events run once afterwards. A failure carries the description
+// of it the player reads (saveFailureText).
+SaveResult writeSaveFile(const QString& path, const SaveRecord& record, clsRC4& cipher);
 
 // True when the file was removed.
 bool deleteSaveFile(const QString& path);

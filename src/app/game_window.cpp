@@ -1,5 +1,7 @@
-#include "shell/game_window.h"
+#include "app/game_window.h"
 
+#include "app/award_picture.h"
+#include "app/main_menu_panel.h"
 #include "controls/button.h"
 #include "controls/centre_on_screen.h"
 #include "controls/colours.h"
@@ -8,23 +10,22 @@
 #include "controls/value_label_accessible.h"
 #include "desktop/desktop_panel.h"
 #include "economy/bank_panel.h"
+#include "economy/ladder.h"
 #include "economy/lessons_panel.h"
 #include "economy/settlement.h"
 #include "economy/shop_panel.h"
 #include "missions/hack_panel.h"
-#include "shell/award_picture.h"
+#include "saves/rc4.h"
+#include "saves/save_file.h"
+#include "saves/save_keys.h"
+#include "saves/save_record.h"
 #include "shell/dialog_tag.h"
-#include "shell/game_lock.h"
-#include "shell/main_menu_panel.h"
+#include "saves/game_lock.h"
 #include "shell/message_window.h"
-#include "shell/rc4.h"
-#include "shell/save_file.h"
-#include "shell/save_keys.h"
-#include "shell/save_record.h"
-#include "shell/start_window.h"
 #include "world/awards.h"
 #include "world/game_clock.h"
 #include "world/guess_panel.h"
+#include "world/pause.h"
 #include "world/viruses.h"
 
 #include <QApplication>
@@ -170,6 +171,11 @@ void GameWindow::buildPanels()
     addNavigation("cmdHack", QStringLiteral("Хакинг"), QRect(312, lowerTop, 137, height), nullptr);
     addNavigation("cmdMainMenu", QStringLiteral("Главное меню KERNOVA"), QRect(461, lowerTop, 137, height), mainMenu);
     connect(findChild<Button*>(QStringLiteral("cmdHack")), &StyledButton::Click, this, &GameWindow::navigateToHack);
+    connect(mainMenu, &MainMenuPanel::saveClicked, this, &GameWindow::saveGame);
+    connect(mainMenu, &MainMenuPanel::pauseClicked, this,
+            [this](StyledButton* cmdPause) { Pause::togglePause(*cmdPause, *this, kShape1); });
+    connect(mainMenu, &MainMenuPanel::exitClicked, this, &GameWindow::leaveGame);
+    connect(mainMenu, &MainMenuPanel::deleteClicked, this, &GameWindow::deleteGame);
     mainMenu->show();
 }
 
@@ -180,22 +186,24 @@ void GameWindow::loadStep()
         button->setRuning(true);
     const int top = kShape1.bottom() + 1 + 6;
     const QRect area(kShape1.left(), top, kShape1.width(), kInnerHeight - kPanelBottomGap - top);
-    for (Panel* panel : std::as_const(m_panels))
+    for (Panel* panel : panelList())
         panel->setGeometry(area);
+}
+
+QList<Panel*> GameWindow::panelList() const
+{
+    return {m_panels.bank, m_panels.shop, m_panels.desktop, m_panels.lessons,
+            m_panels.plus, m_panels.hack, m_panels.mainMenu};
 }
 
 Panel* GameWindow::panel(const QString& objectName) const
 {
-    for (Panel* panel : m_panels) {
+    const QList<Panel*> panels = panelList();
+    for (Panel* panel : panels) {
         if (panel->objectName() == objectName)
             return panel;
     }
     return nullptr;
-}
-
-QRect GameWindow::statusFrame() const
-{
-    return kShape1;
 }
 
 void GameWindow::HideAllFrm()
@@ -217,11 +225,11 @@ void GameWindow::navigate(Panel* panel)
 
 void GameWindow::navigateToHack()
 {
-    auto* hack = static_cast<HackPanel*>(panel(QStringLiteral("frmHack")));
+    HackPanel* hack = m_panels.hack;
     if (hack->isVisible())
         return;
-    if (!hack->levelAllowsContracts()) {
-        Msg(QStringLiteral("Слишком слабый уровень!"));
+    if (const std::optional<QString> refusal = Ladder::contractRefusal(state())) {
+        Msg(*refusal);
         return;
     }
     HideAllFrm();
@@ -256,15 +264,15 @@ void GameWindow::OpenGame()
         state().resetProgress();
 }
 
-void GameWindow::holdLock(std::unique_ptr<GameLock> lock)
+void GameWindow::holdLock(std::shared_ptr<GameLock> lock)
 {
     m_lock = std::move(lock);
 }
 
 void GameWindow::saveGame()
 {
-    const QString failure = writeSaveFile(File, SaveRecord::fromState(state()), cipher());
-    Msg(failure.isEmpty() ? QStringLiteral("Игра успешно сохранена.") : failure);
+    const SaveResult result = writeSaveFile(File, SaveRecord::fromState(state()), cipher());
+    Msg(result.isWritten() ? QStringLiteral("Игра успешно сохранена.") : result.failure());
 }
 
 void GameWindow::deleteGame()
@@ -316,7 +324,7 @@ void GameWindow::timTimeTick()
 void GameWindow::timNagradaTick()
 {
     Awards::tick(state());
-    static_cast<DesktopPanel*>(panel(QStringLiteral("frmDesktop")))->showStartButtons();
+    m_panels.desktop->showStartButtons();
 }
 
 void GameWindow::timVirTick()
@@ -327,7 +335,7 @@ void GameWindow::timVirTick()
 
 void GameWindow::leaveGame()
 {
-    StartWindow::showFresh(m_context);
+    emit gameLeft();
     unload();
 }
 

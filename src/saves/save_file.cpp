@@ -1,8 +1,8 @@
-#include "shell/save_file.h"
+#include "saves/save_file.h"
 
-#include "shell/rc4.h"
-#include "shell/save_failure_text.h"
-#include "shell/save_keys.h"
+#include "saves/rc4.h"
+#include "saves/save_failure_text.h"
+#include "saves/save_keys.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -74,16 +74,16 @@ std::optional<SaveRecord> readSaveFile(const QString& path, clsRC4& cipher)
     return record;
 }
 
-QString writeSaveFile(const QString& path, const SaveRecord& record, clsRC4& cipher)
+SaveResult writeSaveFile(const QString& path, const SaveRecord& record, clsRC4& cipher)
 {
     QByteArray bytes = record.toBytes();
     cipher.EncryptByte(bytes, SaveKeys::saveKey());
 
     const int error = replaceWhole(path, bytes);
-    const QString failure = error == 0 ? QString() : saveFailureText(error);
+    const SaveResult result = error == 0 ? SaveResult::written() : SaveResult::failed(saveFailureText(error));
     QCoreApplication::processEvents();
     cipher.Key(SaveKeys::dummyKey());
-    return failure;
+    return result;
 }
 
 bool deleteSaveFile(const QString& path)

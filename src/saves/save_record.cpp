@@ -1,8 +1,8 @@
-#include "shell/save_record.h"
+#include "saves/save_record.h"
 
 #include "economy/ladder.h"
 #include "economy/money.h"
-#include "shell/cp1251.h"
+#include "saves/cp1251.h"
 
 #include <QtEndian>
 

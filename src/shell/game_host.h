@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/game_context.h"
+
+class QString;
+class QWidget;
+
+// What a panel or a dialog sees of the window it works in: the messages, the game's
+// context and state, and the window that owns the dialogs it opens. The game window is
+// the one host; panels and dialogs know nothing else of it.
+class GameHost {
+public:
+    // A new, non-blocking message window owned by the host's window.
+    virtual void Msg(const QString& MessageText) = 0;
+    virtual GameContext& context() const = 0;
+    virtual PlayerState& state() const = 0;
+    virtual QWidget& ownerWindow() = 0;
+
+protected:
+    ~GameHost() = default;
+};
