@@ -4,6 +4,7 @@
 #include "controls/centre_on_screen.h"
 #include "controls/colours.h"
 #include "controls/fonts.h"
+#include "controls/plain_frame_accessible.h"
 #include "controls/value_label_accessible.h"
 #include "desktop/desktop_panel.h"
 #include "economy/bank_panel.h"
@@ -55,6 +56,8 @@ GameWindow::GameWindow(GameContext& context)
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, Qt::black);
     setFont(windowFont());
+    // Every plain frame of the game is in this window or in one it opens.
+    PlainFrameAccessible::install();
 
     state().resetTexts();
     buildStatusArea();

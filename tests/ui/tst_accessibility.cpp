@@ -73,6 +73,8 @@ private slots:
     void everyPaintedButtonReportsItself();
     void everyBoxListAndWindowIsNamed_data();
     void everyBoxListAndWindowIsNamed();
+    void onlyWindowsClaimToBeWindows_data();
+    void onlyWindowsClaimToBeWindows();
     void windowsOpenWithTheFocusWhereThePlayerTypes_data();
     void windowsOpenWithTheFocusWhereThePlayerTypes();
     void saveQuestionAnswersFromTheKeyboard_data();
@@ -389,6 +391,32 @@ void tst_Accessibility::everyBoxListAndWindowIsNamed()
         QVERIFY2(!nameOf(widget).isEmpty(), qPrintable(who + QStringLiteral(" has no name")));
     }
     QVERIFY(checked > 0);
+}
+
+void tst_Accessibility::onlyWindowsClaimToBeWindows_data()
+{
+    everyBoxListAndWindowIsNamed_data();
+}
+
+// Qt's Linux bridge puts these roles on the bus as a frame, a window, a dialog or an
+// alert, which Orca takes for a window of its own; such a "window" is never active, and
+// Orca says nothing of the controls focused inside it.
+void tst_Accessibility::onlyWindowsClaimToBeWindows()
+{
+    QFETCH(Window, window);
+    const QList<QAccessible::Role> windowRoles{QAccessible::Border,      QAccessible::Window,
+                                               QAccessible::Dialog,      QAccessible::AlertMessage,
+                                               QAccessible::HelpBalloon, QAccessible::Assistant};
+    // Hidden ones too: the panels not shown, the browser's other pages.
+    const auto widgets = open(window)->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (widget->isWindow())
+            continue;
+        QAccessibleInterface* iface = interfaceOf(widget);
+        QVERIFY(iface);
+        const QString who = QStringLiteral("%1 (%2)").arg(widget->objectName(), widget->metaObject()->className());
+        QVERIFY2(!windowRoles.contains(iface->role()), qPrintable(who + QStringLiteral(" claims to be a window")));
+    }
 }
 
 void tst_Accessibility::windowsOpenWithTheFocusWhereThePlayerTypes_data()
