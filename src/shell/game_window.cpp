@@ -1,5 +1,6 @@
 #include "shell/game_window.h"
 
+#include "controls/announcer.h"
 #include "controls/button.h"
 #include "controls/centre_on_screen.h"
 #include "controls/colours.h"
@@ -32,6 +33,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QShortcut>
 
 namespace {
 
@@ -60,8 +62,10 @@ GameWindow::GameWindow(GameContext& context)
     PlainFrameAccessible::install();
 
     state().resetTexts();
+    m_announcer = new Announcer(this);
     buildStatusArea();
     buildPanels();
+    addStatusKeys();
     connect(m_context.state, &PlayerState::changed, this, &GameWindow::showStatus);
     showStatus();
     qApp->installEventFilter(this);
@@ -102,19 +106,18 @@ QLabel* GameWindow::addValue(const char* name, int x, int y, int width)
 void GameWindow::buildStatusArea()
 {
     // First row: name, job, mood, awards; second row: level, money, date.
-    addCaption(QStringLiteral("Имя:"), 14, 14, 28);
-    addValue("lName", 42, 14, 96);
-    addCaption(QStringLiteral("Работа:"), 144, 14, 44);
-    addValue("lblWork", 188, 14, 130);
-    addCaption(QStringLiteral("Настроение:"), 322, 14, 70);
-    addValue("lblPlus", 392, 14, 86);
+    const auto pair = [this](const QString& caption, int x, int y, int captionWidth, const char* name,
+                             int valueWidth) {
+        QLabel* captionLabel = addCaption(caption, x, y, captionWidth);
+        ValueLabelAccessible::describe(addValue(name, x + captionWidth, y, valueWidth), captionLabel);
+    };
+    pair(QStringLiteral("Имя:"), 14, 14, 28, "lName", 96);
+    pair(QStringLiteral("Работа:"), 144, 14, 44, "lblWork", 130);
+    pair(QStringLiteral("Настроение:"), 322, 14, 70, "lblPlus", 86);
     addCaption(QStringLiteral("Награды и грамоты:"), 484, 14, 116);
-    addCaption(QStringLiteral("Уровень:"), 14, 34, 50);
-    addValue("lblLevel", 64, 34, 116);
-    addCaption(QStringLiteral("Денег в кармане:"), 186, 34, 96);
-    addValue("lblMoney", 282, 34, 74);
-    addCaption(QStringLiteral("Сегодня:"), 362, 34, 50);
-    addValue("lblDateTime", 412, 34, 70);
+    pair(QStringLiteral("Уровень:"), 14, 34, 50, "lblLevel", 116);
+    pair(QStringLiteral("Денег в кармане:"), 186, 34, 96, "lblMoney", 74);
+    pair(QStringLiteral("Сегодня:"), 362, 34, 50, "lblDateTime", 70);
 
     m_nagradaComp = new AwardPicture(AwardPicture::Kind::Computer, this);
     m_nagradaComp->setObjectName(QStringLiteral("NagradaComp"));
@@ -124,13 +127,6 @@ void GameWindow::buildStatusArea()
     m_nagradaSoft->setObjectName(QStringLiteral("NagradaSoft"));
     m_nagradaSoft->setToolTip(QStringLiteral("Лучшие проги"));
     m_nagradaSoft->move(546, 29);
-
-    static const char* const kAccessible[][2] = {
-        {"lName", "Имя"},         {"lblWork", "Работа"},           {"lblPlus", "Настроение"},
-        {"lblLevel", "Уровень"},  {"lblMoney", "Денег в кармане"}, {"lblDateTime", "Сегодня"},
-    };
-    for (const auto& [name, caption] : kAccessible)
-        ValueLabelAccessible::describe(m_values.value(QLatin1String(name)), QString::fromUtf8(caption));
 }
 
 Button* GameWindow::addNavigation(const char* name, const QString& caption, const QRect& geometry, Panel* panel)
@@ -147,6 +143,7 @@ Button* GameWindow::addNavigation(const char* name, const QString& caption, cons
 void GameWindow::buildPanels()
 {
     auto* bank = new BankPanel(*this);
+    m_bank = bank;
     auto* shop = new ShopPanel(*this);
     auto* desktop = new DesktopPanel(*this);
     auto* lessons = new LessonsPanel(*this);
@@ -169,6 +166,21 @@ void GameWindow::buildPanels()
     addNavigation("cmdMainMenu", QStringLiteral("Главное меню KERNOVA"), QRect(461, lowerTop, 137, height), mainMenu);
     connect(findChild<Button*>(QStringLiteral("cmdHack")), &StyledButton::Click, this, &GameWindow::navigateToHack);
     mainMenu->show();
+}
+
+// Alt and a digit read one status value aloud, in the order the status area shows them
+// and the bank's balance last, while the focus stays where the player is.
+void GameWindow::addStatusKeys()
+{
+    const QList<QLabel*> labels{m_values.value(QStringLiteral("lName")),    m_values.value(QStringLiteral("lblWork")),
+                                m_values.value(QStringLiteral("lblPlus")),  m_values.value(QStringLiteral("lblLevel")),
+                                m_values.value(QStringLiteral("lblMoney")), m_values.value(QStringLiteral("lblDateTime")),
+                                m_bank->balance()};
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        QLabel* label = labels[i];
+        auto* key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + i)), this);
+        connect(key, &QShortcut::activated, this, [this, label] { m_announcer->announce(ValueLabelAccessible::name(label)); });
+    }
 }
 
 void GameWindow::loadStep()
@@ -252,6 +264,7 @@ void GameWindow::OpenGame()
         record->applyTo(state());
     else
         state().resetProgress();
+    m_opened = true;
 }
 
 void GameWindow::saveGame()
@@ -279,7 +292,13 @@ void GameWindow::showStatus()
     setText("lblWork", s.job());
     setText("lblPlus", s.mood());
     setText("lblLevel", s.level());
-    setText("lblMoney", s.money());
+    QLabel* money = m_values.value(QStringLiteral("lblMoney"));
+    if (money->text() != s.money()) {
+        money->setText(s.money());
+        // Every change of money is heard as it happens; the opening of a game is not one.
+        if (m_opened)
+            m_announcer->announce(ValueLabelAccessible::name(money));
+    }
     m_values.value(QStringLiteral("lblMoney"))->setToolTip(s.moneyTip());
     setText("lblDateTime", s.dateShown());
     m_nagradaComp->setVisible(s.compAward());

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class Announcer;
+class BankPanel;
 class Button;
 class clsRC4;
 class Panel;
@@ -60,6 +62,7 @@ private:
     Button* addNavigation(const char* name, const QString& caption, const QRect& geometry, Panel* panel);
     void buildStatusArea();
     void buildPanels();
+    void addStatusKeys();
     void loadStep();
     void unload();
     void showStatus();
@@ -73,7 +76,11 @@ private:
     QLabel* m_nagradaComp = nullptr;
     QLabel* m_nagradaSoft = nullptr;
     QList<Panel*> m_panels;
+    BankPanel* m_bank = nullptr;
+    Announcer* m_announcer = nullptr;
     CheatBuffer m_cheat;
     clsRC4* m_cipher = nullptr;
     bool m_unloading = false;
+    // Set once OpenGame has put the saved game's values in place.
+    bool m_opened = false;
 };

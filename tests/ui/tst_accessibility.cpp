@@ -8,6 +8,8 @@
 #include "shell/progress_window.h"
 #include "shell/start_window.h"
 #include "ui/game_fixture.h"
+#include "ui/game_player.h"
+#include "ui/heard_announcements.h"
 #include "ui/modal_player.h"
 
 #include <QAccessible>
@@ -63,6 +65,11 @@ private slots:
 
     void statusLabelsTellCaptionAndValue_data();
     void statusLabelsTellCaptionAndValue();
+    void statusKeysReadAValueWhereThePlayerIs_data();
+    void statusKeysReadAValueWhereThePlayerIs();
+    void moneyChangesAreHeard_data();
+    void moneyChangesAreHeard();
+    void openingAGameAnnouncesNothing();
     void gameWindowControls_data();
     void gameWindowControls();
     void consoleOutputAndInputLine();
@@ -212,10 +219,96 @@ void tst_Accessibility::statusLabelsTellCaptionAndValue()
     QCOMPARE(iface->text(QAccessible::Value), value);
     QVERIFY2(iface->text(QAccessible::Description) != value, "the value would be read out twice");
     QVERIFY(iface->state().readOnly);
+    // The caption on screen is not read a second time, before the value's name.
+    QLabel* captionLabel = nullptr;
+    const auto labels = child(label)->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* candidate : labels) {
+        if (candidate->text() == caption + QLatin1Char(':'))
+            captionLabel = candidate;
+    }
+    QVERIFY(captionLabel);
+    QVERIFY(interfaceOf(captionLabel)->state().invisible);
 
     show(changed);
     QCOMPARE(iface->text(QAccessible::Name), caption + QStringLiteral(": ") + changed);
     QCOMPARE(iface->text(QAccessible::Value), changed);
+}
+
+// Alt and a digit read a status value aloud in the status area's order, the balance
+// last, without moving the focus or typing the digit, here into the bank's amount box.
+void tst_Accessibility::statusKeysReadAValueWhereThePlayerIs_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Alt+1 name") << int(Qt::Key_1) << "Имя: Tester";
+    QTest::newRow("Alt+2 job") << int(Qt::Key_2) << "Работа: 3$ в день, слесарь";
+    QTest::newRow("Alt+3 mood") << int(Qt::Key_3) << "Настроение: Хорошее";
+    QTest::newRow("Alt+4 level") << int(Qt::Key_4) << "Уровень: Лузер - 1";
+    QTest::newRow("Alt+5 money") << int(Qt::Key_5) << "Денег в кармане: 100$";
+    QTest::newRow("Alt+6 date") << int(Qt::Key_6) << "Сегодня: 01.01.07";
+    QTest::newRow("Alt+7 bank") << int(Qt::Key_7) << "Счет: 0";
+}
+
+void tst_Accessibility::statusKeysReadAValueWhereThePlayerIs()
+{
+    QFETCH(int, key);
+    QFETCH(QString, said);
+    GameWindow* game = m_game->window;
+    click(game, QStringLiteral("cmdBank"));
+    auto* box = control<QLineEdit>(game, QStringLiteral("txtBank"));
+    box->setFocus(Qt::TabFocusReason);
+    QVERIFY(QTest::qWaitFor([box] { return box->hasFocus(); }));
+    HeardAnnouncements heard(game);
+    QTest::keyClick(box, Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(heard.said, QStringList{said});
+    QVERIFY(box->hasFocus());
+    QCOMPARE(box->text(), QStringLiteral("0"));
+}
+
+// Money that changes is heard at once, whatever changed it; the date's daily change is
+// not announced.
+void tst_Accessibility::moneyChangesAreHeard_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("a deposit") << "deposit" << QStringList{QStringLiteral("Денег в кармане: 60$")};
+    QTest::newRow("a change by any other rule") << "other" << QStringList{QStringLiteral("Денег в кармане: 1100$")};
+    QTest::newRow("a new day's date") << "date" << QStringList{};
+}
+
+void tst_Accessibility::moneyChangesAreHeard()
+{
+    QFETCH(QString, how);
+    QFETCH(QStringList, said);
+    GameWindow* game = m_game->window;
+    HeardAnnouncements heard(game);
+    if (how == QLatin1String("deposit")) {
+        click(game, QStringLiteral("cmdBank"));
+        auto* box = control<QLineEdit>(game, QStringLiteral("txtBank"));
+        box->clear();
+        typeText(box, QStringLiteral("40"));
+        click(game, QStringLiteral("cmdAddBank"));
+    } else if (how == QLatin1String("other")) {
+        m_game->state.setMoney(QStringLiteral("1100$"));
+    } else {
+        m_game->state.setDateShown(QStringLiteral("02.07.07"));
+    }
+    QCOMPARE(heard.said, said);
+}
+
+// Opening a saved game puts its money in place without a word.
+void tst_Accessibility::openingAGameAnnouncesNothing()
+{
+    m_game->state.setMoney(QStringLiteral("500$"));
+    m_game->window->saveGame();
+    deleteAllWindows();
+    m_game->state.resetTexts();
+    auto* game = new GameWindow(m_game->context);
+    HeardAnnouncements heard(game);
+    game->File = m_game->path(QStringLiteral("Tester.kns"));
+    game->OpenGame();
+    QCOMPARE(m_game->state.money(), QStringLiteral("500$"));
+    QCOMPARE(heard.said, QStringList{});
 }
 
 void tst_Accessibility::gameWindowControls_data()
