@@ -242,7 +242,7 @@ void GameWindow::navigateToHack()
 void GameWindow::Msg(const QString& MessageText)
 {
     auto* message = new MessageWindow(MessageText, this);
-    message->show();
+    message->showNonBlocking();
 }
 
 clsRC4& GameWindow::cipher()
