@@ -11,6 +11,18 @@
 
 namespace {
 
+constexpr char kReadInOrder[] = "tabInReadingOrder";
+
+// Whether `widget` sits in a container that is walked in reading order alone.
+bool inReadingOrderContainer(const QWidget* widget, const QWidget* window)
+{
+    for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget()) {
+        if (w->property(kReadInOrder).toBool())
+            return true;
+    }
+    return false;
+}
+
 // The places of the widget and its containers, from the window down.
 QList<QPoint> placePath(const QWidget* widget, const QWidget* window)
 {
@@ -59,7 +71,8 @@ void TabChain::arrange(QWidget* window)
         if (widget->window() != window || !(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
             continue;
         anyPressable = anyPressable || KeyboardPress::presses(widget);
-        entries.append({widget, qobject_cast<StyledButton*>(widget) != nullptr, placePath(widget, window)});
+        const bool withButtons = qobject_cast<StyledButton*>(widget) || inReadingOrderContainer(widget, window);
+        entries.append({widget, withButtons, placePath(widget, window)});
     }
     if (!anyPressable)
         return;
@@ -70,6 +83,11 @@ void TabChain::arrange(QWidget* window)
     });
     for (qsizetype i = 1; i < entries.size(); ++i)
         QWidget::setTabOrder(entries[i - 1].widget, entries[i].widget);
+}
+
+void TabChain::readInOrder(QWidget* container)
+{
+    container->setProperty(kReadInOrder, true);
 }
 
 bool TabChain::eventFilter(QObject* watched, QEvent* event)

@@ -125,11 +125,11 @@ def deposit(session, keys):
     keys.press("space")
     balance = status(session, "Счет")
     check(ds.name_of(balance) == "Счет: 0", f"the bank reads {ds.name_of(balance)!r}")
-    # The box comes after every button of the window, just before the round starts again.
-    box = keys.move_to("Сумма", key="shift+Tab")
+    # The box comes first on the panel, before the two buttons; Tab selects its "0".
+    box = keys.move_to("Сумма")
     keys.type("40")
     session.wait(lambda: ds.text_of(box) == "40", "the amount box to hold 40")
-    keys.move_to("Положить деньги", key="shift+Tab")
+    keys.move_to("Положить деньги")
     before = money(session)
     keys.shot("deposit")
     keys.press("space")
