@@ -346,11 +346,14 @@ class DesktopSession:
     events: the event types to record from the start (see DEFAULT_EVENTS).
     size: the screen of the Xvfb display.
     before_game: called with the game's folder before the game starts (to put saves there).
+    screen_reader: also start a window manager, speech-dispatcher and Orca.
+    game_env: more environment for the game alone.
     """
 
     def __init__(self, game_binary, events=DEFAULT_EVENTS, size=(1280, 1024), before_game=None,
-                 screen_reader=False):
+                 screen_reader=False, game_env=None):
         self.before_game = before_game
+        self.game_env = dict(game_env or {})
         self.screen_reader = screen_reader
         self.speech_log = None  # Orca's debug log, with its SPEECH OUTPUT lines
         self.game_binary = os.path.abspath(game_binary)
@@ -617,7 +620,7 @@ class DesktopSession:
             self.before_game(self.folder)
         # Qt asks the session bus where the accessibility bus is. Given the address in
         # AT_SPI_BUS_ADDRESS instead, Qt 6.4 connects but never registers the game.
-        env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **self.game_env)
         if os.environ.get("KERNOVA_QT_LOG"):
             env["QT_LOGGING_RULES"] = os.environ["KERNOVA_QT_LOG"]
         self.game = self._spawn([program], env=env, cwd=self.folder)

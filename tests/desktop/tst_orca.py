@@ -4,7 +4,10 @@ sounds), every step is a key pressed with xdotool, and the test checks what Orca
 log says. It loads a saved game far enough along for contracts with Enter, hears every
 control of the main menu, the training panel, the bank and the contract panel as the
 focus reaches it, the money on its key and after a deposit, and a console reply after
-Enter.
+Enter. The player is online without an antivirus, and the game's clock of day is fixed
+(faketime), so the draws the game seeds from it are known: the first virus attack, a
+minute after the game opens, strikes while the console is up. Its message is heard,
+comes above the console and closes with Enter, and the console stays as it was.
 
 Usage: tst_orca.py KERNOVA_BINARY (KERNOVA_DESKTOP_SAVE names the program that writes
 the saved game). Set KERNOVA_DESKTOP_SHOTS to a folder to keep screenshots and what Orca
@@ -22,6 +25,11 @@ import desktop_session as ds  # noqa: E402
 from desktop_session import Failure, check  # noqa: E402
 
 SAVED_GAME = "Tester"
+# A time of day whose seed makes the first virus draw of the game strike (so do the draw
+# before it and the one after, should the game draw once more or less on the way).
+FROZEN_CLOCK = "2026-12-25 12:11:00"
+FAKETIME_LIBRARY = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+VIRUS_MESSAGE = "Вирус не был обезврежен, поскольку не установлен антивирус."
 SAVED_MONEY = 500
 # The saved game's wage, which a payday may add in the middle of a step.
 WAGE = 30
@@ -31,7 +39,16 @@ def write_saved_game(folder):
     maker = os.environ.get("KERNOVA_DESKTOP_SAVE")
     if not maker:
         raise Failure("KERNOVA_DESKTOP_SAVE does not name the save writer")
-    subprocess.run([maker, os.path.join(folder, SAVED_GAME + ".kns")], check=True, timeout=30)
+    subprocess.run([maker, os.path.join(folder, SAVED_GAME + ".kns"), "online"], check=True, timeout=30)
+
+
+def frozen_clock():
+    """The game's environment for a fixed clock of day; the timers keep real time."""
+    if not os.path.exists(FAKETIME_LIBRARY):
+        raise ds.SkipTest("not installed: faketime")
+    asan = ":".join(filter(None, (os.environ.get("ASAN_OPTIONS"), "verify_asan_link_order=0")))
+    return {"LD_PRELOAD": FAKETIME_LIBRARY, "FAKETIME": FROZEN_CLOCK, "FAKETIME_DONT_FAKE_MONOTONIC": "1",
+            "ASAN_OPTIONS": asan}
 
 
 class Player:
@@ -139,10 +156,28 @@ def contract_and_console(player):
     player.keys.shot("console")
 
 
+def virus_over_the_console(player):
+    import pyatspi
+    session = player.session
+    said = session.wait_spoken(lambda said: VIRUS_MESSAGE in said, "Orca to read the virus message", 0, timeout=90)
+    message = session.wait_node(role=pyatspi.ROLE_DIALOG, name="Внимание")
+    check(ds.has_state(message, pyatspi.STATE_ACTIVE), "the virus message is not the active window")
+    player.keys.shot("virus")
+    check(any(money_said(line) is not None for line in session.spoken()[-12:]),
+          f"the money the virus took is not announced: {session.spoken()[-12:]!r}")
+    player.press_and_hear("Return", lambda said: "HACK CONSOLE" in said or said.startswith("Команда"),
+                          "Orca to be back in the console once the message is closed")
+    session.wait_gone(role=pyatspi.ROLE_DIALOG, name="Внимание")
+    consoles = session.find_all(role=pyatspi.ROLE_DIALOG, name="Узнать пароль - HACK CONSOLE")
+    check(len(consoles) == 1, f"{len(consoles)} consoles are open after Enter closed the message")
+    player.keys.shot("virus-closed")
+
+
 def main():
     if len(sys.argv) != 2:
         raise Failure("usage: tst_orca.py KERNOVA_BINARY")
-    with ds.DesktopSession(sys.argv[1], before_game=write_saved_game, screen_reader=True) as session:
+    with ds.DesktopSession(sys.argv[1], before_game=write_saved_game, screen_reader=True,
+                           game_env=frozen_clock()) as session:
         player = Player(session)
         try:
             load_with_enter(player)
@@ -151,6 +186,7 @@ def main():
             training(player)
             bank(player)
             contract_and_console(player)
+            virus_over_the_console(player)
         except BaseException:
             player.keys.shot("failed")
             sys.stderr.write("--- Orca said\n" + "\n".join(session.spoken()[-60:]) + "\n--- end of what Orca said\n")
