@@ -450,6 +450,8 @@ void tst_Accessibility::everyPaintedButtonReportsItself()
         QVERIFY2(iface, who);
         QVERIFY2(iface->role() == QAccessible::Button, who);
         QVERIFY2(iface->text(QAccessible::Name) == button->Caption(), who);
+        // The caption label inside would be read once more, among the panel's labels.
+        QVERIFY2(iface->childCount() == 0, who);
         QVERIFY2(iface->actionInterface(), who);
         QVERIFY2(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()), who);
     }
