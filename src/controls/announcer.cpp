@@ -4,13 +4,27 @@
 
 namespace {
 
+// The bar is only there to hold the notice: kept from the screen readers' reviews of the
+// window, which would read it as an empty status bar.
+class BarAccessible final : public QAccessibleWidget {
+public:
+    explicit BarAccessible(QWidget* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
 QAccessibleInterface* createInterface(const QString&, QObject* object)
 {
     if (!object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (dynamic_cast<Announcer*>(widget))
-        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+        return new BarAccessible(widget);
     if (widget->parentWidget() && dynamic_cast<Announcer*>(widget->parentWidget()))
         return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;

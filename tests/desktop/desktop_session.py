@@ -48,9 +48,10 @@ REQUIRED_TOOLS = ("Xvfb", "dbus-daemon")
 SCREEN_READER_TOOLS = ("openbox", "speech-dispatcher")
 ORCA_PROGRAM = "/usr/bin/orca"
 
-# One utterance in Orca's debug log: its text in quotes, then the voice it was spoken in.
+# One utterance in Orca's debug log: its text in quotes, then the voice it was spoken in
+# (or a list of voices).
 # A text of several lines goes on over the next lines of the log, indented by 18 blanks.
-_UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{[^\n]*\})?$", re.M | re.S)
+_UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\[?\{[^\n]*\}\]?)?$", re.M | re.S)
 
 # Starts Orca as its own program does, with three changes for a test: its debug log is
 # written line by line (so every utterance is on disk when it is spoken), it does not

@@ -70,6 +70,7 @@ private slots:
     void moneyChangesAreHeard_data();
     void moneyChangesAreHeard();
     void openingAGameAnnouncesNothing();
+    void announcementsAreNotInTheWindowsReview();
     void gameWindowControls_data();
     void gameWindowControls();
     void consoleOutputAndInputLine();
@@ -309,6 +310,25 @@ void tst_Accessibility::openingAGameAnnouncesNothing()
     game->OpenGame();
     QCOMPARE(m_game->state.money(), QStringLiteral("500$"));
     QCOMPARE(heard.said, QStringList{});
+}
+
+// Orca reads a notice in a status bar without naming its role; the bar itself is kept
+// out of the review of the window, where it would be an empty status bar.
+void tst_Accessibility::announcementsAreNotInTheWindowsReview()
+{
+    auto* announcer = m_game->window->findChild<Announcer*>();
+    QVERIFY(announcer);
+    QAccessibleInterface* bar = interfaceOf(announcer);
+    QVERIFY(bar);
+    QCOMPARE(bar->role(), QAccessible::StatusBar);
+    QVERIFY(bar->state().invisible);
+    announcer->announce(QStringLiteral("Денег в кармане: 100$"));
+    const auto notices = announcer->findChildren<QWidget*>();
+    QCOMPARE(notices.size(), 1);
+    QAccessibleInterface* notice = interfaceOf(notices.first());
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Денег в кармане: 100$"));
+    QVERIFY(!notice->state().invisible);
 }
 
 void tst_Accessibility::gameWindowControls_data()
