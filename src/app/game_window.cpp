@@ -2,10 +2,12 @@
 
 #include "app/award_picture.h"
 #include "app/main_menu_panel.h"
+#include "controls/announcer.h"
 #include "controls/button.h"
 #include "controls/centre_on_screen.h"
 #include "controls/colours.h"
 #include "controls/fonts.h"
+#include "controls/plain_frame_accessible.h"
 #include "controls/plain_tool_tip.h"
 #include "controls/value_label_accessible.h"
 #include "desktop/desktop_panel.h"
@@ -15,12 +17,12 @@
 #include "economy/settlement.h"
 #include "economy/shop_panel.h"
 #include "missions/hack_panel.h"
+#include "saves/game_lock.h"
 #include "saves/rc4.h"
 #include "saves/save_file.h"
 #include "saves/save_keys.h"
 #include "saves/save_record.h"
 #include "shell/dialog_tag.h"
-#include "saves/game_lock.h"
 #include "shell/message_window.h"
 #include "world/awards.h"
 #include "world/game_clock.h"
@@ -34,6 +36,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QShortcut>
 
 namespace {
 
@@ -58,10 +61,14 @@ GameWindow::GameWindow(GameContext& context)
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, Qt::black);
     setFont(windowFont());
+    // Every plain frame of the game is in this window or in one it opens.
+    PlainFrameAccessible::install();
 
     state().resetTexts();
+    m_announcer = new Announcer(this);
     buildStatusArea();
     buildPanels();
+    addStatusKeys();
     connect(m_context.state, &PlayerState::changed, this, &GameWindow::showStatus);
     showStatus();
     qApp->installEventFilter(this);
@@ -105,19 +112,18 @@ QLabel* GameWindow::addValue(const char* name, int x, int y, int width)
 void GameWindow::buildStatusArea()
 {
     // First row: name, job, mood, awards; second row: level, money, date.
-    addCaption(QStringLiteral("Имя:"), 14, 14, 28);
-    addValue("lName", 42, 14, 96);
-    addCaption(QStringLiteral("Работа:"), 144, 14, 44);
-    addValue("lblWork", 188, 14, 130);
-    addCaption(QStringLiteral("Настроение:"), 322, 14, 70);
-    addValue("lblPlus", 392, 14, 86);
+    const auto pair = [this](const QString& caption, int x, int y, int captionWidth, const char* name,
+                             int valueWidth) {
+        QLabel* captionLabel = addCaption(caption, x, y, captionWidth);
+        ValueLabelAccessible::describe(addValue(name, x + captionWidth, y, valueWidth), captionLabel);
+    };
+    pair(QStringLiteral("Имя:"), 14, 14, 28, "lName", 96);
+    pair(QStringLiteral("Работа:"), 144, 14, 44, "lblWork", 130);
+    pair(QStringLiteral("Настроение:"), 322, 14, 70, "lblPlus", 86);
     addCaption(QStringLiteral("Награды и грамоты:"), 484, 14, 116);
-    addCaption(QStringLiteral("Уровень:"), 14, 34, 50);
-    addValue("lblLevel", 64, 34, 116);
-    addCaption(QStringLiteral("Денег в кармане:"), 186, 34, 96);
-    addValue("lblMoney", 282, 34, 74);
-    addCaption(QStringLiteral("Сегодня:"), 362, 34, 50);
-    addValue("lblDateTime", 412, 34, 70);
+    pair(QStringLiteral("Уровень:"), 14, 34, 50, "lblLevel", 116);
+    pair(QStringLiteral("Денег в кармане:"), 186, 34, 96, "lblMoney", 74);
+    pair(QStringLiteral("Сегодня:"), 362, 34, 50, "lblDateTime", 70);
 
     m_nagradaComp = new AwardPicture(AwardPicture::Kind::Computer, this);
     m_nagradaComp->setObjectName(QStringLiteral("NagradaComp"));
@@ -127,13 +133,6 @@ void GameWindow::buildStatusArea()
     m_nagradaSoft->setObjectName(QStringLiteral("NagradaSoft"));
     m_nagradaSoft->setToolTip(QStringLiteral("Лучшие проги"));
     m_nagradaSoft->move(546, 29);
-
-    static const char* const kAccessible[][2] = {
-        {"lName", "Имя"},         {"lblWork", "Работа"},           {"lblPlus", "Настроение"},
-        {"lblLevel", "Уровень"},  {"lblMoney", "Денег в кармане"}, {"lblDateTime", "Сегодня"},
-    };
-    for (const auto& [name, caption] : kAccessible)
-        ValueLabelAccessible::describe(m_values.value(QLatin1String(name)), QString::fromUtf8(caption));
 }
 
 Button* GameWindow::addNavigation(const char* name, const QString& caption, const QRect& geometry, Panel* panel)
@@ -177,6 +176,21 @@ void GameWindow::buildPanels()
     connect(mainMenu, &MainMenuPanel::exitClicked, this, &GameWindow::leaveGame);
     connect(mainMenu, &MainMenuPanel::deleteClicked, this, &GameWindow::deleteGame);
     mainMenu->show();
+}
+
+// Alt and a digit read one status value aloud, in the order the status area shows them
+// and the bank's balance last, while the focus stays where the player is.
+void GameWindow::addStatusKeys()
+{
+    const QList<QLabel*> labels{m_values.value(QStringLiteral("lName")),    m_values.value(QStringLiteral("lblWork")),
+                                m_values.value(QStringLiteral("lblPlus")),  m_values.value(QStringLiteral("lblLevel")),
+                                m_values.value(QStringLiteral("lblMoney")), m_values.value(QStringLiteral("lblDateTime")),
+                                m_panels.bank->balance()};
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        QLabel* label = labels[i];
+        auto* key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + i)), this);
+        connect(key, &QShortcut::activated, this, [this, label] { m_announcer->announce(ValueLabelAccessible::name(label)); });
+    }
 }
 
 void GameWindow::loadStep()
@@ -240,7 +254,7 @@ void GameWindow::navigateToHack()
 void GameWindow::Msg(const QString& MessageText)
 {
     auto* message = new MessageWindow(MessageText, this);
-    message->show();
+    message->showNonBlocking();
 }
 
 clsRC4& GameWindow::cipher()
@@ -262,6 +276,7 @@ void GameWindow::OpenGame()
         record->applyTo(state());
     else
         state().resetProgress();
+    m_opened = true;
 }
 
 void GameWindow::holdLock(std::shared_ptr<GameLock> lock)
@@ -294,7 +309,13 @@ void GameWindow::showStatus()
     setText("lblWork", s.job());
     setText("lblPlus", s.mood());
     setText("lblLevel", s.level());
-    setText("lblMoney", s.money());
+    QLabel* money = m_values.value(QStringLiteral("lblMoney"));
+    if (money->text() != s.money()) {
+        money->setText(s.money());
+        // Every change of money is heard as it happens; the opening of a game is not one.
+        if (m_opened)
+            m_announcer->announce(ValueLabelAccessible::name(money));
+    }
     m_values.value(QStringLiteral("lblMoney"))->setToolTip(s.moneyTip());
     setText("lblDateTime", s.dateShown());
     m_nagradaComp->setVisible(s.compAward());

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class Announcer;
 class BankPanel;
 class Button;
 class clsRC4;
@@ -89,6 +90,7 @@ private:
     void buildStatusArea();
     void buildPanels();
     QList<Panel*> panelList() const;
+    void addStatusKeys();
     void loadStep();
     void unload();
     void showStatus();
@@ -102,8 +104,11 @@ private:
     QLabel* m_nagradaComp = nullptr;
     QLabel* m_nagradaSoft = nullptr;
     Panels m_panels;
+    Announcer* m_announcer = nullptr;
     CheatBuffer m_cheat;
     clsRC4* m_cipher = nullptr;
     std::shared_ptr<GameLock> m_lock;
     bool m_unloading = false;
+    // Set once OpenGame has put the saved game's values in place.
+    bool m_opened = false;
 };

@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -96,6 +97,24 @@ StartWindow::StartWindow(GameContext& context)
     connect(m_text1, &QLineEdit::textChanged, this, &StartWindow::nameChanged);
     connect(m_new, &StyledButton::Click, this, &StartWindow::createGame);
     connect(m_load, &StyledButton::Click, this, &StartWindow::loadGame);
+    // Enter in the name box creates the game, Enter or a double click on a saved game
+    // loads it, each as the button would. The press waits for the key or the click to be
+    // done with: it unloads this window.
+    connect(m_text1, &QLineEdit::returnPressed, m_new, &StyledButton::press, Qt::QueuedConnection);
+    connect(m_list1, &QListWidget::itemDoubleClicked, m_load, &StyledButton::press, Qt::QueuedConnection);
+    m_list1->installEventFilter(this);
+}
+
+bool StartWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            QMetaObject::invokeMethod(m_load, &StyledButton::press, Qt::QueuedConnection);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 StartWindow* StartWindow::showFresh(GameContext& context)

@@ -23,6 +23,21 @@ StyledButton* StyledButtonAccessible::button() const
     return static_cast<StyledButton*>(widget());
 }
 
+int StyledButtonAccessible::childCount() const
+{
+    return 0;
+}
+
+QAccessibleInterface* StyledButtonAccessible::child(int) const
+{
+    return nullptr;
+}
+
+int StyledButtonAccessible::indexOfChild(const QAccessibleInterface*) const
+{
+    return -1;
+}
+
 QString StyledButtonAccessible::text(QAccessible::Text t) const
 {
     switch (t) {

@@ -11,6 +11,17 @@ namespace {
 
 // The group a control joined, kept on the control so that it goes with it.
 constexpr char kGroupProperty[] = "tabChainGroup";
+constexpr char kReadInOrder[] = "tabInReadingOrder";
+
+// Whether `widget` sits in a container that is walked in reading order alone.
+bool inReadingOrderContainer(const QWidget* widget, const QWidget* window)
+{
+    for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget()) {
+        if (w->property(kReadInOrder).toBool())
+            return true;
+    }
+    return false;
+}
 
 // The places of the widget and its containers, from the window down.
 QList<QPoint> placePath(const QWidget* widget, const QWidget* window)
@@ -62,7 +73,8 @@ void TabChain::arrange(QWidget* window)
             continue;
         const QVariant group = widget->property(kGroupProperty);
         anyJoined = anyJoined || group.isValid();
-        const bool first = group.isValid() && group.toInt() == static_cast<int>(Group::First);
+        const bool first = (group.isValid() && group.toInt() == static_cast<int>(Group::First)) ||
+                           inReadingOrderContainer(widget, window);
         entries.append({widget, first, placePath(widget, window)});
     }
     if (!anyJoined)
@@ -74,6 +86,11 @@ void TabChain::arrange(QWidget* window)
     });
     for (qsizetype i = 1; i < entries.size(); ++i)
         QWidget::setTabOrder(entries[i - 1].widget, entries[i].widget);
+}
+
+void TabChain::readInOrder(QWidget* container)
+{
+    container->setProperty(kReadInOrder, true);
 }
 
 bool TabChain::eventFilter(QObject* watched, QEvent* event)

@@ -7,12 +7,32 @@ namespace {
 // The caption is kept beside the label rather than as its accessible name: QLabel
 // announces a new text as a change of name only while it has no accessible name.
 constexpr char kCaption[] = "accessibleCaption";
+// Marks a caption label that a value label's name already reads.
+constexpr char kReadByValue[] = "captionReadByValue";
+
+// A caption on screen, left out of what screen readers read: Qt 6.4 has no way to take
+// a widget off the bus, and a label not showing is passed over by their reviews.
+class CaptionAccessible final : public QAccessibleWidget {
+public:
+    explicit CaptionAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
 
 QAccessibleInterface* createInterface(const QString&, QObject* object)
 {
     auto* label = qobject_cast<QLabel*>(object);
-    if (label && label->property(kCaption).isValid())
+    if (!label)
+        return nullptr;
+    if (label->property(kCaption).isValid())
         return new ValueLabelAccessible(label);
+    if (label->property(kReadByValue).toBool())
+        return new CaptionAccessible(label);
     return nullptr;
 }
 
@@ -27,11 +47,10 @@ QLabel* ValueLabelAccessible::label() const
 
 QString ValueLabelAccessible::text(QAccessible::Text t) const
 {
-    const QString caption = label()->property(kCaption).toString();
     const QString value = label()->text();
     switch (t) {
     case QAccessible::Name:
-        return value.isEmpty() ? caption : caption + QStringLiteral(": ") + value;
+        return name(label());
     case QAccessible::Value:
         return value;
     case QAccessible::Description: {
@@ -52,12 +71,27 @@ QAccessible::State ValueLabelAccessible::state() const
     return s;
 }
 
-void ValueLabelAccessible::describe(QLabel* label, const QString& caption)
+void ValueLabelAccessible::describe(QLabel* value, QLabel* caption)
 {
     static const bool installed = [] {
         QAccessible::installFactory(createInterface);
         return true;
     }();
     Q_UNUSED(installed);
-    label->setProperty(kCaption, caption);
+    QString text = caption->text();
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    value->setProperty(kCaption, text);
+    caption->setProperty(kReadByValue, true);
+    // A label made with its text has its interface already: Qt resolves one for the
+    // change of text, screen reader or not. Nothing outside holds it yet, so it goes.
+    for (QLabel* label : {value, caption})
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(label)));
+}
+
+QString ValueLabelAccessible::name(const QLabel* value)
+{
+    const QString caption = value->property(kCaption).toString();
+    const QString text = value->text();
+    return text.isEmpty() ? caption : caption + QStringLiteral(": ") + text;
 }

@@ -39,9 +39,9 @@ BankPanel::BankPanel(GameHost& game) : Panel(QStringLiteral("frmBank"), QStringL
     QFont bold = font();
     bold.setBold(true);
 
-    addLabel("lblAccountCaption", QStringLiteral("Счет:"), QRect(kCaptionLeft, 18, 70, 20));
+    QLabel* accountCaption = addLabel("lblAccountCaption", QStringLiteral("Счет:"), QRect(kCaptionLeft, 18, 70, 20));
     m_lblBank = addLabel("lblBank", QString(), QRect(kValueLeft, 18, 200, 20));
-    ValueLabelAccessible::describe(m_lblBank, QStringLiteral("Счет"));
+    ValueLabelAccessible::describe(m_lblBank, accountCaption);
     m_lblBank->setFont(bold);
 
     addLabel("lblAmountCaption", QStringLiteral("Сумма:"), QRect(kCaptionLeft, 50, 70, 22));
@@ -91,8 +91,11 @@ QLabel* BankPanel::addLabel(const char* name, const QString& text, const QRect& 
 void BankPanel::showBank()
 {
     const QString balance = game().state().bank();
-    if (m_lblBank->text() != balance)
-        m_lblBank->setText(balance);
+    if (m_lblBank->text() == balance)
+        return;
+    m_lblBank->setText(balance);
+    // Read with the box: what the player types an amount for is the balance.
+    m_txtBank->setAccessibleDescription(ValueLabelAccessible::name(m_lblBank));
 }
 
 void BankPanel::transfer(Bank::TransferOutcome (*rule)(const QString& boxText, PlayerState& state))

@@ -17,6 +17,9 @@ class BankPanel final : public Panel {
 public:
     explicit BankPanel(GameHost& game);
 
+    // lblBank, the balance.
+    QLabel* balance() const { return m_lblBank; }
+
 protected:
     // The amount box's key filter: only digits and Backspace typed reach it.
     bool eventFilter(QObject* watched, QEvent* event) override;

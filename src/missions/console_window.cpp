@@ -1,5 +1,6 @@
 #include "missions/console_window.h"
 
+#include "controls/announcer.h"
 #include "controls/centre_on_screen.h"
 #include "controls/colours.h"
 #include "missions/console_completion.h"
@@ -69,7 +70,8 @@ ConsoleWindow::ConsoleWindow(GameHost& game)
       m_game(game),
       m_txtConsole(new QPlainTextEdit(this)),
       m_txtSend(new QLineEdit(this)),
-      m_timPass(new QTimer(this))
+      m_timPass(new QTimer(this)),
+      m_announcer(new Announcer(this))
 {
     setObjectName(QStringLiteral("frmConsole"));
     DialogTag::mark(this);
@@ -183,6 +185,7 @@ void ConsoleWindow::carryOut(const ConsoleOutcome& outcome)
 {
     for (const QString& line : outcome.lines)
         Log(line);
+    speak(outcome.lines);
     using Request = ConsoleOutcome::Request;
     switch (outcome.request) {
     case Request::None:
@@ -200,10 +203,13 @@ void ConsoleWindow::carryOut(const ConsoleOutcome& outcome)
         m_output = ConsoleInterpreter::openingText(mission());
         showOutputFromStart();
         break;
-    case Request::Help:
-        m_output += ConsoleInterpreter::helpText(mission());
+    case Request::Help: {
+        const QString help = ConsoleInterpreter::helpText(mission());
+        m_output += help;
         showOutputFromStart();
+        speak(help.split(QLatin1String("\r\n"), Qt::SkipEmptyParts));
         break;
+    }
     }
 }
 
@@ -239,8 +245,18 @@ void ConsoleWindow::timPassTick()
     m_wait->close();
     if (DialogTag::closingByProgram(this))
         return;
-    for (const QString& line : ConsoleInterpreter::passwordLines(mission()))
+    const QStringList lines = ConsoleInterpreter::passwordLines(mission());
+    for (const QString& line : lines)
         Log(line);
+    speak(lines);
+}
+
+// The focus stays in the input line, where a screen reader hears the keys typed and not
+// the output; the lines of one answer are spoken together, so none cuts another short.
+void ConsoleWindow::speak(const QStringList& lines)
+{
+    if (!lines.isEmpty())
+        m_announcer->announce(shown(lines.join(QLatin1String("\r\n"))));
 }
 
 void ConsoleWindow::ShowEndMsg()
@@ -371,6 +387,7 @@ void ConsoleWindow::completeLine()
     const bool several = completion.candidates.size() > 1;
     if (several && m_tabbedCaret == caret && m_tabbedLine == line) {
         addLine(completion.candidates.join(QLatin1String("  ")));
+        speak({completion.candidates.join(QLatin1String("  "))});
         return;
     }
     if (completion.line != line)

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class Announcer;
 class EndCheck;
 class GameHost;
 class InputWindow;
@@ -63,6 +64,7 @@ private:
     void completeLine();
     void carryOut(const ConsoleOutcome& outcome);
     void showOutputFromStart();
+    void speak(const QStringList& lines);
     void openEditor(const ConsoleOutcome& outcome);
     void timPassTick();
     bool askQuestions(EndCheck& check);
@@ -80,6 +82,7 @@ private:
     QLineEdit* m_txtSend;
     QTimer* m_timPass;
     QPointer<ProgressWindow> m_wait;
+    Announcer* m_announcer;
     bool m_ending = false;
     // The input line as the last Tab left it with several candidates; a caret of -1
     // when the last key was not such a Tab.

@@ -2,6 +2,7 @@
 
 #include "controls/colours.h"
 #include "controls/fonts.h"
+#include "controls/tab_chain.h"
 #include "shell/game_host.h"
 
 #include <QAccessibleWidget>
@@ -58,6 +59,8 @@ Panel::Panel(const QString& objectName, const QString& heading, GameHost& game)
     m_heading->setAlignment(Qt::AlignCenter);
 
     m_box->setObjectName(QStringLiteral("box"));
+    // The amount before the transfer buttons, the contract before its button.
+    TabChain::readInOrder(m_box);
     hide();
 }
 

@@ -23,7 +23,9 @@ and runs its body through run_skippable(); CMake registers every such script.
 The session:   start(), stop(), display, env, folder, game (the process), events,
                app(), windows(), find(), find_all(), wait_node(), wait_gone(), wait(),
                wait_event(), wait_available(), pump(), focus(), type_text(), press_key(),
-               run() (a program on the desktop), screenshot().
+               run() (a program on the desktop), screenshot(); with screen_reader=True
+               also Orca: spoken(), wait_spoken().
+Keys:          Keyboard (xdotool on the session's display).
 Checks:        check(), Failure.
 Nodes:         find(), find_all(), walk(), role_of(), name_of(), description_of(),
                text_of(), value_of(), has_state(), is_available(), same_node(),
@@ -32,6 +34,7 @@ Nodes:         find(), find_all(), walk(), role_of(), name_of(), description_of(
 
 import importlib.util
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -41,6 +44,34 @@ import time
 
 # A test that finds one of these tools missing is skipped rather than failed.
 REQUIRED_TOOLS = ("Xvfb", "dbus-daemon")
+# What a session with a screen reader needs besides.
+SCREEN_READER_TOOLS = ("openbox", "speech-dispatcher")
+ORCA_PROGRAM = "/usr/bin/orca"
+
+# One utterance in Orca's debug log: its text in quotes, then the voice it was spoken in
+# (or a list of voices).
+# A text of several lines goes on over the next lines of the log, indented by 18 blanks.
+_UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\[?\{[^\n]*\}\]?)?$", re.M | re.S)
+
+# Starts Orca as its own program does, with three changes for a test: its debug log is
+# written line by line (so every utterance is on disk when it is spoken), it does not
+# refuse to start beside a user's Orca elsewhere on the machine, and it keeps a process
+# name of its own so that a user's Orca does not refuse to start beside it.
+# Arguments: the orca program, the preferences folder, the debug log.
+_ORCA_LAUNCHER = """import sys
+program, prefs, log = sys.argv[1:4]
+from orca import debug
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(log, "w", buffering=1, encoding="utf-8")
+namespace = {"__name__": "kernova_orca", "__file__": program}
+with open(program, encoding="utf-8") as source:
+    exec(compile(source.read(), program, "exec"), namespace)
+namespace["otherOrcas"] = lambda: []
+namespace["setProcessName"] = lambda name: False
+sys.argv = [program, "--user-prefs", prefs]
+sys.exit(namespace["main"]())
+"""
 AT_SPI_BUS_LAUNCHER_PATHS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
 
 # CTest's return code for a skipped test (SKIP_RETURN_CODE).
@@ -332,10 +363,16 @@ class DesktopSession:
     events: the event types to record from the start (see DEFAULT_EVENTS).
     size: the screen of the Xvfb display.
     before_game: called with the game's folder before the game starts (to put saves there).
+    screen_reader: also start a window manager, speech-dispatcher and Orca.
+    game_env: more environment for the game alone.
     """
 
-    def __init__(self, game_binary, events=DEFAULT_EVENTS, size=(1280, 1024), before_game=None):
+    def __init__(self, game_binary, events=DEFAULT_EVENTS, size=(1280, 1024), before_game=None,
+                 screen_reader=False, game_env=None):
         self.before_game = before_game
+        self.game_env = dict(game_env or {})
+        self.screen_reader = screen_reader
+        self.speech_log = None  # Orca's debug log, with its SPEECH OUTPUT lines
         self.game_binary = os.path.abspath(game_binary)
         self.event_types = tuple(events)
         self.size = size
@@ -354,6 +391,9 @@ class DesktopSession:
     def __enter__(self):
         try:
             self.start()
+        except SkipTest:
+            self.stop()
+            raise
         except BaseException:
             self.show_log()
             self.stop()
@@ -415,6 +455,8 @@ class DesktopSession:
         self._start_session_bus()
         self._start_accessibility_bus()
         self._connect_client()
+        if self.screen_reader:
+            self._start_screen_reader()
         self._start_game()
 
     def stop(self):
@@ -509,6 +551,76 @@ class DesktopSession:
             return None
         return reply.unpack()[0] or None
 
+    def _start_screen_reader(self):
+        """A window manager, speech-dispatcher on its dummy output module and Orca, each
+        with settings of this session's own, so that no user's configuration is read or
+        changed and no sound is made."""
+        missing = [tool for tool in SCREEN_READER_TOOLS if shutil.which(tool) is None]
+        if not os.path.exists(ORCA_PROGRAM):
+            missing.append(ORCA_PROGRAM)
+        if missing:
+            raise SkipTest("not installed: " + ", ".join(missing))
+        self._spawn(["openbox", "--sm-disable"], stdout=self._log, stderr=self._log)
+        speech = os.path.join(self._work, "speech")
+        os.mkdir(speech)
+        with open(os.path.join(speech, "speechd.conf"), "w", encoding="utf-8") as file:
+            file.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\nDisableAutoSpawn\n'
+                       'AudioOutputMethod "libao"\n')
+        # libao's null driver: the dummy module opens a sound device, and there is none.
+        with open(os.path.join(self.env["HOME"], ".libao"), "w", encoding="utf-8") as file:
+            file.write("default_driver=null\n")
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+        os.makedirs(os.path.dirname(socket), 0o700, exist_ok=True)
+        self._spawn(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", speech,
+                     "--communication-method", "unix_socket", "--socket-path", socket,
+                     "--log-dir", speech, "--pid-file", os.path.join(speech, "speechd.pid")],
+                    stdout=self._log, stderr=self._log)
+        self._wait(lambda: os.path.exists(socket), "speech-dispatcher to listen")
+        prefs = os.path.join(self._work, "orca")
+        os.mkdir(prefs)
+        self.speech_log = os.path.join(self._work, "orca.log")
+        launcher = os.path.join(self._work, "orca-launcher.py")
+        with open(launcher, "w", encoding="utf-8") as file:
+            file.write(_ORCA_LAUNCHER)
+        env = dict(self.env, SPEECHD_ADDRESS=f"unix_socket:{socket}")
+        orca = self._spawn([sys.executable or "python3", launcher, ORCA_PROGRAM, prefs, self.speech_log],
+                           env=env, stdout=self._log, stderr=self._log)
+
+        # Orca listens from the moment it starts its registry loop.
+        def ready():
+            if orca.poll() is not None:
+                raise SkipTest(f"Orca cannot run here: it exited ({orca.returncode}) while starting")
+            return "ORCA: Starting registry" in self.speech_text()
+        self._wait(ready, "Orca to start", timeout=max(DEFAULT_TIMEOUT, 60))
+
+    def speech_text(self):
+        """Orca's debug log so far."""
+        if self.speech_log is None:
+            return ""
+        try:
+            with open(self.speech_log, encoding="utf-8", errors="replace") as file:
+                return file.read()
+        except OSError:
+            return ""
+
+    def spoken(self, since=0):
+        """What Orca has said, one utterance an item, from utterance number `since` on."""
+        return [said.replace("\n" + " " * 18, "\n") for said in _UTTERANCE.findall(self.speech_text())][since:]
+
+    def wait_spoken(self, predicate, what, since=0, timeout=DEFAULT_TIMEOUT):
+        """Waits until Orca has said, from utterance `since` on, something for which
+        `predicate(utterance)` holds; returns that utterance. Take
+        `since = len(session.spoken())` before causing it."""
+        def heard():
+            for said in self.spoken(since):
+                if predicate(said):
+                    return said
+            return None
+        try:
+            return self.wait(heard, what, timeout)
+        except DesktopError as error:
+            raise Failure(f"{error}; Orca said {self.spoken(since)!r}") from None
+
     def _connect_client(self):
         # libatspi finds the buses from the environment on its first use.
         for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
@@ -525,7 +637,7 @@ class DesktopSession:
             self.before_game(self.folder)
         # Qt asks the session bus where the accessibility bus is. Given the address in
         # AT_SPI_BUS_ADDRESS instead, Qt 6.4 connects but never registers the game.
-        env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **self.game_env)
         if os.environ.get("KERNOVA_QT_LOG"):
             env["QT_LOGGING_RULES"] = os.environ["KERNOVA_QT_LOG"]
         self.game = self._spawn([program], env=env, cwd=self.folder)
@@ -600,6 +712,8 @@ class DesktopSession:
             self.pump()
             try:
                 result = condition()
+            except SkipTest:
+                raise
             except Exception as error:  # a node that went away mid-look: look again
                 result = None
                 last_error = error
@@ -677,6 +791,64 @@ class DesktopSession:
     def screenshot(self, path):
         """Saves the whole screen as PNG (needs ImageMagick's import)."""
         subprocess.run(["import", "-window", "root", path], env=self.env, check=True, timeout=30)
+
+
+# --- Keys on the display ----------------------------------------------------------------
+
+class Keyboard:
+    """Keys pressed with xdotool on a session's display, through the XTEST extension, into
+    the window that has the input focus, as a keyboard does; the bus only watches where
+    the focus goes. Set KERNOVA_DESKTOP_SHOTS to a folder to keep a screenshot of each
+    step shot() names (needs ImageMagick)."""
+
+    FOCUSED = "object:state-changed:focused"
+
+    def __init__(self, session, shots_prefix):
+        if shutil.which("xdotool") is None:
+            raise SkipTest("not installed: xdotool")
+        self.session = session
+        self.shots_prefix = shots_prefix
+        self.step = 0
+
+    def window(self, title):
+        """Gives the game's visible window titled `title` the X input focus, as a window
+        manager would when it comes up, and waits until the game has made it active."""
+        import pyatspi
+        found = self.session.run("xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$").split()
+        check(len(found) == 1, f"{len(found)} visible windows are titled {title!r}")
+        self.session.run("xdotool", "windowfocus", "--sync", found[0])
+        # The game activates the window and puts its focus in one go, before it answers.
+        self.session.wait(lambda: any(name_of(window) == title and has_state(window, pyatspi.STATE_ACTIVE)
+                                      for window in self.session.windows()),
+                          f"the window {title!r} to be active")
+
+    def press(self, *keys):
+        self.session.run("xdotool", "key", *keys)
+
+    def type(self, text):
+        self.session.run("xdotool", "type", "--delay", "20", text)
+
+    def move_to(self, name, key="Tab", limit=40):
+        """Presses `key` until the control named `name` reports the focus; returns it."""
+        import pyatspi
+
+        def moved(event):
+            # Still focused when asked: not an older move that arrived late.
+            return event.type == self.FOCUSED and event.detail1 == 1 and has_state(event.source, pyatspi.STATE_FOCUSED)
+        for _ in range(limit):
+            self.session.pump()
+            since = len(self.session.events)
+            self.press(key)
+            event = self.session.wait_event(moved, f"the focus to move on {key}", since)
+            if event.source_name == name:
+                return event.source
+        raise Failure(f"{limit} presses of {key} never reached {name!r}")
+
+    def shot(self, what):
+        folder = os.environ.get("KERNOVA_DESKTOP_SHOTS")
+        if folder and shutil.which("import"):
+            self.step += 1
+            self.session.screenshot(os.path.join(folder, f"{self.shots_prefix}-{self.step:02d}-{what}.png"))
 
 
 def _read_line(fd, what, timeout=DEFAULT_TIMEOUT):

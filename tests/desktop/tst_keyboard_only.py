@@ -11,7 +11,6 @@ Set KERNOVA_DESKTOP_SHOTS to a folder to keep a screenshot of each step (needs I
 """
 
 import os
-import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -21,55 +20,6 @@ from desktop_session import Failure, check  # noqa: E402
 
 NEW_GAME = "Keyboard"
 FIRST_JOB = "Стать компьютерщиком(15$), треб. 10$"
-FOCUSED = "object:state-changed:focused"
-
-
-class Keyboard:
-    """Keys pressed on the game's display into the window given the input focus."""
-
-    def __init__(self, session):
-        self.session = session
-        self.step = 0
-
-    def window(self, title):
-        """Gives the game's visible window titled `title` the X input focus, as a window
-        manager would when it comes up, and waits until the game has made it active."""
-        import pyatspi
-        found = self.session.run("xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$").split()
-        check(len(found) == 1, f"{len(found)} visible windows are titled {title!r}")
-        self.session.run("xdotool", "windowfocus", "--sync", found[0])
-        # The game activates the window and puts its focus in one go, before it answers.
-        self.session.wait(lambda: any(ds.name_of(window) == title and ds.has_state(window, pyatspi.STATE_ACTIVE)
-                                      for window in self.session.windows()),
-                          f"the window {title!r} to be active")
-
-    def press(self, *keys):
-        self.session.run("xdotool", "key", *keys)
-
-    def type(self, text):
-        self.session.run("xdotool", "type", "--delay", "20", text)
-
-    def move_to(self, name, key="Tab", limit=40):
-        """Presses `key` until the control named `name` reports the focus; returns it."""
-        import pyatspi
-
-        def moved(event):
-            # Still focused when asked: not an older move that arrived late.
-            return event.type == FOCUSED and event.detail1 == 1 and ds.has_state(event.source, pyatspi.STATE_FOCUSED)
-        for _ in range(limit):
-            self.session.pump()
-            since = len(self.session.events)
-            self.press(key)
-            event = self.session.wait_event(moved, f"the focus to move on {key}", since)
-            if event.source_name == name:
-                return event.source
-        raise Failure(f"{limit} presses of {key} never reached {name!r}")
-
-    def shot(self, what):
-        folder = os.environ.get("KERNOVA_DESKTOP_SHOTS")
-        if folder and shutil.which("import"):
-            self.step += 1
-            self.session.screenshot(os.path.join(folder, f"keyboard-{self.step:02d}-{what}.png"))
 
 
 def status(session, caption):
@@ -126,11 +76,11 @@ def deposit(session, keys):
     keys.press("space")
     balance = status(session, "Счет")
     check(ds.name_of(balance) == "Счет: 0", f"the bank reads {ds.name_of(balance)!r}")
-    # The box comes after every button of the window, just before the round starts again.
-    box = keys.move_to("Сумма", key="shift+Tab")
+    # The box comes first on the panel, before the two buttons; Tab selects its "0".
+    box = keys.move_to("Сумма")
     keys.type("40")
     session.wait(lambda: ds.text_of(box) == "40", "the amount box to hold 40")
-    keys.move_to("Положить деньги", key="shift+Tab")
+    keys.move_to("Положить деньги")
     before = money(session)
     keys.shot("deposit")
     # The keypad's Enter, which reaches the game as Enter with the keypad modifier.
@@ -143,10 +93,8 @@ def deposit(session, keys):
 def main():
     if len(sys.argv) != 2:
         raise Failure("usage: tst_keyboard_only.py KERNOVA_BINARY")
-    if shutil.which("xdotool") is None:
-        raise ds.SkipTest("not installed: xdotool")
     with ds.DesktopSession(sys.argv[1]) as session:
-        keys = Keyboard(session)
+        keys = ds.Keyboard(session, "keyboard")
         try:
             new_game(session, keys)
             first_job(session, keys)

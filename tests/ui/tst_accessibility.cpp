@@ -9,6 +9,8 @@
 #include "shell/panel.h"
 #include "shell/progress_window.h"
 #include "ui/game_fixture.h"
+#include "ui/game_player.h"
+#include "ui/heard_announcements.h"
 #include "ui/modal_player.h"
 
 #include <QAccessible>
@@ -64,6 +66,12 @@ private slots:
 
     void statusLabelsTellCaptionAndValue_data();
     void statusLabelsTellCaptionAndValue();
+    void statusKeysReadAValueWhereThePlayerIs_data();
+    void statusKeysReadAValueWhereThePlayerIs();
+    void moneyChangesAreHeard_data();
+    void moneyChangesAreHeard();
+    void openingAGameAnnouncesNothing();
+    void announcementsAreNotInTheWindowsReview();
     void gameWindowControls_data();
     void gameWindowControls();
     void consoleOutputAndInputLine();
@@ -74,6 +82,8 @@ private slots:
     void everyPaintedButtonReportsItself();
     void everyBoxListAndWindowIsNamed_data();
     void everyBoxListAndWindowIsNamed();
+    void onlyWindowsClaimToBeWindows_data();
+    void onlyWindowsClaimToBeWindows();
     void windowsOpenWithTheFocusWhereThePlayerTypes_data();
     void windowsOpenWithTheFocusWhereThePlayerTypes();
     void saveQuestionAnswersFromTheKeyboard_data();
@@ -211,10 +221,115 @@ void tst_Accessibility::statusLabelsTellCaptionAndValue()
     QCOMPARE(iface->text(QAccessible::Value), value);
     QVERIFY2(iface->text(QAccessible::Description) != value, "the value would be read out twice");
     QVERIFY(iface->state().readOnly);
+    // The caption on screen is not read a second time, before the value's name.
+    QLabel* captionLabel = nullptr;
+    const auto labels = child(label)->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* candidate : labels) {
+        if (candidate->text() == caption + QLatin1Char(':'))
+            captionLabel = candidate;
+    }
+    QVERIFY(captionLabel);
+    QVERIFY(interfaceOf(captionLabel)->state().invisible);
 
     show(changed);
     QCOMPARE(iface->text(QAccessible::Name), caption + QStringLiteral(": ") + changed);
     QCOMPARE(iface->text(QAccessible::Value), changed);
+}
+
+// Alt and a digit read a status value aloud in the status area's order, the balance
+// last, without moving the focus or typing the digit, here into the bank's amount box.
+void tst_Accessibility::statusKeysReadAValueWhereThePlayerIs_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Alt+1 name") << int(Qt::Key_1) << "Имя: Tester";
+    QTest::newRow("Alt+2 job") << int(Qt::Key_2) << "Работа: 3$ в день, слесарь";
+    QTest::newRow("Alt+3 mood") << int(Qt::Key_3) << "Настроение: Хорошее";
+    QTest::newRow("Alt+4 level") << int(Qt::Key_4) << "Уровень: Лузер - 1";
+    QTest::newRow("Alt+5 money") << int(Qt::Key_5) << "Денег в кармане: 100$";
+    QTest::newRow("Alt+6 date") << int(Qt::Key_6) << "Сегодня: 01.01.07";
+    QTest::newRow("Alt+7 bank") << int(Qt::Key_7) << "Счет: 0";
+}
+
+void tst_Accessibility::statusKeysReadAValueWhereThePlayerIs()
+{
+    QFETCH(int, key);
+    QFETCH(QString, said);
+    GameWindow* game = m_game->window;
+    click(game, QStringLiteral("cmdBank"));
+    auto* box = control<QLineEdit>(game, QStringLiteral("txtBank"));
+    box->setFocus(Qt::TabFocusReason);
+    QVERIFY(QTest::qWaitFor([box] { return box->hasFocus(); }));
+    HeardAnnouncements heard(game);
+    QTest::keyClick(box, Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(heard.said, QStringList{said});
+    QVERIFY(box->hasFocus());
+    QCOMPARE(box->text(), QStringLiteral("0"));
+}
+
+// Money that changes is heard at once, whatever changed it; the date's daily change is
+// not announced.
+void tst_Accessibility::moneyChangesAreHeard_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("a deposit") << "deposit" << QStringList{QStringLiteral("Денег в кармане: 60$")};
+    QTest::newRow("a change by any other rule") << "other" << QStringList{QStringLiteral("Денег в кармане: 1100$")};
+    QTest::newRow("a new day's date") << "date" << QStringList{};
+}
+
+void tst_Accessibility::moneyChangesAreHeard()
+{
+    QFETCH(QString, how);
+    QFETCH(QStringList, said);
+    GameWindow* game = m_game->window;
+    HeardAnnouncements heard(game);
+    if (how == QLatin1String("deposit")) {
+        click(game, QStringLiteral("cmdBank"));
+        auto* box = control<QLineEdit>(game, QStringLiteral("txtBank"));
+        box->clear();
+        typeText(box, QStringLiteral("40"));
+        click(game, QStringLiteral("cmdAddBank"));
+    } else if (how == QLatin1String("other")) {
+        m_game->state.setMoney(QStringLiteral("1100$"));
+    } else {
+        m_game->state.setDateShown(QStringLiteral("02.07.07"));
+    }
+    QCOMPARE(heard.said, said);
+}
+
+// Opening a saved game puts its money in place without a word.
+void tst_Accessibility::openingAGameAnnouncesNothing()
+{
+    m_game->state.setMoney(QStringLiteral("500$"));
+    m_game->window->saveGame();
+    deleteAllWindows();
+    m_game->state.resetTexts();
+    auto* game = new GameWindow(m_game->context);
+    HeardAnnouncements heard(game);
+    game->File = m_game->path(QStringLiteral("Tester.kns"));
+    game->OpenGame();
+    QCOMPARE(m_game->state.money(), QStringLiteral("500$"));
+    QCOMPARE(heard.said, QStringList{});
+}
+
+// Orca reads a notice in a status bar without naming its role; the bar itself is kept
+// out of the review of the window, where it would be an empty status bar.
+void tst_Accessibility::announcementsAreNotInTheWindowsReview()
+{
+    auto* announcer = m_game->window->findChild<Announcer*>();
+    QVERIFY(announcer);
+    QAccessibleInterface* bar = interfaceOf(announcer);
+    QVERIFY(bar);
+    QCOMPARE(bar->role(), QAccessible::StatusBar);
+    QVERIFY(bar->state().invisible);
+    announcer->announce(QStringLiteral("Денег в кармане: 100$"));
+    const auto notices = announcer->findChildren<QWidget*>();
+    QCOMPARE(notices.size(), 1);
+    QAccessibleInterface* notice = interfaceOf(notices.first());
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Денег в кармане: 100$"));
+    QVERIFY(!notice->state().invisible);
 }
 
 void tst_Accessibility::gameWindowControls_data()
@@ -356,6 +471,8 @@ void tst_Accessibility::everyPaintedButtonReportsItself()
         QVERIFY2(iface, who);
         QVERIFY2(iface->role() == QAccessible::Button, who);
         QVERIFY2(iface->text(QAccessible::Name) == button->Caption(), who);
+        // The caption label inside would be read once more, among the panel's labels.
+        QVERIFY2(iface->childCount() == 0, who);
         QVERIFY2(iface->actionInterface(), who);
         QVERIFY2(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()), who);
     }
@@ -390,6 +507,32 @@ void tst_Accessibility::everyBoxListAndWindowIsNamed()
         QVERIFY2(!nameOf(widget).isEmpty(), qPrintable(who + QStringLiteral(" has no name")));
     }
     QVERIFY(checked > 0);
+}
+
+void tst_Accessibility::onlyWindowsClaimToBeWindows_data()
+{
+    everyBoxListAndWindowIsNamed_data();
+}
+
+// Qt's Linux bridge puts these roles on the bus as a frame, a window, a dialog or an
+// alert, which Orca takes for a window of its own; such a "window" is never active, and
+// Orca says nothing of the controls focused inside it.
+void tst_Accessibility::onlyWindowsClaimToBeWindows()
+{
+    QFETCH(Window, window);
+    const QList<QAccessible::Role> windowRoles{QAccessible::Border,      QAccessible::Window,
+                                               QAccessible::Dialog,      QAccessible::AlertMessage,
+                                               QAccessible::HelpBalloon, QAccessible::Assistant};
+    // Hidden ones too: the panels not shown, the browser's other pages.
+    const auto widgets = open(window)->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (widget->isWindow())
+            continue;
+        QAccessibleInterface* iface = interfaceOf(widget);
+        QVERIFY(iface);
+        const QString who = QStringLiteral("%1 (%2)").arg(widget->objectName(), widget->metaObject()->className());
+        QVERIFY2(!windowRoles.contains(iface->role()), qPrintable(who + QStringLiteral(" claims to be a window")));
+    }
 }
 
 void tst_Accessibility::windowsOpenWithTheFocusWhereThePlayerTypes_data()

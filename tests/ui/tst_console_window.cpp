@@ -5,6 +5,7 @@
 #include "shell/message_window.h"
 #include "shell/progress_window.h"
 #include "ui/game_fixture.h"
+#include "ui/heard_announcements.h"
 #include "ui/midway_ticks.h"
 #include "ui/modal_player.h"
 
@@ -108,6 +109,8 @@ private slots:
     void inputLineTakesAThousandCharacters();
     void typedLinesGetTheReplies_data();
     void typedLinesGetTheReplies();
+    void repliesAreSpokenOnce_data();
+    void repliesAreSpokenOnce();
     void enterOnAnEmptyLineDoesNothing();
     void logKeepsTheLastTextInView();
     void helpAndClearShowTheBeginning();
@@ -206,6 +209,44 @@ void tst_ConsoleWindow::typedLinesGetTheReplies()
     QVERIFY2(console->output().endsWith(ending), qPrintable(console->output()));
     QVERIFY(console->findChild<QLineEdit*>(QStringLiteral("txtSend"))->text().isEmpty());
     QVERIFY(console->isVisible());
+}
+
+// A screen reader, whose focus stays in the input line, hears each line written in answer
+// once, the lines of one answer together; the echo of the typed line it has heard typed.
+void tst_ConsoleWindow::repliesAreSpokenOnce_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("spoken");
+    QTest::newRow("not connected") << QStringList{QStringLiteral("DIR")}
+                                   << QStringList{QStringLiteral("Сначала соединитесь с сервером")};
+    QTest::newRow("connect: both lines in one")
+        << QStringList{QStringLiteral("connect mail.server")}
+        << QStringList{QStringLiteral("Соединение установлено\nMail.Server>> HELLO")};
+    QTest::newRow("refusal with its hint")
+        << QStringList{QStringLiteral("CONNECT Mail.Server"), QStringLiteral("DIR")}
+        << QStringList{QStringLiteral("Соединение установлено\nMail.Server>> HELLO"),
+                       QStringLiteral("В доступе отказано!\nВведите GETREAD [пароль] для получения доступа")};
+    QTest::newRow("unknown word") << QStringList{QStringLiteral("hack it")}
+                                  << QStringList{QStringLiteral("Данная комманда не поддерживаеться")};
+    QTest::newRow("help") << QStringList{QStringLiteral("help")}
+                          << QStringList{QStringLiteral(
+                                 "Соберите пароли.\nНичего не трогайте.\nExit - выход из консоли\nDIR - листинг файлов\n"
+                                 "HELP - справка\nEDIT - редактировать файл\nPASSWORD - подбор паролей\n"
+                                 "READ - прочитать файл\nGETREAD/GETWRITE - получить доступ для чтения/записи\n"
+                                 "CLEAR, CLS - очистить экран консоли\n"
+                                 "CONNECT/DISCONNECT - соединиться с сервером/отсоединиться от сервера")};
+    QTest::newRow("clear says nothing") << QStringList{QStringLiteral("cls")} << QStringList{};
+}
+
+void tst_ConsoleWindow::repliesAreSpokenOnce()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, spoken);
+    ConsoleWindow* console = open();
+    HeardAnnouncements heard(console);
+    for (const QString& line : typed)
+        type(console, line);
+    QCOMPARE(heard.said, spoken);
 }
 
 void tst_ConsoleWindow::enterOnAnEmptyLineDoesNothing()
@@ -409,6 +450,7 @@ void tst_ConsoleWindow::passwordLinesComeOnceTheBarIsFull()
     ModalPlayer player;
     player.whenever(QStringLiteral("frmProgress"), [](QWidget*) {});
 
+    HeardAnnouncements heard(console);
     type(console, QStringLiteral("PASSWORD"));
     m_game->context.ticks = &m_game->ticks;
 

@@ -6,6 +6,8 @@
 #include "controls/button.h"
 #include "controls/fonts.h"
 #include "controls/hover_poll.h"
+#include "desktop/browser_window.h"
+#include "missions/console_window.h"
 #include "missions/edit_window.h"
 #include "shell/dialog_tag.h"
 #include "shell/message_window.h"
@@ -38,6 +40,8 @@ private slots:
     void hackNeedsLevelFour_data();
     void hackNeedsLevelFour();
     void twoMessagesAtOnce();
+    void messagesStayWithinReachOfTheKeys_data();
+    void messagesStayWithinReachOfTheKeys();
     void enterAndEscapeCloseAMessage_data();
     void enterAndEscapeCloseAMessage();
     void messageTextStartsAtTheTop();
@@ -306,6 +310,83 @@ void tst_GameWindow::twoMessagesAtOnce()
     messages.first()->findChild<Button*>(QStringLiteral("cmdOK"))->press();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(windowsNamed<MessageWindow>(QStringLiteral("frmMsg")).size(), 1);
+}
+
+namespace {
+
+// Enter as the keyboard sends it to a window: a window that a modal window blocks never
+// gets it.
+void pressEnterAt(QWidget* window)
+{
+    // The press may close the window.
+    const QPointer<QWindow> handle = window->windowHandle();
+    const QString enter(QLatin1Char('\r'));
+    QTest::sendKeyEvent(QTest::Press, handle, Qt::Key_Return, enter, Qt::NoModifier);
+    if (handle)
+        QTest::sendKeyEvent(QTest::Release, handle, Qt::Key_Return, enter, Qt::NoModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+// A modal window blocks the keys to every window under it. A message raised while one is
+// up goes above it and takes the keys at once; when the modal window closes, a message
+// still open is the active window, so that Enter closes it and presses nothing behind.
+void tst_GameWindow::messagesStayWithinReachOfTheKeys_data()
+{
+    QTest::addColumn<QString>("modal");
+    QTest::addColumn<QString>("when");
+    QTest::newRow("raised over the console, closed at once") << "console" << "closed during";
+    QTest::newRow("raised over the browser, closed at once") << "browser" << "closed during";
+    QTest::newRow("raised over the console, open when it closes") << "console" << "open after";
+    QTest::newRow("raised before the console opened") << "console" << "raised before";
+}
+
+void tst_GameWindow::messagesStayWithinReachOfTheKeys()
+{
+    QFETCH(QString, modal);
+    QFETCH(QString, when);
+    GameFixture fixture(GameFixture::WithWindow);
+    GameWindow* game = fixture.window;
+    game->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    const QString text = QStringLiteral("Вирус украл у Вас 10$");
+    if (when == QLatin1String("raised before"))
+        game->Msg(text);
+    QDialog* window = modal == QLatin1String("console") ? static_cast<QDialog*>(new ConsoleWindow(*game))
+                                                         : new BrowserWindow(fixture.context, game);
+    bool above = true;
+    bool closedWhileUp = true;
+    whenModal([&](QWidget* up) {
+        if (when != QLatin1String("raised before")) {
+            game->Msg(text);
+            const QPointer<MessageWindow> message = windowsNamed<MessageWindow>(QStringLiteral("frmMsg")).value(0);
+            above = message && message->windowHandle()->transientParent() == up->windowHandle();
+            if (message && when == QLatin1String("closed during")) {
+                pressEnterAt(message);
+                closedWhileUp = !message && up->isVisible();
+            }
+        }
+        DialogTag::closeByProgram(up);
+    });
+    window->exec();
+    QVERIFY2(above, "the message is not over the modal window");
+    QVERIFY2(closedWhileUp, "Enter did not close the message over the modal window");
+    if (when == QLatin1String("closed during"))
+        return;
+
+    const QPointer<MessageWindow> message = windowsNamed<MessageWindow>(QStringLiteral("frmMsg")).value(0);
+    QVERIFY(message);
+    QCOMPARE(message->text(), text);
+    QCOMPARE(message->parentWidget(), game);
+    QCOMPARE(message->windowHandle()->transientParent(), game->windowHandle());
+    // Qt's offscreen windows keep the focus where a message shown over a modal window
+    // left it; tests/desktop sees a message brought forward there on a real desktop.
+    if (when == QLatin1String("raised before"))
+        QVERIFY(QTest::qWaitFor([&message] { return QApplication::activeWindow() == message; }));
+    pressEnterAt(when == QLatin1String("raised before") ? QApplication::activeWindow() : message.data());
+    QVERIFY(!message);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void tst_GameWindow::enterAndEscapeCloseAMessage_data()

@@ -28,7 +28,7 @@
 
 namespace {
 
-enum class Setup { Start, MainMenu, Bank, Guess, Shop, Lessons, Paused, Message, Input, BrowserPanda, Console };
+enum class Setup { Start, MainMenu, Bank, Contract, Guess, Shop, Lessons, Paused, Message, Input, BrowserPanda, Console };
 
 // Key_Enter comes only from the keypad, and the keypad sets its modifier on every key.
 Qt::KeyboardModifiers sentWith(int key, Qt::KeyboardModifiers modifiers)
@@ -142,6 +142,7 @@ private slots:
     void cheatCountedWhereverTheFocusIs();
     void tilesAndUpdateLinkPressFromTheKeyboard();
     void trainingFromTheKeyboardKeepsTheFocus();
+    void bankAmountTypedAfterTabReplacesTheZero();
     void keysKeepTheirMeaning_data();
     void keysKeepTheirMeaning();
     void screenReadersHearTheFocus_data();
@@ -181,6 +182,10 @@ QWidget* tst_KeyboardPlay::open(Setup setup)
         break;
     case Setup::Bank:
         click(game, QStringLiteral("cmdBank"));
+        break;
+    case Setup::Contract:
+        m_game->state.setLevel(QStringLiteral("Programmer - 4"));
+        click(game, QStringLiteral("cmdHack"));
         break;
     case Setup::Guess:
         click(game, QStringLiteral("cmdPlus"));
@@ -235,8 +240,10 @@ void tst_KeyboardPlay::tabWalksButtonsFirstThenControls_data()
     QTest::newRow("start window") << Setup::Start << QStringList{"cmdLoad", "cmdNew", "List1", "List2", "Text1"};
     QTest::newRow("main menu") << Setup::MainMenu
                                << kNavigation + QStringList{"cmdSave", "cmdPause", "cmdExit", "cmdDelete"};
-    QTest::newRow("bank: its box after its buttons")
-        << Setup::Bank << kNavigation + QStringList{"cmdRestoreBank", "cmdAddBank", "txtBank"};
+    QTest::newRow("bank: its box before its buttons")
+        << Setup::Bank << kNavigation + QStringList{"txtBank", "cmdRestoreBank", "cmdAddBank"};
+    QTest::newRow("contract: its text before its button")
+        << Setup::Contract << kNavigation + QStringList{"txtHackContract", "cmdHackContract"};
     QTest::newRow("guessing tiles") << Setup::Guess
                                     << kNavigation + QStringList{"lblUgaday_1", "lblUgaday_2", "lblUgaday_3"};
     QTest::newRow("training") << Setup::Lessons
@@ -267,6 +274,18 @@ void tst_KeyboardPlay::tabWalksButtonsFirstThenControls()
     std::reverse(reversed.begin(), reversed.end());
     const QStringList backward = walk(int(cycle.size()) + 1, backtab);
     QCOMPARE(backward, roundFrom(reversed, backward.value(0)));
+}
+
+// Tab selects the box's whole text, as a line edit does, so the amount typed replaces
+// the "0" the box holds.
+void tst_KeyboardPlay::bankAmountTypedAfterTabReplacesTheZero()
+{
+    open(Setup::Bank);
+    QVERIFY(tabTo(QStringLiteral("txtBank")));
+    auto* box = static_cast<QLineEdit*>(QApplication::focusWidget());
+    QCOMPARE(box->selectedText(), QStringLiteral("0"));
+    QTest::keyClicks(box, QStringLiteral("40"));
+    QCOMPARE(box->text(), QStringLiteral("40"));
 }
 
 void tst_KeyboardPlay::spaceAndEnterPressLikeAClick_data()

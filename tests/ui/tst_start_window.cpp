@@ -45,6 +45,8 @@ private slots:
     void refusedNames_data();
     void refusedNames();
     void loadOpensTheSelectedGame();
+    void keysAndDoubleClickDoWhatTheButtonsDo_data();
+    void keysAndDoubleClickDoWhatTheButtonsDo();
     void relistsAfterLeavingAGame();
     void relistsWhenActivated();
     void activationKeepsThePlayersSelection();
@@ -571,6 +573,50 @@ void tst_StartWindow::loadOpensTheSelectedGame()
     QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), 1);
     QCOMPARE(game.state.name(), QStringLiteral("Beta"));
     QVERIFY(windowsNamed(QStringLiteral("frmStart")).isEmpty());
+}
+
+// Enter in the name box creates the game as "Создать" does; Enter or a double click on a
+// saved game loads it as "Загрузить" does. A single click only selects.
+void tst_StartWindow::keysAndDoubleClickDoWhatTheButtonsDo_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("Enter in the name box") << "enter name" << "Gamma";
+    QTest::newRow("Enter on a saved game") << "enter list" << "Beta";
+    QTest::newRow("double click on a saved game") << "double click" << "Beta";
+    QTest::newRow("a single click") << "click" << "";
+}
+
+void tst_StartWindow::keysAndDoubleClickDoWhatTheButtonsDo()
+{
+    QFETCH(QString, gesture);
+    QFETCH(QString, opened);
+    GameFixture game;
+    touch(game, QStringLiteral("Alpha.kns"));
+    touch(game, QStringLiteral("Beta.kns"));
+    StartWindow* window = start(game);
+    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* name = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    QWidget* viewport = list1->viewport();
+    const QPoint beta = list1->visualItemRect(list1->item(1)).center();
+    if (gesture == QLatin1String("enter name")) {
+        retype(name, QStringLiteral("Gamma"));
+        QTest::keyClick(name, Qt::Key_Return);
+    } else if (gesture == QLatin1String("enter list")) {
+        list1->setCurrentRow(1);
+        QTest::keyClick(list1, Qt::Key_Return);
+    } else if (gesture == QLatin1String("double click")) {
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, beta);
+        QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, beta);
+    } else {
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, beta);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), opened.isEmpty() ? 0 : 1);
+    if (!opened.isEmpty()) {
+        QCOMPARE(game.state.name(), opened);
+        QVERIFY(QFile::exists(game.path(opened + QStringLiteral(".kns"))));
+    }
 }
 
 void tst_StartWindow::relistsAfterLeavingAGame()

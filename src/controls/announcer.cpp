@@ -1,0 +1,55 @@
+#include "controls/announcer.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+// The bar is only there to hold the notice: kept from the screen readers' reviews of the
+// window, which would read it as an empty status bar.
+class BarAccessible final : public QAccessibleWidget {
+public:
+    explicit BarAccessible(QWidget* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
+QAccessibleInterface* createInterface(const QString&, QObject* object)
+{
+    if (!object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (dynamic_cast<Announcer*>(widget))
+        return new BarAccessible(widget);
+    if (widget->parentWidget() && dynamic_cast<Announcer*>(widget->parentWidget()))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    return nullptr;
+}
+
+}  // namespace
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent), m_notice(new QWidget(this))
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(createInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    m_notice->setGeometry(0, 0, 0, 0);
+    m_notice->hide();
+}
+
+void Announcer::announce(const QString& text)
+{
+    // Qt tells the bus that the notice is showing each time it is shown, and Orca reads
+    // it then, with the name it has at that moment.
+    m_notice->hide();
+    m_notice->setAccessibleName(text);
+    m_notice->show();
+}

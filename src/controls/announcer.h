@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+// Has screen readers say a text at once, wherever the focus is. Qt 6.4 has no
+// announcement of its own, and Orca 43 reads neither a label's new text nor a text box's
+// unless it has the focus; it does read an object of the notification role as soon as
+// that object appears. So each text appears once more as such a notice. The notice sits
+// in a status bar, for which Orca speaks the text alone, without naming its role.
+// Nothing of it shows on screen or takes a click or the focus.
+class Announcer final : public QWidget {
+public:
+    explicit Announcer(QWidget* parent);
+
+    // Speaks `text`; the same text again is spoken again.
+    void announce(const QString& text);
+
+private:
+    QWidget* m_notice;
+};
