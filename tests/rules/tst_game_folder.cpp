@@ -15,7 +15,9 @@ class tst_GameFolder : public QObject {
 private slots:
     void choosesTheFolder_data();
     void choosesTheFolder();
+#ifndef Q_OS_WIN
     void gamesFolderIsSystemWide();
+#endif
     void playerDataFolderIgnoresTheOrganisation();
 #ifdef Q_OS_WIN
     void programFilesIsSystemWide();
@@ -67,6 +69,7 @@ void tst_GameFolder::choosesTheFolder()
         QVERIFY(QDir(chosen).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
+#ifndef Q_OS_WIN
 // Debian installs games in /usr/games; a game run from there keeps its saves with the
 // player even when the folder can be written (by root, as here).
 void tst_GameFolder::gamesFolderIsSystemWide()
@@ -79,6 +82,7 @@ void tst_GameFolder::gamesFolderIsSystemWide()
     const QString user = QDir(dir.path()).filePath(QStringLiteral("kernova"));
     QCOMPARE(resolveGameFolder(games, user, systemProgramFolders()), user);
 }
+#endif
 
 // The application names an organisation for the desktop; the saves stay where players
 // were told they are, ~/.local/share/kernova, and %APPDATA%\kernova on Windows.
