@@ -3,7 +3,9 @@
 ; "/S" installs and uninstalls without a question. Uninstalling leaves the player's saves,
 ; which are in %APPDATA%\kernova or, for a game installed outside Program Files, beside
 ; the program.
-Unicode true
+; A 64-bit installer for the 64-bit program: it runs where the program runs, Wine's
+; 64-bit prefix included.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 
