@@ -7,7 +7,10 @@
 bool installToolkitTranslation()
 {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // A build for a system without a folder of Qt's translations carries its own.
+    const QString name = QStringLiteral("qtbase_ru");
+    if (!translator->load(name, QStringLiteral(":/translations")) &&
+        !translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;
     }

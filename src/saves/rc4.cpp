@@ -1,6 +1,7 @@
 #include "saves/rc4.h"
 
 #include "saves/cp1251.h"
+#include "shell/file_replace.h"
 #include "shell/random_source.h"
 #include "shell/rounding.h"
 
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 
 #include <cmath>
-#include <cstdio>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -39,13 +39,6 @@ bool writeWhole(const QString& path, const QByteArray& bytes)
         return false;
     file.close();
     return file.error() == QFileDevice::NoError;
-}
-
-// rename(2) replaces an existing target in one step, so the old file stays whole until
-// the new one takes its name; QFile::rename refuses an existing target.
-bool replaceFile(const QString& from, const QString& to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 int hexDigit(char16_t c)
@@ -198,7 +191,7 @@ bool clsRC4::cipherFile(const QString& InFile, QString OutFile, bool Overwrite, 
     if (!writeWhole(OutFile, *data))
         return dropTemporary();
     QCoreApplication::processEvents();
-    if (inPlace && !replaceFile(OutFile, InFile))
+    if (inPlace && replaceFile(OutFile, InFile) != 0)
         return dropTemporary();
     return true;
 }

@@ -15,8 +15,13 @@ class tst_GameFolder : public QObject {
 private slots:
     void choosesTheFolder_data();
     void choosesTheFolder();
+#ifndef Q_OS_WIN
     void gamesFolderIsSystemWide();
+#endif
     void playerDataFolderIgnoresTheOrganisation();
+#ifdef Q_OS_WIN
+    void programFilesIsSystemWide();
+#endif
 };
 
 void tst_GameFolder::choosesTheFolder_data()
@@ -33,6 +38,8 @@ void tst_GameFolder::choosesTheFolder_data()
     QTest::newRow("neither can be written") << "file/bin" << "file/data" << "/usr/games" << "file/bin";
     QTest::newRow("installed system-wide, run by root")
         << "program" << "user/kernova" << "program" << "user/kernova";
+    QTest::newRow("installed in a folder below a system-wide one")
+        << "program" << "user/kernova" << "." << "user/kernova";
     QTest::newRow("no user folder known") << "file/bin" << "" << "/usr/games" << "file/bin";
 }
 
@@ -62,6 +69,7 @@ void tst_GameFolder::choosesTheFolder()
         QVERIFY(QDir(chosen).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
+#ifndef Q_OS_WIN
 // Debian installs games in /usr/games; a game run from there keeps its saves with the
 // player even when the folder can be written (by root, as here).
 void tst_GameFolder::gamesFolderIsSystemWide()
@@ -74,25 +82,49 @@ void tst_GameFolder::gamesFolderIsSystemWide()
     const QString user = QDir(dir.path()).filePath(QStringLiteral("kernova"));
     QCOMPARE(resolveGameFolder(games, user, systemProgramFolders()), user);
 }
+#endif
 
 // The application names an organisation for the desktop; the saves stay where players
-// were told they are, ~/.local/share/kernova.
+// were told they are, ~/.local/share/kernova, and %APPDATA%\kernova on Windows.
 void tst_GameFolder::playerDataFolderIgnoresTheOrganisation()
 {
+#ifdef Q_OS_WIN
+    const char* const dataHome = "APPDATA";
+#else
+    const char* const dataHome = "XDG_DATA_HOME";
+#endif
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
+    const bool hadDataHome = qEnvironmentVariableIsSet(dataHome);
+    const QByteArray oldDataHome = qgetenv(dataHome);
+    qputenv(dataHome, QFile::encodeName(QDir::toNativeSeparators(dir.path())));
     QCoreApplication::setOrganizationName(QStringLiteral("KERNOVA"));
     QCoreApplication::setApplicationName(QStringLiteral("kernova"));
     const QString folder = playerDataFolder();
     if (hadDataHome)
-        qputenv("XDG_DATA_HOME", oldDataHome);
+        qputenv(dataHome, oldDataHome);
     else
-        qunsetenv("XDG_DATA_HOME");
+        qunsetenv(dataHome);
     QCOMPARE(folder, QDir(dir.path()).filePath(QStringLiteral("kernova")));
 }
+
+#ifdef Q_OS_WIN
+// An administrator may write below Program Files, and so may every player under Wine;
+// an installed game keeps its saves with the player all the same.
+void tst_GameFolder::programFilesIsSystemWide()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray oldProgramFiles = qgetenv("ProgramFiles");
+    qputenv("ProgramFiles", QFile::encodeName(QDir::toNativeSeparators(dir.path())));
+    const QStringList folders = systemProgramFolders();
+    qputenv("ProgramFiles", oldProgramFiles);
+    const QString installed = QDir(dir.path()).filePath(QStringLiteral("Kernova"));
+    QVERIFY(QDir().mkpath(installed));
+    const QString user = QDir(dir.path()).filePath(QStringLiteral("AppData/kernova"));
+    QCOMPARE(resolveGameFolder(installed, user, folders), user);
+}
+#endif
 
 QTEST_APPLESS_MAIN(tst_GameFolder)
 #include "tst_game_folder.moc"

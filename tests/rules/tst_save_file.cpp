@@ -12,10 +12,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+#ifdef Q_OS_UNIX
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -41,6 +45,7 @@ void playGame(PlayerState& game)
     game.setLastMission(103);
 }
 
+#ifdef Q_OS_UNIX
 // Root may write anything, so as root the player is played by the user nobody.
 constexpr uid_t kNobody = 65534;
 bool asRoot()
@@ -95,6 +100,17 @@ void letPlayerWrite(const QString& folder, bool may)
         permissions |= QFileDevice::WriteOwner;
     QVERIFY(QFile::setPermissions(folder, permissions));
 }
+#else
+// Windows has no modes that keep a player out of a folder, and Wine keeps nobody out:
+// the player is the test itself, and a folder cannot be made unwritable.
+QString saveAsPlayer(const QString& path, const SaveRecord& record)
+{
+    clsRC4 cipher;
+    return writeSaveFile(path, record, cipher);
+}
+
+void letPlayerWrite(const QString&, bool) {}
+#endif
 
 }  // namespace
 
@@ -460,6 +476,10 @@ void tst_SaveFile::saveWithPermissions()
 {
     QFETCH(bool, folderWritable);
     QFETCH(QString, failure);
+#ifndef Q_OS_UNIX
+    if (!folderWritable)
+        QSKIP("Windows cannot make a folder that the player may not write to");
+#endif
     QVERIFY(QFile::setPermissions(m_dir->path(), QFile::permissions(m_dir->path()) | QFileDevice::ExeOther));
     PlayerState old;
     PlayerState played;

@@ -65,6 +65,18 @@ struct GameFixture {
 
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
 
+    // False on a file system that takes "a" and "A" for one name, as Windows does.
+    bool tellsLetterCaseApart() const
+    {
+        QFile probe(path(QStringLiteral("letter-case-probe")));
+        if (!probe.open(QIODevice::WriteOnly))
+            return true;
+        probe.close();
+        const bool apart = !QFile::exists(path(QStringLiteral("LETTER-CASE-PROBE")));
+        probe.remove();
+        return apart;
+    }
+
     // A game window on the save file `fileName` (created empty when missing).
     GameWindow* openGame(const QString& fileName = QStringLiteral("Tester.kns"))
     {

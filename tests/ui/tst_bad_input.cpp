@@ -362,12 +362,14 @@ void tst_BadInput::nameOfAGameInAnotherLetterCase_data()
 
 // The start window asks before a game of the same name in another letter case; No
 // changes nothing, Yes starts the new game. On a file system that tells letter case
-// apart, the old game stays as it was.
+// apart, the old game stays as it was; where the two names are one file (Windows),
+// the new game replaces it, as the question says.
 void tst_BadInput::nameOfAGameInAnotherLetterCase()
 {
     QFETCH(QString, typed);
     QFETCH(bool, replace);
     GameFixture fixture;
+    const bool apart = fixture.tellsLetterCaseApart();
     const QString oldPath = fixture.path(QStringLiteral("Хакер.kns"));
     const QByteArray old = enciphered(midCareer(), SaveKeys::saveKey());
     write(oldPath, old);
@@ -383,7 +385,7 @@ void tst_BadInput::nameOfAGameInAnotherLetterCase()
     });
     GameWindow* game = createFromStart(start, typed);
     QCOMPARE(asked, QStringLiteral("Заменить существующею игру?"));
-    QCOMPARE(contents(oldPath), old);
+    QCOMPARE(contents(oldPath), apart || !replace ? old : QByteArray());
     if (!replace) {
         QVERIFY(!game);
         QCOMPARE(entriesOf(fixture.dir.path()), QStringList({QStringLiteral("Хакер.kns")}));
@@ -393,8 +395,11 @@ void tst_BadInput::nameOfAGameInAnotherLetterCase()
     QCOMPARE(game->state().name(), typed);
     QCOMPARE(shownState(game), opened(std::nullopt));
     QCOMPARE(saveNow(game), kSaved);
-    QCOMPARE(contents(oldPath), old);
-    QCOMPARE(listedGames(leaveToStart(game)).size(), 2);
+    if (apart)
+        QCOMPARE(contents(oldPath), old);
+    else
+        QCOMPARE(contents(oldPath), enciphered(SaveRecord::fromState(PlayerState()), SaveKeys::saveKey()));
+    QCOMPARE(listedGames(leaveToStart(game)).size(), apart ? 2 : 1);
 }
 
 void tst_BadInput::bankAmounts_data()

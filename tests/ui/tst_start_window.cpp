@@ -519,6 +519,8 @@ void tst_StartWindow::severalMatchesSelectTheLast()
     QFETCH(QStringList, files);
     QFETCH(QString, typed);
     GameFixture game;
+    if (!game.tellsLetterCaseApart())
+        QSKIP("names that differ in letter case alone are one file here");
     for (const QString& fileName : files)
         touch(game, fileName);
     StartWindow* window = start(game);

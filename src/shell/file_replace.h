@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Replacing a file in one step, the only file operations that differ between the
+// systems. Both return 0 on success, otherwise the errno value of the step that failed
+// (a Windows error is given as the errno value of the same cause), so that every
+// system reports a failure through the same text.
+
+// Puts `from` in place of `to`, which may exist and may be read-only; the old `to` stays
+// whole until the new one takes its name.
+int replaceFile(const QString& from, const QString& to);
+
+// Writes `bytes` to a new file beside `path`, flushes it to disk and puts it in place of
+// `path` with replaceFile, so a crash leaves either the old file or the new one. The
+// new file is removed when a step fails.
+int replaceFileContents(const QString& path, const QByteArray& bytes);
