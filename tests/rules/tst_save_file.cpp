@@ -106,7 +106,7 @@ void letPlayerWrite(const QString& folder, bool may)
 QString saveAsPlayer(const QString& path, const SaveRecord& record)
 {
     clsRC4 cipher;
-    return writeSaveFile(path, record, cipher);
+    return writeSaveFile(path, record, cipher).failure();
 }
 
 void letPlayerWrite(const QString&, bool) {}
