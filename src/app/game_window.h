@@ -42,7 +42,7 @@ public:
     // leaves the game.
     void holdLock(std::shared_ptr<GameLock> lock);
     void HideAllFrm();
-    void Msg(const QString& MessageText) override;
+    void Msg(const QString& text) override;
 
     // Leaves the game (gameLeft), then unloads the window; nothing is saved.
     void leaveGame();
@@ -99,8 +99,8 @@ private:
 
     GameContext& m_context;
     QHash<QString, QLabel*> m_values;
-    QLabel* m_nagradaComp = nullptr;
-    QLabel* m_nagradaSoft = nullptr;
+    QLabel* m_computerAward = nullptr;
+    QLabel* m_programsAward = nullptr;
     Panels m_panels;
     CheatBuffer m_cheat;
     clsRC4* m_cipher = nullptr;

@@ -295,13 +295,13 @@ void tst_BrowserWindow::loadingSteps()
     auto* browser = new BrowserWindow(fixture.context, game);
     browser->show();
     QString text;
-    bool label1Hidden = false;
+    bool pleaseWaitHidden = false;
     int lastWidth = 0;
     whenModalNamed(QStringLiteral("frmProgress"), [&](QWidget* modal) {
         auto* wait = static_cast<ProgressWindow*>(modal);
         browser->timProgressTick();
-        text = wait->label2()->text();
-        label1Hidden = wait->label1()->isHidden() && !wait->label2()->isHidden();
+        text = wait->ownTextLabel()->text();
+        pleaseWaitHidden = wait->pleaseWaitLabel()->isHidden() && !wait->ownTextLabel()->isHidden();
         lastWidth = wait->barTwips();
         // Once per opening: a second tick finds its timer off.
         browser->timProgressTick();
@@ -314,7 +314,7 @@ void tst_BrowserWindow::loadingSteps()
     QCOMPARE(seen, expected);
     QCOMPARE(lastWidth, expected.last());
     QCOMPARE(text, QStringLiteral("Идет загрузка страницы..."));
-    QVERIFY(label1Hidden);
+    QVERIFY(pleaseWaitHidden);
     QCOMPARE(visiblePage(browser), QStringLiteral("frmAnekdot"));
 }
 

@@ -547,11 +547,11 @@ void tst_GameWindow::waitTextsFit()
     if (!ownText.isEmpty())
         wait.showOwnText(ownText);
     wait.show();
-    QCOMPARE(wait.label1()->text(), QStringLiteral("Пожалуйста, подождите...."));
-    QLabel* shown = ownText.isEmpty() ? wait.label1() : wait.label2();
+    QCOMPARE(wait.pleaseWaitLabel()->text(), QStringLiteral("Пожалуйста, подождите...."));
+    QLabel* shown = ownText.isEmpty() ? wait.pleaseWaitLabel() : wait.ownTextLabel();
     QVERIFY(shown->isVisible());
     // The two texts share one place: only one of them shows.
-    QVERIFY((ownText.isEmpty() ? wait.label2() : wait.label1())->isHidden());
+    QVERIFY((ownText.isEmpty() ? wait.ownTextLabel() : wait.pleaseWaitLabel())->isHidden());
     const int needed = shown->fontMetrics().horizontalAdvance(shown->text());
     QVERIFY2(needed <= shown->contentsRect().width(), qPrintable(QString::number(needed)));
     QVERIFY(wait.rect().contains(shown->geometry()));
