@@ -4,6 +4,7 @@
 #include "controls/button.h"
 #include "controls/light_button.h"
 #include "desktop/browser_window.h"
+#include "economy/owned_items.h"
 #include "shell/message_window.h"
 #include "shell/panel.h"
 #include "shell/progress_window.h"
@@ -17,14 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-// SoftOwned and CompOwned positions.
-constexpr int kInternetExplorer = 1;
-constexpr int kDialer = 3;
-constexpr int kInetForLan = 7;
-constexpr int kAntivirus = 8;
-constexpr int kModem = 2;
-constexpr int kNetworkCard = 3;
 
 const QStringList kPages = {"frmAnekdot", "frmPanda", "frmNotFound"};
 
@@ -134,9 +127,9 @@ private:
     static GameWindow* openDesktop(GameFixture& fixture)
     {
         GameWindow* game = fixture.openGame();
-        fixture.state.setSoftOwned(kInternetExplorer, true);
-        fixture.state.setSoftOwned(kDialer, true);
-        fixture.state.setCompOwned(kModem, true);
+        fixture.state.setSoftOwned(SoftItem::InternetExplorer, true);
+        fixture.state.setSoftOwned(SoftItem::Dialer, true);
+        fixture.state.setCompOwned(CompItem::Modem, true);
         game->timNagradaTick();
         click(game->findChild<Button*>(QStringLiteral("cmdDesktop")));
         return game;
@@ -236,8 +229,8 @@ void tst_BrowserWindow::pagePerEntry()
     GameFixture fixture;
     GameWindow* game = openDesktop(fixture);
     if (lan) {
-        fixture.state.setCompOwned(kNetworkCard, true);
-        fixture.state.setSoftOwned(kInetForLan, true);
+        fixture.state.setCompOwned(CompItem::NetworkCard, true);
+        fixture.state.setSoftOwned(SoftItem::InetForLan, true);
     }
     runBrowser(game, [&](BrowserWindow* browser) {
         QString duringLoad;
@@ -269,12 +262,14 @@ void tst_BrowserWindow::loadingSteps_data()
     QTest::addColumn<QList<int>>("soft");
     QTest::addColumn<QList<int>>("comp");
     QTest::addColumn<int>("step");
-    QTest::newRow("network card and LAN access: 25 steps") << QList<int>{kInetForLan} << QList<int>{kNetworkCard}
-                                                           << 100;
-    QTest::newRow("modem and Dialer: 246 steps") << QList<int>{kDialer} << QList<int>{kModem} << 10;
+    QTest::newRow("network card and LAN access: 25 steps")
+        << QList<int>{SoftItem::InetForLan} << QList<int>{CompItem::NetworkCard} << 100;
+    QTest::newRow("modem and Dialer: 246 steps") << QList<int>{SoftItem::Dialer} << QList<int>{CompItem::Modem} << 10;
     QTest::newRow("no connection: 246 steps") << QList<int>{} << QList<int>{} << 10;
-    QTest::newRow("network card with Dialer: 246 steps") << QList<int>{kDialer} << QList<int>{kNetworkCard} << 10;
-    QTest::newRow("LAN access without the card: 246 steps") << QList<int>{kInetForLan} << QList<int>{kModem} << 10;
+    QTest::newRow("network card with Dialer: 246 steps")
+        << QList<int>{SoftItem::Dialer} << QList<int>{CompItem::NetworkCard} << 10;
+    QTest::newRow("LAN access without the card: 246 steps")
+        << QList<int>{SoftItem::InetForLan} << QList<int>{CompItem::Modem} << 10;
 }
 
 void tst_BrowserWindow::loadingSteps()
@@ -345,7 +340,7 @@ void tst_BrowserWindow::vendorPage()
     QFETCH(bool, antivirus);
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
-    fixture.state.setSoftOwned(kAntivirus, antivirus);
+    fixture.state.setSoftOwned(SoftItem::Antivirus, antivirus);
     auto* browser = new BrowserWindow(fixture.context, game);
     browser->show();
     openEntry(browser, 1);
@@ -369,7 +364,7 @@ void tst_BrowserWindow::updateLinkHidesAndShowsItsMessage()
 {
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
-    fixture.state.setSoftOwned(kAntivirus, true);
+    fixture.state.setSoftOwned(SoftItem::Antivirus, true);
     const PlayerState::OwnedFlags softBefore = fixture.state.softFlags();
     const QString money = fixture.state.money();
     bool linkHiddenDuringMessage = false;
@@ -415,7 +410,7 @@ void tst_BrowserWindow::onlyAPressAndReleaseOnTheLinkUpdates()
     QFETCH(bool, clicks);
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
-    fixture.state.setSoftOwned(kAntivirus, true);
+    fixture.state.setSoftOwned(SoftItem::Antivirus, true);
     MessageAnswerer answerer;
     auto* browser = new BrowserWindow(fixture.context, game);
     browser->show();
@@ -555,7 +550,7 @@ void tst_BrowserWindow::crashWhileAClickIsHandled()
     QFETCH(bool, onLink);
     GameFixture fixture;
     GameWindow* game = openDesktop(fixture);
-    fixture.state.setSoftOwned(kAntivirus, true);
+    fixture.state.setSoftOwned(SoftItem::Antivirus, true);
     QPointer<BrowserWindow> browser;
     MessageAnswerer answerer;
     int waitWindows = 0;

@@ -1,6 +1,7 @@
 #include "game_fixture.h"
 
 #include "controls/button.h"
+#include "economy/owned_items.h"
 #include "shell/message_window.h"
 #include "shell/panel.h"
 
@@ -8,14 +9,6 @@
 #include <QTest>
 
 namespace {
-
-// SoftOwned and CompOwned positions.
-constexpr int kInternetExplorer = 1;
-constexpr int kDialer = 3;
-constexpr int kOutlook = 6;
-constexpr int kInetForLan = 7;
-constexpr int kModem = 2;
-constexpr int kNetworkCard = 3;
 
 void click(StyledButton* button)
 {
@@ -57,22 +50,26 @@ void tst_DesktopPanel::slotsByEquipment_data()
     QTest::addColumn<bool>("browser");
     QTest::addColumn<bool>("mail");
     QTest::newRow("empty desktop") << QList<int>{} << QList<int>{} << false << false;
-    QTest::newRow("browser without a connection") << QList<int>{kInternetExplorer} << QList<int>{} << false
-                                                  << false;
+    QTest::newRow("browser without a connection")
+        << QList<int>{SoftItem::InternetExplorer} << QList<int>{} << false << false;
     QTest::newRow("browser over modem and Dialer")
-        << QList<int>{kInternetExplorer, kDialer} << QList<int>{kModem} << true << false;
-    QTest::newRow("browser over the network card")
-        << QList<int>{kInternetExplorer, kInetForLan} << QList<int>{kNetworkCard} << true << false;
+        << QList<int>{SoftItem::InternetExplorer, SoftItem::Dialer} << QList<int>{CompItem::Modem} << true << false;
+    QTest::newRow("browser over the network card") << QList<int>{SoftItem::InternetExplorer, SoftItem::InetForLan}
+                                                   << QList<int>{CompItem::NetworkCard} << true << false;
     QTest::newRow("modem with LAN access is no connection")
-        << QList<int>{kInternetExplorer, kOutlook, kInetForLan} << QList<int>{kModem} << false << false;
+        << QList<int>{SoftItem::InternetExplorer, SoftItem::OutlookExpress, SoftItem::InetForLan}
+        << QList<int>{CompItem::Modem} << false << false;
     QTest::newRow("network card with Dialer is no connection")
-        << QList<int>{kInternetExplorer, kOutlook, kDialer} << QList<int>{kNetworkCard} << false << false;
-    QTest::newRow("mail over modem and Dialer") << QList<int>{kOutlook, kDialer} << QList<int>{kModem} << false
-                                                << true;
+        << QList<int>{SoftItem::InternetExplorer, SoftItem::OutlookExpress, SoftItem::Dialer}
+        << QList<int>{CompItem::NetworkCard} << false << false;
+    QTest::newRow("mail over modem and Dialer")
+        << QList<int>{SoftItem::OutlookExpress, SoftItem::Dialer} << QList<int>{CompItem::Modem} << false << true;
     QTest::newRow("both over the network card")
-        << QList<int>{kInternetExplorer, kOutlook, kInetForLan} << QList<int>{kNetworkCard} << true << true;
+        << QList<int>{SoftItem::InternetExplorer, SoftItem::OutlookExpress, SoftItem::InetForLan}
+        << QList<int>{CompItem::NetworkCard} << true << true;
     QTest::newRow("connection without programs")
-        << QList<int>{kDialer, kInetForLan} << QList<int>{kModem, kNetworkCard} << false << false;
+        << QList<int>{SoftItem::Dialer, SoftItem::InetForLan} << QList<int>{CompItem::Modem, CompItem::NetworkCard}
+        << false << false;
 }
 
 void tst_DesktopPanel::slotsByEquipment()
@@ -109,17 +106,17 @@ void tst_DesktopPanel::secondPurchaseShowsTheSlotWithinOneTick()
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
     showDesktop(game);
-    fixture.state.setSoftOwned(kInternetExplorer, true);
+    fixture.state.setSoftOwned(SoftItem::InternetExplorer, true);
     game->timNagradaTick();
-    fixture.state.setCompOwned(kModem, true);
+    fixture.state.setCompOwned(CompItem::Modem, true);
     game->timNagradaTick();
     QVERIFY(!control(game, "IEStart")->isVisible());
-    fixture.state.setSoftOwned(kDialer, true);
+    fixture.state.setSoftOwned(SoftItem::Dialer, true);
     game->timNagradaTick();
     QVERIFY(control(game, "imgIE")->isVisible());
     QVERIFY(control(game, "IEStart")->isVisible());
     // Once shown, a slot stays for the life of the window.
-    fixture.state.setSoftOwned(kDialer, false);
+    fixture.state.setSoftOwned(SoftItem::Dialer, false);
     game->timNagradaTick();
     QVERIFY(control(game, "IEStart")->isVisible());
 }
@@ -128,7 +125,7 @@ void tst_DesktopPanel::outlookOnlyShowsItsMessage()
 {
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
-    own(fixture.state, {kOutlook, kDialer}, {kModem});
+    own(fixture.state, {SoftItem::OutlookExpress, SoftItem::Dialer}, {CompItem::Modem});
     game->timNagradaTick();
     showDesktop(game);
     const QString money = fixture.state.money();
@@ -151,7 +148,7 @@ void tst_DesktopPanel::browserRunsModallyUntilClosed()
 {
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
-    own(fixture.state, {kInternetExplorer, kDialer}, {kModem});
+    own(fixture.state, {SoftItem::InternetExplorer, SoftItem::Dialer}, {CompItem::Modem});
     game->timNagradaTick();
     showDesktop(game);
     auto* start = static_cast<StyledButton*>(control(game, "IEStart"));

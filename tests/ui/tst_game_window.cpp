@@ -6,6 +6,7 @@
 #include "controls/button.h"
 #include "controls/fonts.h"
 #include "controls/hover_poll.h"
+#include "economy/owned_items.h"
 #include "missions/edit_window.h"
 #include "shell/dialog_tag.h"
 #include "shell/message_window.h"
@@ -78,7 +79,7 @@ void tst_GameWindow::initTestCase()
 void tst_GameWindow::newGameShowsBuiltInTexts()
 {
     GameFixture fixture;
-    fixture.state.setSoftOwned(3, true);
+    fixture.state.setSoftOwned(SoftItem::Dialer, true);
     fixture.state.setLastMission(104);
     GameWindow* game = fixture.openGame(QStringLiteral("Вася.kns"));
     QCOMPARE(game->windowTitle(), QStringLiteral("KERNOVA"));
@@ -102,7 +103,7 @@ void tst_GameWindow::newGameShowsBuiltInTexts()
     QCOMPARE(button(game, "cmdSoft")->toolTip(),
              QStringLiteral("Большой выбор железа и софта за сравниетельно небольшие цены"));
     // A new game starts with nothing owned and no contract passed.
-    QVERIFY(!fixture.state.softOwned(3));
+    QVERIFY(!fixture.state.softOwned(SoftItem::Dialer));
     QCOMPARE(fixture.state.lastMission(), 0);
 }
 

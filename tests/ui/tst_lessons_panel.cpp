@@ -2,6 +2,7 @@
 #include "midway_ticks.h"
 
 #include "controls/button.h"
+#include "economy/owned_items.h"
 #include "shell/message_window.h"
 #include "shell/panel.h"
 
@@ -381,7 +382,7 @@ void tst_LessonsPanel::aSaveHoldsTheStateBeforeOrAfterTheWaitWhole()
     QTEST(fixture.state.level(), "level");
     QTEST(fixture.state.mood(), "mood");
     QTEST(fixture.state.money(), "money");
-    QTEST(fixture.state.compOwned(2), "modemOwned");
+    QTEST(fixture.state.compOwned(CompItem::Modem), "modemOwned");
     // A hire the save did not keep can be made again.
     fixture.context.ticks = &fixture.ticks;
     game->findChild<Button*>(QStringLiteral("cmdLesson"))->press();

@@ -4,6 +4,7 @@
 #include "app/start_window.h"
 #include "app/toolkit_translation.h"
 #include "controls/button.h"
+#include "economy/owned_items.h"
 #include "saves/rc4.h"
 #include "saves/save_file.h"
 #include "ui/modal_player.h"
@@ -97,7 +98,7 @@ QByteArray writeRealSave(const QString& path)
 {
     PlayerState played;
     played.setMoney(QStringLiteral("2710$"));
-    played.setSoftOwned(1, true);
+    played.setSoftOwned(SoftItem::InternetExplorer, true);
     played.setLastMission(103);
     clsRC4 cipher;
     if (!writeSaveFile(path, SaveRecord::fromState(played), cipher).isWritten())
@@ -300,7 +301,7 @@ void tst_StartWindow::createOnAnExistingName()
     {
         PlayerState played;
         played.setMoney(QStringLiteral("5000$"));
-        played.setSoftOwned(1, true);
+        played.setSoftOwned(SoftItem::InternetExplorer, true);
         played.setLastMission(103);
         clsRC4 cipher;
         QVERIFY(writeSaveFile(game.path(fileName), SaveRecord::fromState(played), cipher).isWritten());
@@ -333,7 +334,7 @@ void tst_StartWindow::createOnAnExistingName()
     if (yes) {
         QCOMPARE(game.state.name(), fileName.chopped(4));
         QCOMPARE(game.state.money(), QStringLiteral("100$"));
-        QVERIFY(!game.state.softOwned(1));
+        QVERIFY(!game.state.softOwned(SoftItem::InternetExplorer));
         QCOMPARE(game.state.lastMission(), 0);
     }
     QCOMPARE(QFileInfo(game.path(QStringLiteral("Other.kns"))).size(), 10);
