@@ -468,35 +468,54 @@ void tst_GameWindow::waitBarGrowsWithTheTicks()
     QVERIFY(wait.bar()->width() <= wait.track()->width());
 }
 
+namespace {
+
+// Opens one of the game window's own dialogs as the game does.
+using OpenDialog = QDialog* (*)(GameWindow* game);
+
+// Found as the one window Msg brought, whatever its name.
+QDialog* openMessage(GameWindow* game)
+{
+    const QWidgetList before = QApplication::topLevelWidgets();
+    game->Msg(QStringLiteral("Текст"));
+    QDialog* dialog = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!before.contains(window))
+            dialog = qobject_cast<QDialog*>(window);
+    }
+    return dialog;
+}
+
+QDialog* openWait(GameWindow* game)
+{
+    auto* dialog = new ProgressWindow(game);
+    dialog->show();
+    return dialog;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(OpenDialog)
+
 void tst_GameWindow::dialogDefinitions_data()
 {
+    QTest::addColumn<OpenDialog>("open");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("message") << "frmMsg" << "Внимание" << QSize(375, 113);
-    QTest::newRow("wait") << "frmProgress" << "Подождите..." << QSize(198, 58);
+    QTest::newRow("message") << &openMessage << "frmMsg" << "Внимание" << QSize(375, 113);
+    QTest::newRow("wait") << &openWait << "frmProgress" << "Подождите..." << QSize(198, 58);
 }
 
 void tst_GameWindow::dialogDefinitions()
 {
+    QFETCH(OpenDialog, open);
     QFETCH(QString, name);
     QFETCH(QString, title);
     QFETCH(QSize, size);
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
-    QDialog* dialog = nullptr;
-    if (name == QLatin1String("frmMsg")) {
-        // Found as the one window Msg brought, whatever its name.
-        const QWidgetList before = QApplication::topLevelWidgets();
-        game->Msg(QStringLiteral("Текст"));
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (!before.contains(window))
-                dialog = qobject_cast<QDialog*>(window);
-        }
-    } else {
-        dialog = new ProgressWindow(game);
-        dialog->show();
-    }
+    QDialog* dialog = open(game);
     QVERIFY(dialog);
     QCOMPARE(dialog->objectName(), name);
     QCOMPARE(dialog->windowTitle(), title);
