@@ -21,11 +21,6 @@ namespace {
 
 const QStringList kPages = {"frmAnekdot", "frmPanda", "frmNotFound"};
 
-void click(QWidget* widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
 // Runs `answer` on the next modal window named `name`; other modal windows that come
 // up first are left alone.
 // Answers the next modal window called `name` that comes up after this call; one of
@@ -131,8 +126,7 @@ private:
         fixture.state.setSoftOwned(SoftItem::Dialer, true);
         fixture.state.setCompOwned(CompItem::Modem, true);
         game->timNagradaTick();
-        click(game->findChild<Button*>(QStringLiteral("cmdDesktop")));
-        return game;
+        return showPanel(game, QStringLiteral("cmdDesktop"));
     }
     // Opens the browser from the desktop and runs `inside` while it is up; returns when
     // the browser has closed.

@@ -8,15 +8,6 @@
 #include <QLabel>
 #include <QTest>
 
-namespace {
-
-void click(StyledButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-}
-
-}  // namespace
-
 class tst_DesktopPanel : public QObject {
     Q_OBJECT
 
@@ -33,7 +24,6 @@ private:
     {
         return desktop(game)->findChild<QWidget*>(QLatin1String(name));
     }
-    static void showDesktop(GameWindow* game) { click(game->findChild<Button*>(QStringLiteral("cmdDesktop"))); }
     static void own(PlayerState& state, const QList<int>& soft, const QList<int>& comp)
     {
         for (int position : soft)
@@ -88,7 +78,7 @@ void tst_DesktopPanel::slotsByEquipment()
 
     // The tick runs while the main menu, not the desktop, is showing.
     game->timNagradaTick();
-    showDesktop(game);
+    showPanel(game, QStringLiteral("cmdDesktop"));
     QVERIFY(desktop(game)->isVisible());
     QCOMPARE(control(game, "imgIE")->isVisible(), browser);
     QCOMPARE(control(game, "IEStart")->isVisible(), browser);
@@ -105,7 +95,7 @@ void tst_DesktopPanel::secondPurchaseShowsTheSlotWithinOneTick()
 {
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
-    showDesktop(game);
+    showPanel(game, QStringLiteral("cmdDesktop"));
     fixture.state.setSoftOwned(SoftItem::InternetExplorer, true);
     game->timNagradaTick();
     fixture.state.setCompOwned(CompItem::Modem, true);
@@ -127,7 +117,7 @@ void tst_DesktopPanel::outlookOnlyShowsItsMessage()
     GameWindow* game = fixture.openGame();
     own(fixture.state, {SoftItem::OutlookExpress, SoftItem::Dialer}, {CompItem::Modem});
     game->timNagradaTick();
-    showDesktop(game);
+    showPanel(game, QStringLiteral("cmdDesktop"));
     const QString money = fixture.state.money();
     auto* outlook = static_cast<StyledButton*>(control(game, "OutlookStart"));
     QCOMPARE(outlook->Caption(), QStringLiteral("Проверить почту в Outlook"));
@@ -150,7 +140,7 @@ void tst_DesktopPanel::browserRunsModallyUntilClosed()
     GameWindow* game = fixture.openGame();
     own(fixture.state, {SoftItem::InternetExplorer, SoftItem::Dialer}, {CompItem::Modem});
     game->timNagradaTick();
-    showDesktop(game);
+    showPanel(game, QStringLiteral("cmdDesktop"));
     auto* start = static_cast<StyledButton*>(control(game, "IEStart"));
     QCOMPARE(start->Caption(), QStringLiteral("Internet Explorer"));
     QPointer<QWidget> seen;

@@ -32,12 +32,6 @@ private slots:
     void aWaitWindowClosedEarlyStillEndsThePurchase();
 
 private:
-    static GameWindow* openShop(GameFixture& fixture)
-    {
-        GameWindow* game = fixture.openGame();
-        game->findChild<Button*>(QStringLiteral("cmdSoft"))->press();
-        return game;
-    }
     static Button* button(GameWindow* game, const QString& name)
     {
         return game->panel(QStringLiteral("frmMagazin"))->findChild<Button*>(name);
@@ -47,7 +41,7 @@ private:
 void tst_ShopPanel::columnsAndCaptions()
 {
     GameFixture fixture;
-    GameWindow* game = openShop(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
     Panel* shop = game->panel(QStringLiteral("frmMagazin"));
     const struct {
         const char* frame;
@@ -183,7 +177,7 @@ void tst_ShopPanel::catalogue()
     QFETCH(int, flag);
     QFETCH(int, needs);
     GameFixture fixture;
-    GameWindow* game = openShop(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
     Button* item = this->button(game, button);
     QVERIFY(item);
     QCOMPARE(item->parentWidget()->objectName(), column);
@@ -215,7 +209,7 @@ void tst_ShopPanel::catalogue()
 void tst_ShopPanel::buysTheModemThenDialer()
 {
     GameFixture fixture;
-    GameWindow* game = openShop(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
     button(game, QStringLiteral("Button1"))->press();
     QCOMPARE(fixture.state.money(), QStringLiteral("60$"));
     QCOMPARE(openMessages(), QStringList{QStringLiteral("Modem успешно установлен и настроен.")});
@@ -271,7 +265,7 @@ void tst_ShopPanel::purchases()
     QFETCH(bool, soft);
     QFETCH(int, position);
     GameFixture fixture;
-    GameWindow* game = openShop(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
     fixture.state.setMoney(money);
     if (compFirst != 0)
         fixture.state.setCompOwned(compFirst, true);
@@ -332,7 +326,7 @@ void tst_ShopPanel::refusals()
     QFETCH(QList<int>, compOwned);
     QFETCH(QString, message);
     GameFixture fixture;
-    GameWindow* game = openShop(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
     fixture.state.setMoney(money);
     for (int position : softOwned)
         fixture.state.setSoftOwned(position, true);
@@ -354,7 +348,7 @@ void tst_ShopPanel::refusals()
 void tst_ShopPanel::callerIdBlockerRaisesTheLevelAfterItsMessage()
 {
     GameFixture fixture;
-    GameWindow* game = openShop(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
     fixture.state.setMoney(QStringLiteral("600$"));
     QStringList messagesAtLevelUp;
     bool ownedAtLevelUp = true;
@@ -392,7 +386,7 @@ void tst_ShopPanel::priceComesOffTheMoneyAfterTheWait()
         QVERIFY(!fixture.state.compOwned(CompItem::Modem));
     });
     fixture.context.ticks = &ticks;
-    game = openShop(fixture);
+    game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
 
     button(game, QStringLiteral("Button1"))->press();
 
@@ -409,7 +403,7 @@ void tst_ShopPanel::priceComesOffTheMoneyAfterTheWait()
 void tst_ShopPanel::ownedItemsStayOwnedAfterReopening()
 {
     GameFixture fixture;
-    GameWindow* game = openShop(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
     fixture.state.setMoney(QStringLiteral("1000$"));
     button(game, QStringLiteral("cmdSoftIE"))->press();
     button(game, QStringLiteral("Button5"))->press();
@@ -417,7 +411,7 @@ void tst_ShopPanel::ownedItemsStayOwnedAfterReopening()
     game->leaveGame();
     deleteAllWindows();
 
-    game = openShop(fixture);
+    game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
     const QString money = fixture.state.money();
     QCOMPARE(money, QStringLiteral("935$"));
     button(game, QStringLiteral("cmdSoftIE"))->press();
@@ -437,7 +431,7 @@ void tst_ShopPanel::aWaitWindowClosedEarlyStillEndsThePurchase()
             wait->close();
     });
     fixture.context.ticks = &ticks;
-    GameWindow* game = openShop(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
     fixture.state.setMoney(QStringLiteral("600$"));
 
     button(game, QStringLiteral("Button4"))->press();
