@@ -90,21 +90,6 @@ struct GameFixture {
     }
 };
 
-// Runs `answer` on the next modal window that appears, as a player would answer it.
-inline void whenModal(std::function<void(QWidget*)> answer)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            answer(modal);
-        }
-    });
-    poll->start();
-}
-
 // Every visible top-level window whose objectName is `name`.
 template <typename T = QWidget>
 QList<T*> windowsNamed(const QString& name)

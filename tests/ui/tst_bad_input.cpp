@@ -1,4 +1,5 @@
 #include "game_player.h"
+#include "modal_player.h"
 
 #include "app/game_flow.h"
 #include "economy/owned_items.h"
@@ -375,7 +376,8 @@ void tst_BadInput::nameOfAGameInAnotherLetterCase()
     StartWindow* start = GameFlow::showStart(fixture.context);
 
     QString asked;
-    whenModal([&asked, replace](QWidget* modal) {
+    ModalPlayer player;
+    player.then(QStringLiteral("questionNewGame"), [&asked, replace](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box)
             return;

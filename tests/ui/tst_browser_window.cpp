@@ -21,8 +21,21 @@ namespace {
 
 const QStringList kPages = {"frmAnekdot", "frmPanda", "frmNotFound"};
 
-// Runs `answer` on the next modal window named `name`; other modal windows that come
-// up first are left alone.
+// Runs `answer` on the next modal window that appears, whatever its name.
+void whenModal(std::function<void(QWidget*)> answer)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            answer(modal);
+        }
+    });
+    poll->start();
+}
+
 // Answers the next modal window called `name` that comes up after this call; one of
 // that name may already be up (a page opened while another still loads), and however
 // soon the poll runs, it is not the one meant.
@@ -41,6 +54,9 @@ void whenNewModalNamed(const QString& name, const QList<QPointer<QWidget>>& befo
     });
 }
 
+// Runs `answer` on the next modal window named `name`; other modal windows that come
+// up first are left alone. ModalPlayer cannot serve here: a window of that name may
+// be up already, and it would answer that one.
 void whenModalNamed(const QString& name, std::function<void(QWidget*)> answer)
 {
     QList<QPointer<QWidget>> before;

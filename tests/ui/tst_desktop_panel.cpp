@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "modal_player.h"
 
 #include "controls/button.h"
 #include "economy/owned_items.h"
@@ -145,7 +146,8 @@ void tst_DesktopPanel::browserRunsModallyUntilClosed()
     QCOMPARE(start->Caption(), QStringLiteral("Internet Explorer"));
     QPointer<QWidget> seen;
     bool modal = false;
-    whenModal([&](QWidget* window) {
+    ModalPlayer player;
+    player.then(QStringLiteral("frmIE"), [&](QWidget* window) {
         seen = window;
         modal = window->isModal();
         window->close();

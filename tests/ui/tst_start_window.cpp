@@ -260,7 +260,8 @@ void tst_StartWindow::replacingAsks()
     QString title;
     QString question;
     QStringList buttons;
-    whenModal([&](QWidget* modal) {
+    ModalPlayer player;
+    player.then(QStringLiteral("questionNewGame"), [&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
         title = box->windowTitle();
@@ -317,7 +318,8 @@ void tst_StartWindow::createOnAnExistingName()
     if (!typed.isEmpty())
         retype(window->findChild<QLineEdit*>(QStringLiteral("Text1")), typed);
     bool asked = false;
-    whenModal([&](QWidget* modal) {
+    ModalPlayer player;
+    player.then(QStringLiteral("questionNewGame"), [&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
         asked = true;
