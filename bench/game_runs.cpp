@@ -80,7 +80,7 @@ QList<Wait> waitAnimations()
              auto* browser = new BrowserWindow(game.context(), &game);
              browser->findChild<QTimer*>(QStringLiteral("timBoom"))->stop();
              browser->show();
-             browser->cmdOpenClick();
+             browser->openAddress();
              browser->close();
          }},
     };

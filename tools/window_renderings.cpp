@@ -10,6 +10,7 @@
 #include "desktop/desktop_panel.h"
 #include "economy/bank_panel.h"
 #include "economy/lessons_panel.h"
+#include "economy/owned_items.h"
 #include "economy/shop_panel.h"
 #include "missions/console_interpreter.h"
 #include "missions/console_window.h"
@@ -116,9 +117,9 @@ void WindowRenderings::renderGame()
     }
 
     // The desktop with both start slots: the browser and the mail program over the modem.
-    for (const int soft : {1, 3, 6, 8})
+    for (const int soft : {SoftItem::InternetExplorer, SoftItem::Dialer, SoftItem::OutlookExpress, SoftItem::Antivirus})
         m_state.setSoftOwned(soft, true);
-    m_state.setCompOwned(2, true);
+    m_state.setCompOwned(CompItem::Modem, true);
     game->timNagradaTick();
     game->HideAllFrm();
     panels.desktop->show();

@@ -10,7 +10,12 @@ void setUpGameApplication()
     QCoreApplication::setApplicationVersion(QStringLiteral(KERNOVA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(KERNOVA_APP_ID));
     QIcon icon;
-    for (const int size : {48, 64, 128, 256})
+    for (const int size : iconSizes())
         icon.addFile(QStringLiteral(":/icons/kernova-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
+}
+
+QList<int> iconSizes()
+{
+    return {KERNOVA_ICON_SIZES};
 }

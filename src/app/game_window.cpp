@@ -125,14 +125,14 @@ void GameWindow::buildStatusArea()
     pair(QStringLiteral("Денег в кармане:"), 186, 34, 96, "lblMoney", 74);
     pair(QStringLiteral("Сегодня:"), 362, 34, 50, "lblDateTime", 70);
 
-    m_nagradaComp = new AwardPicture(AwardPicture::Kind::Computer, this);
-    m_nagradaComp->setObjectName(QStringLiteral("NagradaComp"));
-    m_nagradaComp->setToolTip(QStringLiteral("Лучший комп"));
-    m_nagradaComp->move(510, 29);
-    m_nagradaSoft = new AwardPicture(AwardPicture::Kind::Programs, this);
-    m_nagradaSoft->setObjectName(QStringLiteral("NagradaSoft"));
-    m_nagradaSoft->setToolTip(QStringLiteral("Лучшие проги"));
-    m_nagradaSoft->move(546, 29);
+    m_computerAward = new AwardPicture(AwardPicture::Kind::Computer, this);
+    m_computerAward->setObjectName(QStringLiteral("NagradaComp"));
+    m_computerAward->setToolTip(QStringLiteral("Лучший комп"));
+    m_computerAward->move(510, 29);
+    m_programsAward = new AwardPicture(AwardPicture::Kind::Programs, this);
+    m_programsAward->setObjectName(QStringLiteral("NagradaSoft"));
+    m_programsAward->setToolTip(QStringLiteral("Лучшие проги"));
+    m_programsAward->move(546, 29);
 }
 
 Button* GameWindow::addNavigation(const char* name, const QString& caption, const QRect& geometry, Panel* panel)
@@ -251,9 +251,9 @@ void GameWindow::navigateToHack()
     hack->GetHack();
 }
 
-void GameWindow::Msg(const QString& MessageText)
+void GameWindow::Msg(const QString& text)
 {
-    auto* message = new MessageWindow(MessageText, this);
+    auto* message = new MessageWindow(text, this);
     message->showNonBlocking();
 }
 
@@ -318,8 +318,8 @@ void GameWindow::showStatus()
     }
     m_values.value(QStringLiteral("lblMoney"))->setToolTip(s.moneyTip());
     setText("lblDateTime", s.dateShown());
-    m_nagradaComp->setVisible(s.compAward());
-    m_nagradaSoft->setVisible(s.softAward());
+    m_computerAward->setVisible(s.compAward());
+    m_programsAward->setVisible(s.softAward());
 }
 
 QTimer* GameWindow::addTimer(const char* name, int intervalMs, void (GameWindow::*tick)())

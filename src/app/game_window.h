@@ -43,7 +43,7 @@ public:
     // leaves the game.
     void holdLock(std::shared_ptr<GameLock> lock);
     void HideAllFrm();
-    void Msg(const QString& MessageText) override;
+    void Msg(const QString& text) override;
 
     // Leaves the game (gameLeft), then unloads the window; nothing is saved.
     void leaveGame();
@@ -101,8 +101,8 @@ private:
 
     GameContext& m_context;
     QHash<QString, QLabel*> m_values;
-    QLabel* m_nagradaComp = nullptr;
-    QLabel* m_nagradaSoft = nullptr;
+    QLabel* m_computerAward = nullptr;
+    QLabel* m_programsAward = nullptr;
     Panels m_panels;
     Announcer* m_announcer = nullptr;
     CheatBuffer m_cheat;

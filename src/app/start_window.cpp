@@ -49,9 +49,9 @@ StartWindow::StartWindow(GameContext& context)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       m_context(context),
-      m_list1(new ListBox(this)),
-      m_list2(new ListBox(this)),
-      m_text1(new QLineEdit(this)),
+      m_savedGames(new ListBox(this)),
+      m_existingGames(new ListBox(this)),
+      m_newName(new QLineEdit(this)),
       m_load(new Button(this)),
       m_new(new Button(this))
 {
@@ -70,44 +70,44 @@ StartWindow::StartWindow(GameContext& context)
     decoration(this, QStringLiteral("START"), QRect(0, 128, 520, 40), QColor(0, 128, 0), 26, true, false);
     decoration(this, subtitle, QRect(0, 380, 520, 16), QColor(200, 200, 200), 8, false, true);
 
-    m_list1->setObjectName(QStringLiteral("List1"));
-    m_list1->setAccessibleName(QStringLiteral("Сохранённые игры"));
-    m_list1->setGeometry(20, 176, 230, 150);
+    m_savedGames->setObjectName(QStringLiteral("List1"));
+    m_savedGames->setAccessibleName(QStringLiteral("Сохранённые игры"));
+    m_savedGames->setGeometry(20, 176, 230, 150);
     m_load->setObjectName(QStringLiteral("cmdLoad"));
     m_load->setCaption(QStringLiteral("Загрузить"));
     m_load->setGeometry(80, 336, 110, 34);
 
-    m_list2->setObjectName(QStringLiteral("List2"));
-    m_list2->setAccessibleName(QStringLiteral("Существующие игры"));
-    m_list2->setGeometry(270, 176, 230, 112);
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text1->setAccessibleName(QStringLiteral("Имя новой игры"));
-    m_text1->setGeometry(270, 296, 230, 26);
-    m_text1->setFrame(false);
-    m_text1->setAlignment(Qt::AlignCenter);
-    QFont bold = m_text1->font();
+    m_existingGames->setObjectName(QStringLiteral("List2"));
+    m_existingGames->setAccessibleName(QStringLiteral("Существующие игры"));
+    m_existingGames->setGeometry(270, 176, 230, 112);
+    m_newName->setObjectName(QStringLiteral("Text1"));
+    m_newName->setAccessibleName(QStringLiteral("Имя новой игры"));
+    m_newName->setGeometry(270, 296, 230, 26);
+    m_newName->setFrame(false);
+    m_newName->setAlignment(Qt::AlignCenter);
+    QFont bold = m_newName->font();
     bold.setBold(true);
-    m_text1->setFont(bold);
-    m_text1->setStyleSheet(QStringLiteral("QLineEdit { color: rgb(0, 128, 0); background: rgb(224, 224, 224); }"));
-    m_text1->setText(kInitialName);
+    m_newName->setFont(bold);
+    m_newName->setStyleSheet(QStringLiteral("QLineEdit { color: rgb(0, 128, 0); background: rgb(224, 224, 224); }"));
+    m_newName->setText(kInitialName);
     m_new->setObjectName(QStringLiteral("cmdNew"));
     m_new->setCaption(QStringLiteral("Создать"));
     m_new->setGeometry(330, 336, 110, 34);
 
-    connect(m_text1, &QLineEdit::textChanged, this, &StartWindow::nameChanged);
+    connect(m_newName, &QLineEdit::textChanged, this, &StartWindow::nameChanged);
     connect(m_new, &StyledButton::Click, this, &StartWindow::createGame);
     connect(m_load, &StyledButton::Click, this, &StartWindow::loadGame);
     // Enter in the name box creates the game, Enter or a double click on a saved game
     // loads it, each as the button would. The press waits for the key or the click to be
     // done with: it unloads this window.
-    connect(m_text1, &QLineEdit::returnPressed, m_new, &StyledButton::press, Qt::QueuedConnection);
-    connect(m_list1, &QListWidget::itemDoubleClicked, m_load, &StyledButton::press, Qt::QueuedConnection);
-    m_list1->installEventFilter(this);
+    connect(m_newName, &QLineEdit::returnPressed, m_new, &StyledButton::press, Qt::QueuedConnection);
+    connect(m_savedGames, &QListWidget::itemDoubleClicked, m_load, &StyledButton::press, Qt::QueuedConnection);
+    m_savedGames->installEventFilter(this);
 }
 
 bool StartWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_list1 && event->type() == QEvent::KeyPress) {
+    if (watched == m_savedGames && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & ~Qt::KeypadModifier)) {
             QMetaObject::invokeMethod(m_load, &StyledButton::press, Qt::QueuedConnection);
@@ -139,10 +139,10 @@ void StartWindow::listGames()
     m_listing = true;
     // The click that activates the window may just have picked a game; the listing that
     // activation brings must not undo the pick while the game is still there.
-    const QString picked1 = selectedIn(m_list1);
-    const QString picked2 = selectedIn(m_list2);
-    m_list1->clear();
-    m_list2->clear();
+    const QString pickedSaved = selectedIn(m_savedGames);
+    const QString pickedExisting = selectedIn(m_existingGames);
+    m_savedGames->clear();
+    m_existingGames->clear();
     m_load->setRuning(true);
     m_new->setRuning(true);
 
@@ -153,23 +153,23 @@ void StartWindow::listGames()
         const QString name = file.chopped(4);
         if (name.isEmpty())
             continue;
-        m_list1->addItem(name);
-        m_list2->addItem(name);
+        m_savedGames->addItem(name);
+        m_existingGames->addItem(name);
         if (name.toLower() == QLatin1String("mazafaka"))
-            m_list2->setCurrentRow(m_list2->count() - 1);
+            m_existingGames->setCurrentRow(m_existingGames->count() - 1);
     }
-    select(m_list1, picked1);
-    select(m_list2, picked2);
+    select(m_savedGames, pickedSaved);
+    select(m_existingGames, pickedExisting);
 
     show();
     repaint();
     PumpEvents();
-    if (m_list1->count() == 0) {
-        m_list2->setFocus();
+    if (m_savedGames->count() == 0) {
+        m_existingGames->setFocus();
     } else {
-        if (selectedIn(m_list1).isEmpty())
-            m_list1->setCurrentRow(0);
-        m_list1->setFocus();
+        if (selectedIn(m_savedGames).isEmpty())
+            m_savedGames->setCurrentRow(0);
+        m_savedGames->setFocus();
     }
     m_listing = false;
 }
@@ -177,14 +177,14 @@ void StartWindow::listGames()
 void StartWindow::nameChanged(const QString& text)
 {
     int match = -1;
-    for (int row = 0; row < m_list2->count(); ++row) {
-        if (m_list2->item(row)->text().compare(text, Qt::CaseInsensitive) == 0)
+    for (int row = 0; row < m_existingGames->count(); ++row) {
+        if (m_existingGames->item(row)->text().compare(text, Qt::CaseInsensitive) == 0)
             match = row;
     }
     if (match >= 0)
-        m_list2->setCurrentRow(match);
+        m_existingGames->setCurrentRow(match);
     else
-        m_list2->clearSelection();
+        m_existingGames->clearSelection();
 }
 
 QString StartWindow::selectedIn(const QListWidget* list)
@@ -204,7 +204,7 @@ void StartWindow::select(QListWidget* list, const QString& name)
 
 void StartWindow::createGame()
 {
-    const QString name = m_text1->text();
+    const QString name = m_newName->text();
     if (name.isEmpty())
         return;
     if (!isPlainGameName(name)) {
@@ -216,7 +216,7 @@ void StartWindow::createGame()
     if (!lock)
         return;
     // Whatever the lists show: a game saved since the listing is not selected.
-    if (!selectedIn(m_list2).isEmpty() || clsRC4::FileHasData(path)) {
+    if (!selectedIn(m_existingGames).isEmpty() || clsRC4::FileHasData(path)) {
         QMessageBox question(QMessageBox::NoIcon, QStringLiteral("Новая игра"),
                              QStringLiteral("Заменить существующею игру?"), QMessageBox::Yes | QMessageBox::No, this);
         question.setObjectName(QStringLiteral("questionNewGame"));
@@ -231,7 +231,7 @@ void StartWindow::createGame()
 
 void StartWindow::loadGame()
 {
-    const QString selected = selectedIn(m_list1);
+    const QString selected = selectedIn(m_savedGames);
     if (selected.isEmpty())
         return;
     const QString path = saveFilePath(m_context.folder, selected);

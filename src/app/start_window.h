@@ -49,9 +49,9 @@ private:
     static void select(QListWidget* list, const QString& name);
 
     GameContext& m_context;
-    ListBox* m_list1;
-    ListBox* m_list2;
-    QLineEdit* m_text1;
+    ListBox* m_savedGames;
+    ListBox* m_existingGames;
+    QLineEdit* m_newName;
     Button* m_load;
     Button* m_new;
     bool m_listing = false;

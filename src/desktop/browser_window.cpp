@@ -97,7 +97,7 @@ BrowserWindow::BrowserWindow(GameContext& context, QWidget* owner)
     m_cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
     m_cmdOpen->setCaption(QStringLiteral("Открыть"));
     m_cmdOpen->setGeometry(398, 37, 98, 26);
-    connect(m_cmdOpen, &StyledButton::Click, this, &BrowserWindow::cmdOpenClick);
+    connect(m_cmdOpen, &StyledButton::Click, this, &BrowserWindow::openAddress);
 
     buildAnekdot();
     buildPanda();
@@ -173,7 +173,7 @@ void BrowserWindow::buildPanda()
     underlined.setUnderline(true);
     m_lblAntirvirus->setFont(underlined);
     m_lblAntirvirus->setCursor(Qt::PointingHandCursor);
-    connect(new LabelClick(m_lblAntirvirus), &LabelClick::clicked, this, &BrowserWindow::lblAntirvirusClick);
+    connect(new LabelClick(m_lblAntirvirus), &LabelClick::clicked, this, &BrowserWindow::installAntivirusUpdate);
     addText(m_frmPanda,
             QStringLiteral("Panda Antirirus надежно защитит от угрозы со стороны компьютерных вирусов."),
             QRect(8, kPage.height() - 70, width, 50), 10, Qt::black)
@@ -199,9 +199,9 @@ QTimer* BrowserWindow::addTimer(const char* name, int intervalMs, void (BrowserW
     return timer;
 }
 
-void BrowserWindow::Msg(const QString& MessageText)
+void BrowserWindow::Msg(const QString& text)
 {
-    auto* message = new MessageWindow(MessageText);
+    auto* message = new MessageWindow(text);
     message->exec();
 }
 
@@ -220,7 +220,7 @@ bool BrowserWindow::closedMeanwhile(const QPointer<BrowserWindow>& window)
     return !window || window->m_closed;
 }
 
-void BrowserWindow::cmdOpenClick()
+void BrowserWindow::openAddress()
 {
     // The open button lets pending events run before its click arrives; a crash among
     // them closes the window, and no page loads over the game window then.
@@ -293,7 +293,7 @@ void BrowserWindow::crash()
     close();
 }
 
-void BrowserWindow::lblAntirvirusClick()
+void BrowserWindow::installAntivirusUpdate()
 {
     const QPointer<BrowserWindow> alive(this);
     PumpEvents();

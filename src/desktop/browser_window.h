@@ -25,10 +25,10 @@ public:
     BrowserWindow(GameContext& context, QWidget* owner);
 
     // Shows the message modally: returns once the player has closed it.
-    void Msg(const QString& MessageText);
+    void Msg(const QString& text);
 
     // Loads and shows the page of the selected address; returns once it is shown.
-    void cmdOpenClick();
+    void openAddress();
     // Runs the loading bar to its end and closes the wait window, once per opening.
     void timProgressTick();
     // The random crash, one chance in four; none while the message of one is up.
@@ -50,7 +50,7 @@ private:
     void buildPanda();
     void buildNotFound();
     QTimer* addTimer(const char* name, int intervalMs, void (BrowserWindow::*tick)());
-    void lblAntirvirusClick();
+    void installAntivirusUpdate();
     void crash();
 
     GameContext& m_context;

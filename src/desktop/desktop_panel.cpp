@@ -81,8 +81,8 @@ DesktopPanel::DesktopPanel(GameHost& game)
     m_IEStart = addStart("IEStart", QStringLiteral("Internet Explorer"), 92);
     m_imgOutlook = addIcon("imgOutlook", mailIcon(), 134);
     m_OutlookStart = addStart("OutlookStart", QStringLiteral("Проверить почту в Outlook"), 168);
-    connect(m_IEStart, &StyledButton::Click, this, &DesktopPanel::IEStartClick);
-    connect(m_OutlookStart, &StyledButton::Click, this, &DesktopPanel::OutlookStartClick);
+    connect(m_IEStart, &StyledButton::Click, this, &DesktopPanel::openBrowser);
+    connect(m_OutlookStart, &StyledButton::Click, this, &DesktopPanel::openMail);
 }
 
 QLabel* DesktopPanel::addIcon(const char* name, const QPixmap& picture, int top)
@@ -118,14 +118,14 @@ void DesktopPanel::showStartButtons()
     }
 }
 
-void DesktopPanel::IEStartClick()
+void DesktopPanel::openBrowser()
 {
     // The browser deletes itself when the modal run ends.
     auto* browser = new BrowserWindow(game().context(), &game().ownerWindow());
     browser->exec();
 }
 
-void DesktopPanel::OutlookStartClick()
+void DesktopPanel::openMail()
 {
     game().Msg(QStringLiteral("Ненайдена библиотека msoshared.dll"));
 }

@@ -21,8 +21,8 @@ public:
 private:
     QLabel* addIcon(const char* name, const QPixmap& picture, int top);
     Button* addStart(const char* name, const QString& caption, int top);
-    void IEStartClick();
-    void OutlookStartClick();
+    void openBrowser();
+    void openMail();
 
     QLabel* m_imgIE;
     Button* m_IEStart;

@@ -30,16 +30,16 @@ const QString kLocksmithJob = QStringLiteral("3$ в день, слесарь");
 
 // Button24 never hires, so only its name and caption matter.
 constexpr std::array<Step, 5> kSteps{{
-    {TrainingButton::Button24, "Button24", "Стать слесарем(3$), бесплатно", 0, "", "", "", "",
+    {TrainingButton::Locksmith, "Button24", "Стать слесарем(3$), бесплатно", 0, "", "", "", "",
      nullptr, Mood::Same},
-    {TrainingButton::Button13, "Button13", "Стать компьютерщиком(15$), треб. 10$", 0, "3", "15",
+    {TrainingButton::Computerist, "Button13", "Стать компьютерщиком(15$), треб. 10$", 0, "3", "15",
      "15$ в день, компьют.", "Вы стали компьютерщиком!", nullptr, Mood::Down},
-    {TrainingButton::Button17, "Button17", "Стать программистом (30$), треб. 50$", 3, "15", "30",
+    {TrainingButton::Programmer, "Button17", "Стать программистом (30$), треб. 50$", 3, "15", "30",
      "30$ в день, програм.", "Вы стали программистом!", "Сначала станьте компьютерщиком!",
      Mood::Same},
-    {TrainingButton::Button22, "Button22", "Стать сисадмином(70$), треб. 100$", 5, "30", "70",
+    {TrainingButton::SysAdmin, "Button22", "Стать сисадмином(70$), треб. 100$", 5, "30", "70",
      "70$ в день, програм.", "Вы стали сисадмином!", "Сначала станьте программистом!", Mood::Up},
-    {TrainingButton::Button25, "Button25", "Стать хакером по найму(~200$), треб. 300$", 7, "70",
+    {TrainingButton::Hacker, "Button25", "Стать хакером по найму(~200$), треб. 300$", 7, "70",
      "~200", "~200$ в день, хакер", "Вы стали хакером по найму!", "Сначала станьте сисадмином!",
      Mood::Up},
 }};
@@ -123,7 +123,7 @@ std::optional<double> numericWage(const QString& part)
 
 TrainingOutcome train(TrainingButton button, const QString& caption, const PlayerState& state)
 {
-    if (button == TrainingButton::Button24)
+    if (button == TrainingButton::Locksmith)
         return locksmith(state);
 
     const Step& step = stepOf(button);

@@ -14,12 +14,12 @@ class PlayerState;
 // shows the message and then calls afterHire.
 namespace Jobs {
 
-enum class TrainingButton { Button24, Button13, Button17, Button22, Button25 };
+enum class TrainingButton { Locksmith, Computerist, Programmer, SysAdmin, Hacker };
 
 // Top to bottom as the panel shows them.
 inline constexpr std::array<TrainingButton, 5> kPanelOrder{
-    TrainingButton::Button24, TrainingButton::Button13, TrainingButton::Button17,
-    TrainingButton::Button22, TrainingButton::Button25};
+    TrainingButton::Locksmith, TrainingButton::Computerist, TrainingButton::Programmer,
+    TrainingButton::SysAdmin, TrainingButton::Hacker};
 
 // The button's object name ("Button13") and its built-in caption. The caption is the
 // only place that states the required amount; train() reads it from there.

@@ -50,10 +50,10 @@ void LessonsPanel::train(Jobs::TrainingButton which, const Button& button)
     }
 }
 
-PaidWaitEnd LessonsPanel::Work(const QString& MessageText)
+PaidWaitEnd LessonsPanel::Work(const QString& announcement)
 {
-    const qint32 fee = Jobs::feeFor(MessageText);
-    return payAfterWait(game(), *this, fee, MessageText, [fee](const PlayerState& state) {
+    const qint32 fee = Jobs::feeFor(announcement);
+    return payAfterWait(game(), *this, fee, announcement, [fee](const PlayerState& state) {
         return Jobs::moneyRefusal(QString::number(fee), state);
     });
 }

@@ -18,7 +18,7 @@ public:
     // announcement names comes off the money as it reads then and the announcement is
     // shown (or, when the pocket no longer covers the fee, the money refusal), and the
     // panel is enabled again. After Left the panel must not be touched any more.
-    PaidWaitEnd Work(const QString& MessageText);
+    PaidWaitEnd Work(const QString& announcement);
 
 private:
     void train(Jobs::TrainingButton which, const Button& button);

@@ -137,16 +137,16 @@ QString shown(const QString& output)
 
 }  // namespace
 
-void ConsoleWindow::Log(const QString& sText)
+void ConsoleWindow::Log(const QString& text)
 {
     m_txtSend->clear();
-    addLine(sText);
+    addLine(text);
 }
 
-void ConsoleWindow::addLine(const QString& sText)
+void ConsoleWindow::addLine(const QString& text)
 {
-    const QString line = QStringLiteral("\r\n") + sText;
-    m_output = ConsoleInterpreter::appendLog(m_output, sText);
+    const QString line = QStringLiteral("\r\n") + text;
+    m_output = ConsoleInterpreter::appendLog(m_output, text);
     // Only the new line is laid out, and what the limit cut is taken off the front: at
     // the limit, rebuilding the whole box for every line would cost milliseconds.
     const QString added = shown(line);

@@ -35,7 +35,7 @@ public:
 
     // Appends one line to the output, keeping its last 25,000 characters, and shows
     // the end; also empties the input line.
-    void Log(const QString& sText);
+    void Log(const QString& text);
     // Shows the wait window modally until the guess has printed both passwords.
     void FindPass();
     // The end check, then visitEnded, then the close.
@@ -59,7 +59,7 @@ protected:
 private:
     MissionState& mission() const;
     // Log without emptying the input line.
-    void addLine(const QString& sText);
+    void addLine(const QString& text);
     void sendLine();
     void completeLine();
     void carryOut(const ConsoleOutcome& outcome);

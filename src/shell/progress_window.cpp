@@ -50,8 +50,8 @@ QLabel* waitLabel(QWidget* parent, const char* name)
 
 ProgressWindow::ProgressWindow(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_label1(waitLabel(this, "Label1")),
-      m_label2(waitLabel(this, "Label2")),
+      m_pleaseWait(waitLabel(this, "Label1")),
+      m_ownText(waitLabel(this, "Label2")),
       m_track(new QFrame(this)),
       m_bar(new QLabel(m_track))
 {
@@ -63,7 +63,7 @@ ProgressWindow::ProgressWindow(QWidget* owner)
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, QColor(128, 128, 128));
 
-    m_label2->hide();
+    m_ownText->hide();
 
     m_track->setObjectName(QStringLiteral("Frame1"));
     m_track->setGeometry(17, 32, twipsToPx(kTrackTwips), twipsToPx(156));
@@ -85,9 +85,9 @@ void ProgressWindow::keyPressEvent(QKeyEvent* event)
 
 void ProgressWindow::showOwnText(const QString& text)
 {
-    m_label2->setText(text);
-    m_label2->show();
-    m_label1->hide();
+    m_ownText->setText(text);
+    m_ownText->show();
+    m_pleaseWait->hide();
 }
 
 void ProgressWindow::setBarTwips(int width)

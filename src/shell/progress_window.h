@@ -28,8 +28,8 @@ public:
     // (its owner was closed), in which case the caller must not touch it again.
     bool growBar(TickSource& ticks, int stepTwips);
 
-    QLabel* label1() const { return m_label1; }
-    QLabel* label2() const { return m_label2; }
+    QLabel* pleaseWaitLabel() const { return m_pleaseWait; }
+    QLabel* ownTextLabel() const { return m_ownText; }
     QFrame* track() const { return m_track; }
     QLabel* bar() const { return m_bar; }
 
@@ -37,8 +37,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QLabel* m_label1;
-    QLabel* m_label2;
+    QLabel* m_pleaseWait;
+    QLabel* m_ownText;
     QFrame* m_track;
     QLabel* m_bar;
     int m_barTwips = 60;

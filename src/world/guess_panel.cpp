@@ -44,7 +44,7 @@ GuessPanel::GuessPanel(GameHost& game)
         setColour(tile, QPalette::Window, i == 2 ? kDarkTeal : kDarkPurple);
         setColour(tile, QPalette::WindowText, Qt::white);
         tile->setGeometry(left + (i - 1) * (kTileSide + kTileGap), 66, kTileSide, kTileSide);
-        connect(new LabelClick(tile), &LabelClick::clicked, this, [this, i] { lblUgadayClick(i); });
+        connect(new LabelClick(tile), &LabelClick::clicked, this, [this, i] { playRound(i); });
     }
 
     m_result = new QLabel(frame);
@@ -56,7 +56,7 @@ GuessPanel::GuessPanel(GameHost& game)
     m_result->setGeometry(8, 140, frame->width() - 16, 60);
 }
 
-void GuessPanel::lblUgadayClick(int index)
+void GuessPanel::playRound(int index)
 {
     m_result->setText(GuessGame::guess(index, game().state(), *game().context().random));
 }

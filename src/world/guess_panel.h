@@ -13,7 +13,7 @@ public:
     explicit GuessPanel(GameHost& game);
 
 private:
-    void lblUgadayClick(int index);
+    void playRound(int index);
 
     QLabel* m_result;
 };

@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
-# check_deb.sh CPACK BUILD_DIR FOLDER_PROBE: makes the .deb of the build and checks it as
-# a packager would: lintian without an error or a warning, then, unpacked into a
-# temporary root, that what it says is right: the one program it installs, in
+# check_deb.sh CPACK BUILD_DIR FOLDER_PROBE ICON_SIZES: makes the .deb of the build and
+# checks it as a packager would: lintian without an error or a warning, then, unpacked
+# into a temporary root, that what it says is right: the one program it installs, in
 # /usr/games; a desktop entry each of whose keys holds against the package (Exec names
-# that program, Terminal is false, Icon is installed at every size, StartupWMClass is
-# the window class the program announces on an X display); AppStream data whose binary
-# and launchable are files of the package; a manual page under the program's name whose
-# FILES and ENVIRONMENT name the folder the game really uses (FOLDER_PROBE asks the
-# game's own rules); the changelog and DEP-5 copyright; and the Qt 6 runtime declared.
+# that program, Terminal is false, Icon is installed at every size of ICON_SIZES, the
+# build's list in one argument, StartupWMClass is the window class the program
+# announces on an X display); AppStream data whose binary and launchable are files of
+# the package; a manual page under the program's name whose FILES and ENVIRONMENT name
+# the folder the game really uses (FOLDER_PROBE asks the game's own rules); the
+# changelog and DEP-5 copyright; and the Qt 6 runtime declared.
 # The validators, and the X display for the window class, run where they are installed
 # (scripts/setup-deps installs them).
 set -euo pipefail
 cpack="$1"
 build="$2"
 folder_probe="$3"
+icon_sizes="$4"
 work="$(mktemp -d)"
 started=()
 cleanup() {
@@ -172,7 +174,7 @@ for key in "${!keys[@]}"; do
     Icon)
       [[ "$value" != */* && "$value" != *.* ]] || fail "Icon=$value is not a themed icon name"
       [ -f "$root/usr/share/icons/hicolor/scalable/apps/$value.svg" ] || fail "Icon=$value: no scalable icon $value.svg"
-      for size in 48 64 128 256; do
+      for size in ${icon_sizes//;/ }; do
         png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$value.png"
         [ -f "$png" ] || fail "Icon=$value: no ${size}x$size icon $value.png"
         # A PNG names its width and height in its header, bytes 16 to 23, big-endian.

@@ -1,6 +1,7 @@
 #include "world/awards.h"
-#include "world/connection.h"
+#include "economy/owned_items.h"
 #include "shell/player_state.h"
+#include "world/connection.h"
 
 #include <QTest>
 
@@ -118,18 +119,20 @@ void tst_Awards::desktopSlots_data()
     QTest::addColumn<bool>("online");
     QTest::addColumn<bool>("browser");
     QTest::addColumn<bool>("mail");
-    // SoftOwned: 1 IE, 3 Dialer, 6 Outlook, 7 Inet Access; CompOwned: 2 modem, 3 network card.
-    QTest::newRow("IE without connection") << QList<int>{1, 6} << QList<int>{} << false << false
-                                           << false;
-    QTest::newRow("IE over modem and Dialer") << QList<int>{1, 3} << QList<int>{2} << true << true
-                                              << false;
-    QTest::newRow("Outlook over LAN") << QList<int>{6, 7} << QList<int>{3} << true << false << true;
-    QTest::newRow("network card with Dialer") << QList<int>{1, 3, 6} << QList<int>{3} << false
-                                              << false << false;
-    QTest::newRow("modem with Inet Access") << QList<int>{1, 6, 7} << QList<int>{2} << false
-                                            << false << false;
-    QTest::newRow("online without programs") << QList<int>{3} << QList<int>{2} << true << false
-                                             << false;
+    QTest::newRow("IE without connection")
+        << QList<int>{SoftItem::InternetExplorer, SoftItem::OutlookExpress} << QList<int>{} << false << false << false;
+    QTest::newRow("IE over modem and Dialer") << QList<int>{SoftItem::InternetExplorer, SoftItem::Dialer}
+                                              << QList<int>{CompItem::Modem} << true << true << false;
+    QTest::newRow("Outlook over LAN") << QList<int>{SoftItem::OutlookExpress, SoftItem::InetForLan}
+                                      << QList<int>{CompItem::NetworkCard} << true << false << true;
+    QTest::newRow("network card with Dialer")
+        << QList<int>{SoftItem::InternetExplorer, SoftItem::Dialer, SoftItem::OutlookExpress}
+        << QList<int>{CompItem::NetworkCard} << false << false << false;
+    QTest::newRow("modem with Inet Access")
+        << QList<int>{SoftItem::InternetExplorer, SoftItem::OutlookExpress, SoftItem::InetForLan}
+        << QList<int>{CompItem::Modem} << false << false << false;
+    QTest::newRow("online without programs")
+        << QList<int>{SoftItem::Dialer} << QList<int>{CompItem::Modem} << true << false << false;
 }
 
 void tst_Awards::desktopSlots()

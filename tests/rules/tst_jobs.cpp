@@ -45,85 +45,85 @@ void tst_Jobs::training_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("newJob");
 
-    const auto B13 = TrainingButton::Button13;
-    const auto B17 = TrainingButton::Button17;
-    const auto B22 = TrainingButton::Button22;
-    const auto B25 = TrainingButton::Button25;
-    const auto B24 = TrainingButton::Button24;
+    const auto toComputerist = TrainingButton::Computerist;
+    const auto toProgrammer = TrainingButton::Programmer;
+    const auto toSysAdmin = TrainingButton::SysAdmin;
+    const auto toHacker = TrainingButton::Hacker;
+    const auto toLocksmith = TrainingButton::Locksmith;
 
     QTest::newRow("new game takes computer job")
-        << B13 << kLocksmith << "Лузер - 1" << "100$" << Kind::Hire << "Вы стали компьютерщиком!"
+        << toComputerist << kLocksmith << "Лузер - 1" << "100$" << Kind::Hire << "Вы стали компьютерщиком!"
         << kComputerist;
     QTest::newRow("exactly the required amount")
-        << B13 << kLocksmith << "Лузер - 1" << "10$" << Kind::Hire << "Вы стали компьютерщиком!"
+        << toComputerist << kLocksmith << "Лузер - 1" << "10$" << Kind::Hire << "Вы стали компьютерщиком!"
         << kComputerist;
     QTest::newRow("negative pocket counts by its magnitude")
-        << B13 << kLocksmith << "Лузер - 1" << "-50$" << Kind::Hire << "Вы стали компьютерщиком!"
+        << toComputerist << kLocksmith << "Лузер - 1" << "-50$" << Kind::Hire << "Вы стали компьютерщиком!"
         << kComputerist;
     QTest::newRow("programmer needs level 3")
-        << B17 << kComputerist << "Advanced User - 2" << "100$" << Kind::Message << kWeakLevel << "";
+        << toProgrammer << kComputerist << "Advanced User - 2" << "100$" << Kind::Message << kWeakLevel << "";
     QTest::newRow("programmer at level 3")
-        << B17 << kComputerist << "Advanced User - 3" << "100$" << Kind::Hire
+        << toProgrammer << kComputerist << "Advanced User - 3" << "100$" << Kind::Hire
         << "Вы стали программистом!" << kProgrammer;
     QTest::newRow("sysadmin at level 4 is too weak")
-        << B22 << kProgrammer << "Programmer - 4" << "500$" << Kind::Message << kWeakLevel << "";
+        << toSysAdmin << kProgrammer << "Programmer - 4" << "500$" << Kind::Message << kWeakLevel << "";
     QTest::newRow("sysadmin with 99$")
-        << B22 << kProgrammer << "Programmer - 5" << "99$" << Kind::Message
+        << toSysAdmin << kProgrammer << "Programmer - 5" << "99$" << Kind::Message
         << "Нехватает денег, у вас 99$, а надо 100$!" << "";
     QTest::newRow("sysadmin hired")
-        << B22 << kProgrammer << "Programmer - 5" << "100$" << Kind::Hire << "Вы стали сисадмином!"
+        << toSysAdmin << kProgrammer << "Programmer - 5" << "100$" << Kind::Hire << "Вы стали сисадмином!"
         << kSysAdmin;
     QTest::newRow("hacker hired")
-        << B25 << kSysAdmin << "SysAdmin - 7" << "300$" << Kind::Hire
+        << toHacker << kSysAdmin << "SysAdmin - 7" << "300$" << Kind::Hire
         << "Вы стали хакером по найму!" << kHacker;
     QTest::newRow("locksmith skips to hacker")
-        << B25 << kLocksmith << "SysAdmin - 7" << "500$" << Kind::Message
+        << toHacker << kLocksmith << "SysAdmin - 7" << "500$" << Kind::Message
         << "Сначала станьте сисадмином!" << "";
     QTest::newRow("locksmith skips to sysadmin")
-        << B22 << kLocksmith << "Programmer - 5" << "500$" << Kind::Message
+        << toSysAdmin << kLocksmith << "Programmer - 5" << "500$" << Kind::Message
         << "Сначала станьте программистом!" << "";
     QTest::newRow("locksmith skips to programmer")
-        << B17 << kLocksmith << "Advanced User - 3" << "500$" << Kind::Message
+        << toProgrammer << kLocksmith << "Advanced User - 3" << "500$" << Kind::Message
         << "Сначала станьте компьютерщиком!" << "";
     QTest::newRow("hacker back to computer job")
-        << B13 << kHacker << "HACKER - 8" << "1000$" << Kind::Message << kNoNeed << "";
+        << toComputerist << kHacker << "HACKER - 8" << "1000$" << Kind::Message << kNoNeed << "";
     QTest::newRow("hacker back to programmer")
-        << B17 << kHacker << "HACKER - 8" << "1000$" << Kind::Message << kNoNeed << "";
+        << toProgrammer << kHacker << "HACKER - 8" << "1000$" << Kind::Message << kNoNeed << "";
     QTest::newRow("hacker back to sysadmin")
-        << B22 << kHacker << "HACKER - 8" << "1000$" << Kind::Message << kNoNeed << "";
+        << toSysAdmin << kHacker << "HACKER - 8" << "1000$" << Kind::Message << kNoNeed << "";
     QTest::newRow("hacker again")
-        << B25 << kHacker << "HACKER - 8" << "1000$" << Kind::Message << kAlready << "";
+        << toHacker << kHacker << "HACKER - 8" << "1000$" << Kind::Message << kAlready << "";
     QTest::newRow("sysadmin told apart from programmer by wage")
-        << B17 << kSysAdmin << "SysAdmin - 6" << "100$" << Kind::Message << kNoNeed << "";
+        << toProgrammer << kSysAdmin << "SysAdmin - 6" << "100$" << Kind::Message << kNoNeed << "";
     QTest::newRow("programmer again")
-        << B17 << kProgrammer << "Programmer - 4" << "100$" << Kind::Message << kAlready << "";
+        << toProgrammer << kProgrammer << "Programmer - 4" << "100$" << Kind::Message << kAlready << "";
     QTest::newRow("computer specialist again")
-        << B13 << kComputerist << "Advanced User - 2" << "10$" << Kind::Message << kAlready << "";
+        << toComputerist << kComputerist << "Advanced User - 2" << "10$" << Kind::Message << kAlready << "";
     QTest::newRow("money before the job test")
-        << B13 << kComputerist << "Advanced User - 2" << "9$" << Kind::Message
+        << toComputerist << kComputerist << "Advanced User - 2" << "9$" << Kind::Message
         << "Нехватает денег, у вас 9$, а надо 10$!" << "";
     QTest::newRow("money before the level test")
-        << B25 << kSysAdmin << "Лузер - 1" << "10$" << Kind::Message
+        << toHacker << kSysAdmin << "Лузер - 1" << "10$" << Kind::Message
         << "Нехватает денег, у вас 10$, а надо 300$!" << "";
     QTest::newRow("money that does not convert")
-        << B13 << kLocksmith << "Лузер - 1" << "abc$" << Kind::Message
+        << toComputerist << kLocksmith << "Лузер - 1" << "abc$" << Kind::Message
         << "Нехватает денег, у вас abc$, а надо 10$!" << "";
     QTest::newRow("level that does not convert")
-        << B17 << kComputerist << "Advanced User" << "100$" << Kind::Message << kWeakLevel << "";
+        << toProgrammer << kComputerist << "Advanced User" << "100$" << Kind::Message << kWeakLevel << "";
     QTest::newRow("computer job has no level test")
-        << B13 << kLocksmith << "Advanced User" << "100$" << Kind::Hire
+        << toComputerist << kLocksmith << "Advanced User" << "100$" << Kind::Hire
         << "Вы стали компьютерщиком!" << kComputerist;
     QTest::newRow("unknown wage answers nothing")
-        << B17 << "много$ в день" << "Advanced User - 3" << "100$" << Kind::Nothing << "" << "";
+        << toProgrammer << "много$ в день" << "Advanced User - 3" << "100$" << Kind::Nothing << "" << "";
     QTest::newRow("wage below the locksmith's")
-        << B13 << "1$ в день, дворник" << "Лузер - 1" << "100$" << Kind::Nothing << "" << "";
+        << toComputerist << "1$ в день, дворник" << "Лузер - 1" << "100$" << Kind::Nothing << "" << "";
     QTest::newRow("locksmith button as locksmith")
-        << B24 << kLocksmith << "Лузер - 1" << "0$" << Kind::Message << kAlready << "";
+        << toLocksmith << kLocksmith << "Лузер - 1" << "0$" << Kind::Message << kAlready << "";
     QTest::newRow("locksmith button as anything else")
-        << B24 << kProgrammer << "Programmer - 4" << "0$" << Kind::Message
+        << toLocksmith << kProgrammer << "Programmer - 4" << "0$" << Kind::Message
         << "У вас нет необходимости заново там работать!" << "";
     QTest::newRow("locksmith button compares exactly")
-        << B24 << kLocksmith + QLatin1Char(' ') << "Лузер - 1" << "0$" << Kind::Message
+        << toLocksmith << kLocksmith + QLatin1Char(' ') << "Лузер - 1" << "0$" << Kind::Message
         << "У вас нет необходимости заново там работать!" << "";
 }
 
@@ -173,7 +173,7 @@ void tst_Jobs::requiredAmountComesFromTheCaption()
     QFETCH(QString, message);
     PlayerState state;
     state.setMoney(money);
-    const Jobs::TrainingOutcome outcome = Jobs::train(TrainingButton::Button13, caption, state);
+    const Jobs::TrainingOutcome outcome = Jobs::train(TrainingButton::Computerist, caption, state);
     QCOMPARE(outcome.kind, kind);
     QCOMPARE(outcome.message, message);
 }
@@ -187,13 +187,13 @@ void tst_Jobs::hiringChangesMoneyLevelAndMood_data()
     QTest::addColumn<QString>("moneyAfter");
     QTest::addColumn<QString>("levelAfter");
     QTest::addColumn<QString>("moodAfter");
-    QTest::newRow("computer specialist") << TrainingButton::Button13 << kLocksmith << "Лузер - 1"
+    QTest::newRow("computer specialist") << TrainingButton::Computerist << kLocksmith << "Лузер - 1"
                                          << "100$" << "90$" << "Advanced User - 2" << "Неплохое";
-    QTest::newRow("programmer") << TrainingButton::Button17 << kComputerist << "Advanced User - 3"
+    QTest::newRow("programmer") << TrainingButton::Programmer << kComputerist << "Advanced User - 3"
                                 << "100$" << "50$" << "Programmer - 4" << "Хорошее";
-    QTest::newRow("sysadmin") << TrainingButton::Button22 << kProgrammer << "Programmer - 5"
+    QTest::newRow("sysadmin") << TrainingButton::SysAdmin << kProgrammer << "Programmer - 5"
                               << "100$" << "0$" << "SysAdmin - 6" << "Отличное";
-    QTest::newRow("hacker at the top level") << TrainingButton::Button25 << kSysAdmin
+    QTest::newRow("hacker at the top level") << TrainingButton::Hacker << kSysAdmin
                                              << "HACKER - 8" << "300$" << "0$" << "HACKER - 8" << "Отличное";
 }
 

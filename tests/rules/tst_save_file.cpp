@@ -1,3 +1,4 @@
+#include "economy/owned_items.h"
 #include "rules/save_fixture.h"
 #include "saves/rc4.h"
 #include "saves/save_file.h"
@@ -39,9 +40,9 @@ void playGame(PlayerState& game)
     game.setJob(QStringLiteral("~40$ в день, админ"));
     game.setMood(QStringLiteral("Отличное"));
     game.setDateTime(QStringLiteral("17:05:10 12.03.08"));
-    game.setSoftOwned(1, true);
-    game.setSoftOwned(4, true);
-    game.setCompOwned(9, true);
+    game.setSoftOwned(SoftItem::InternetExplorer, true);
+    game.setSoftOwned(SoftItem::WindowsPlus, true);
+    game.setCompOwned(CompItem::HardDisk, true);
     game.setLastMission(103);
 }
 
@@ -184,7 +185,7 @@ void tst_SaveFile::saveAndOpen()
     const std::optional<SaveRecord> record = readSaveFile(m_path, cipher);
     QVERIFY(record);
     PlayerState opened;
-    opened.setCompOwned(2, true);
+    opened.setCompOwned(CompItem::Modem, true);
     opened.setLastMission(105);
     record->applyTo(opened);
     compareSavedFields(opened, saved);

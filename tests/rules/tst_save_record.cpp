@@ -1,3 +1,4 @@
+#include "economy/owned_items.h"
 #include "rules/save_fixture.h"
 #include "saves/cp1251.h"
 #include "saves/save_record.h"
@@ -159,12 +160,12 @@ void tst_SaveRecord::stateRoundTrip()
     saved.setMoney(QStringLiteral("1234$"));
     saved.setBank(QStringLiteral("56"));
     saved.setLevel(QStringLiteral("Кул хакер - 5"));
-    saved.setSoftOwned(2, true);
-    saved.setCompOwned(9, true);
+    saved.setSoftOwned(SoftItem::OpenOffice, true);
+    saved.setCompOwned(CompItem::HardDisk, true);
     saved.setLastMission(103);
 
     PlayerState opened;
-    opened.setSoftOwned(1, true);
+    opened.setSoftOwned(SoftItem::InternetExplorer, true);
     SaveRecord::fromBytes(SaveRecord::fromState(saved).toBytes()).applyTo(opened);
     compareSavedFields(opened, saved);
     if (QTest::currentTestFailed())

@@ -1,4 +1,5 @@
 #include "economy/shop.h"
+#include "economy/owned_items.h"
 #include "shell/player_state.h"
 
 #include <QSet>
@@ -133,8 +134,8 @@ void tst_Shop::purchase()
     QFETCH(QString, moneyAfter);
     PlayerState state;
     state.setMoney(money);
-    state.setCompOwned(2, modem);
-    state.setCompOwned(3, networkCard);
+    state.setCompOwned(CompItem::Modem, modem);
+    state.setCompOwned(CompItem::NetworkCard, networkCard);
     const Shop::Item& entry = *Shop::findItem(button);
     QCOMPARE(buy(entry, state), refusal);
     QCOMPARE(state.money(), moneyAfter);
@@ -197,7 +198,7 @@ void tst_Shop::chargeRereadsTheMoney()
     Shop::charge(50, state);
     Shop::completePurchase(item("cmdVB"), state);
     QCOMPARE(state.money(), QStringLiteral("bad"));
-    QVERIFY(state.softOwned(5));
+    QVERIFY(state.softOwned(SoftItem::VisualBasic));
 }
 
 QTEST_APPLESS_MAIN(tst_Shop)

@@ -34,6 +34,20 @@ inline void deleteAllWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The player's click with the mouse in the middle of `widget`.
+inline void click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// Shows the panel of one of the game window's navigation buttons as the player's click
+// on the button does; returns the game window.
+inline GameWindow* showPanel(GameWindow* game, const QString& navigationButton)
+{
+    click(game->findChild<QWidget*>(navigationButton));
+    return game;
+}
+
 // A game in an empty temporary folder, with ticks that move on at every read, fixed
 // random draws and the windows' own timers off, so tests step them by hand.
 struct GameFixture {
@@ -87,21 +101,6 @@ struct GameFixture {
         return window;
     }
 };
-
-// Runs `answer` on the next modal window that appears, as a player would answer it.
-inline void whenModal(std::function<void(QWidget*)> answer)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            answer(modal);
-        }
-    });
-    poll->start();
-}
 
 // Every visible top-level window whose objectName is `name`.
 template <typename T = QWidget>

@@ -24,9 +24,43 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <initializer_list>
+
 namespace {
 
 enum class Window { Game, Start, Message, Input, Browser, Console, Edit, Progress };
+
+// The tag of a window's row in the tables.
+const char* tagOf(Window window)
+{
+    switch (window) {
+    case Window::Game:
+        return "game window";
+    case Window::Start:
+        return "start window";
+    case Window::Message:
+        return "message window";
+    case Window::Input:
+        return "input window";
+    case Window::Browser:
+        return "browser";
+    case Window::Console:
+        return "console";
+    case Window::Edit:
+        return "edit window";
+    case Window::Progress:
+        return "wait window";
+    }
+    return "";
+}
+
+// A table of one column, "window", with a row for each of `windows`.
+void addWindowRows(std::initializer_list<Window> windows)
+{
+    QTest::addColumn<Window>("window");
+    for (const Window window : windows)
+        QTest::newRow(tagOf(window)) << window;
+}
 
 QAccessibleInterface* interfaceOf(QObject* object)
 {
@@ -450,12 +484,7 @@ void tst_Accessibility::addressBoxTellsTheAddress()
 
 void tst_Accessibility::everyPaintedButtonReportsItself_data()
 {
-    QTest::addColumn<Window>("window");
-    QTest::newRow("game window") << Window::Game;
-    QTest::newRow("start window") << Window::Start;
-    QTest::newRow("message window") << Window::Message;
-    QTest::newRow("input window") << Window::Input;
-    QTest::newRow("browser") << Window::Browser;
+    addWindowRows({Window::Game, Window::Start, Window::Message, Window::Input, Window::Browser});
 }
 
 void tst_Accessibility::everyPaintedButtonReportsItself()
@@ -480,15 +509,8 @@ void tst_Accessibility::everyPaintedButtonReportsItself()
 
 void tst_Accessibility::everyBoxListAndWindowIsNamed_data()
 {
-    QTest::addColumn<Window>("window");
-    QTest::newRow("game window") << Window::Game;
-    QTest::newRow("start window") << Window::Start;
-    QTest::newRow("message window") << Window::Message;
-    QTest::newRow("input window") << Window::Input;
-    QTest::newRow("browser") << Window::Browser;
-    QTest::newRow("console") << Window::Console;
-    QTest::newRow("edit window") << Window::Edit;
-    QTest::newRow("wait window") << Window::Progress;
+    addWindowRows({Window::Game, Window::Start, Window::Message, Window::Input, Window::Browser, Window::Console,
+                   Window::Edit, Window::Progress});
 }
 
 void tst_Accessibility::everyBoxListAndWindowIsNamed()
@@ -539,10 +561,11 @@ void tst_Accessibility::windowsOpenWithTheFocusWhereThePlayerTypes_data()
 {
     QTest::addColumn<Window>("window");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("console") << Window::Console << "txtSend";
-    QTest::newRow("input window") << Window::Input << "txtEnter";
-    QTest::newRow("edit window") << Window::Edit << "txtEdit";
-    QTest::newRow("browser") << Window::Browser << "cboAddress";
+    const auto row = [](Window window, const char* focus) { QTest::newRow(tagOf(window)) << window << focus; };
+    row(Window::Console, "txtSend");
+    row(Window::Input, "txtEnter");
+    row(Window::Edit, "txtEdit");
+    row(Window::Browser, "cboAddress");
 }
 
 void tst_Accessibility::windowsOpenWithTheFocusWhereThePlayerTypes()

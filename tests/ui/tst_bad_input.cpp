@@ -1,6 +1,8 @@
 #include "game_player.h"
+#include "modal_player.h"
 
 #include "app/game_flow.h"
+#include "economy/owned_items.h"
 #include "missions/console_window.h"
 #include "saves/rc4.h"
 #include "saves/save_file.h"
@@ -58,8 +60,8 @@ SaveRecord midCareer(const QString& dateTime = QStringLiteral("10:00:00 05.03.07
     state.setJob(QStringLiteral("30$ в день, програм."));
     state.setMood(QStringLiteral("Классное"));
     state.setDateTime(dateTime);
-    state.setSoftOwned(8, true);
-    state.setCompOwned(2, true);
+    state.setSoftOwned(SoftItem::Antivirus, true);
+    state.setCompOwned(CompItem::Modem, true);
     state.setLastMission(103);
     return SaveRecord::fromState(state);
 }
@@ -376,7 +378,8 @@ void tst_BadInput::nameOfAGameInAnotherLetterCase()
     StartWindow* start = GameFlow::showStart(fixture.context);
 
     QString asked;
-    whenModal([&asked, replace](QWidget* modal) {
+    ModalPlayer player;
+    player.then(QStringLiteral("questionNewGame"), [&asked, replace](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box)
             return;

@@ -38,8 +38,7 @@ private:
     };
     static Bank openBank(GameFixture& fixture)
     {
-        GameWindow* game = fixture.openGame();
-        game->findChild<Button*>(QStringLiteral("cmdBank"))->press();
+        GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdBank"));
         Panel* panel = game->panel(QStringLiteral("frmBank"));
         return {game,
                 panel->findChild<QLineEdit*>(QStringLiteral("txtBank")),

@@ -4,6 +4,7 @@
 #include "controls/button.h"
 #include "controls/light_button.h"
 #include "desktop/browser_window.h"
+#include "economy/owned_items.h"
 #include "shell/message_window.h"
 #include "shell/panel.h"
 #include "shell/progress_window.h"
@@ -18,23 +19,23 @@
 
 namespace {
 
-// SoftOwned and CompOwned positions.
-constexpr int kInternetExplorer = 1;
-constexpr int kDialer = 3;
-constexpr int kInetForLan = 7;
-constexpr int kAntivirus = 8;
-constexpr int kModem = 2;
-constexpr int kNetworkCard = 3;
-
 const QStringList kPages = {"frmAnekdot", "frmPanda", "frmNotFound"};
 
-void click(QWidget* widget)
+// Runs `answer` on the next modal window that appears, whatever its name.
+void whenModal(std::function<void(QWidget*)> answer)
 {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            answer(modal);
+        }
+    });
+    poll->start();
 }
 
-// Runs `answer` on the next modal window named `name`; other modal windows that come
-// up first are left alone.
 // Answers the next modal window called `name` that comes up after this call; one of
 // that name may already be up (a page opened while another still loads), and however
 // soon the poll runs, it is not the one meant.
@@ -53,6 +54,9 @@ void whenNewModalNamed(const QString& name, const QList<QPointer<QWidget>>& befo
     });
 }
 
+// Runs `answer` on the next modal window named `name`; other modal windows that come
+// up first are left alone. ModalPlayer cannot serve here: a window of that name may
+// be up already, and it would answer that one.
 void whenModalNamed(const QString& name, std::function<void(QWidget*)> answer)
 {
     QList<QPointer<QWidget>> before;
@@ -134,12 +138,11 @@ private:
     static GameWindow* openDesktop(GameFixture& fixture)
     {
         GameWindow* game = fixture.openGame();
-        fixture.state.setSoftOwned(kInternetExplorer, true);
-        fixture.state.setSoftOwned(kDialer, true);
-        fixture.state.setCompOwned(kModem, true);
+        fixture.state.setSoftOwned(SoftItem::InternetExplorer, true);
+        fixture.state.setSoftOwned(SoftItem::Dialer, true);
+        fixture.state.setCompOwned(CompItem::Modem, true);
         game->timNagradaTick();
-        click(game->findChild<Button*>(QStringLiteral("cmdDesktop")));
-        return game;
+        return showPanel(game, QStringLiteral("cmdDesktop"));
     }
     // Opens the browser from the desktop and runs `inside` while it is up; returns when
     // the browser has closed.
@@ -236,8 +239,8 @@ void tst_BrowserWindow::pagePerEntry()
     GameFixture fixture;
     GameWindow* game = openDesktop(fixture);
     if (lan) {
-        fixture.state.setCompOwned(kNetworkCard, true);
-        fixture.state.setSoftOwned(kInetForLan, true);
+        fixture.state.setCompOwned(CompItem::NetworkCard, true);
+        fixture.state.setSoftOwned(SoftItem::InetForLan, true);
     }
     runBrowser(game, [&](BrowserWindow* browser) {
         QString duringLoad;
@@ -269,12 +272,14 @@ void tst_BrowserWindow::loadingSteps_data()
     QTest::addColumn<QList<int>>("soft");
     QTest::addColumn<QList<int>>("comp");
     QTest::addColumn<int>("step");
-    QTest::newRow("network card and LAN access: 25 steps") << QList<int>{kInetForLan} << QList<int>{kNetworkCard}
-                                                           << 100;
-    QTest::newRow("modem and Dialer: 246 steps") << QList<int>{kDialer} << QList<int>{kModem} << 10;
+    QTest::newRow("network card and LAN access: 25 steps")
+        << QList<int>{SoftItem::InetForLan} << QList<int>{CompItem::NetworkCard} << 100;
+    QTest::newRow("modem and Dialer: 246 steps") << QList<int>{SoftItem::Dialer} << QList<int>{CompItem::Modem} << 10;
     QTest::newRow("no connection: 246 steps") << QList<int>{} << QList<int>{} << 10;
-    QTest::newRow("network card with Dialer: 246 steps") << QList<int>{kDialer} << QList<int>{kNetworkCard} << 10;
-    QTest::newRow("LAN access without the card: 246 steps") << QList<int>{kInetForLan} << QList<int>{kModem} << 10;
+    QTest::newRow("network card with Dialer: 246 steps")
+        << QList<int>{SoftItem::Dialer} << QList<int>{CompItem::NetworkCard} << 10;
+    QTest::newRow("LAN access without the card: 246 steps")
+        << QList<int>{SoftItem::InetForLan} << QList<int>{CompItem::Modem} << 10;
 }
 
 void tst_BrowserWindow::loadingSteps()
@@ -295,13 +300,13 @@ void tst_BrowserWindow::loadingSteps()
     auto* browser = new BrowserWindow(fixture.context, game);
     browser->show();
     QString text;
-    bool label1Hidden = false;
+    bool pleaseWaitHidden = false;
     int lastWidth = 0;
     whenModalNamed(QStringLiteral("frmProgress"), [&](QWidget* modal) {
         auto* wait = static_cast<ProgressWindow*>(modal);
         browser->timProgressTick();
-        text = wait->label2()->text();
-        label1Hidden = wait->label1()->isHidden() && !wait->label2()->isHidden();
+        text = wait->ownTextLabel()->text();
+        pleaseWaitHidden = wait->pleaseWaitLabel()->isHidden() && !wait->ownTextLabel()->isHidden();
         lastWidth = wait->barTwips();
         // Once per opening: a second tick finds its timer off.
         browser->timProgressTick();
@@ -314,7 +319,7 @@ void tst_BrowserWindow::loadingSteps()
     QCOMPARE(seen, expected);
     QCOMPARE(lastWidth, expected.last());
     QCOMPARE(text, QStringLiteral("Идет загрузка страницы..."));
-    QVERIFY(label1Hidden);
+    QVERIFY(pleaseWaitHidden);
     QCOMPARE(visiblePage(browser), QStringLiteral("frmAnekdot"));
 }
 
@@ -345,7 +350,7 @@ void tst_BrowserWindow::vendorPage()
     QFETCH(bool, antivirus);
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
-    fixture.state.setSoftOwned(kAntivirus, antivirus);
+    fixture.state.setSoftOwned(SoftItem::Antivirus, antivirus);
     auto* browser = new BrowserWindow(fixture.context, game);
     browser->show();
     openEntry(browser, 1);
@@ -369,7 +374,7 @@ void tst_BrowserWindow::updateLinkHidesAndShowsItsMessage()
 {
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
-    fixture.state.setSoftOwned(kAntivirus, true);
+    fixture.state.setSoftOwned(SoftItem::Antivirus, true);
     const PlayerState::OwnedFlags softBefore = fixture.state.softFlags();
     const QString money = fixture.state.money();
     bool linkHiddenDuringMessage = false;
@@ -415,7 +420,7 @@ void tst_BrowserWindow::onlyAPressAndReleaseOnTheLinkUpdates()
     QFETCH(bool, clicks);
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
-    fixture.state.setSoftOwned(kAntivirus, true);
+    fixture.state.setSoftOwned(SoftItem::Antivirus, true);
     MessageAnswerer answerer;
     auto* browser = new BrowserWindow(fixture.context, game);
     browser->show();
@@ -555,7 +560,7 @@ void tst_BrowserWindow::crashWhileAClickIsHandled()
     QFETCH(bool, onLink);
     GameFixture fixture;
     GameWindow* game = openDesktop(fixture);
-    fixture.state.setSoftOwned(kAntivirus, true);
+    fixture.state.setSoftOwned(SoftItem::Antivirus, true);
     QPointer<BrowserWindow> browser;
     MessageAnswerer answerer;
     int waitWindows = 0;

@@ -2,6 +2,7 @@
 #include "missions/console_window.h"
 #include "missions/mission_loader.h"
 #include "missions/mission_texts.h"
+#include "rules/console_history_rows.h"
 #include "shell/dialog_tag.h"
 #include "ui/game_fixture.h"
 #include "ui/modal_player.h"
@@ -133,28 +134,9 @@ ConsoleWindow* tst_ConsoleKeys::open()
     return console;
 }
 
-// Keys as the player presses them in the input line: "Up", "Down", "Enter", or text typed.
 void tst_ConsoleKeys::upAndDownWalkTheSentLines_data()
 {
-    QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<QString>("line");
-    const QString dir = QStringLiteral("DIR");
-    const QString connect = QStringLiteral("CONNECT Mail.Server");
-    const QString read = QStringLiteral("GETREAD Read42");
-    const QString up = QStringLiteral("Up");
-    const QString down = QStringLiteral("Down");
-    const QString enter = QStringLiteral("Enter");
-
-    QTest::newRow("up shows the last line") << QStringList{dir, enter, up} << dir;
-    QTest::newRow("up walks back and stops at the oldest")
-        << QStringList{connect, enter, read, enter, dir, enter, up, up, up, up} << connect;
-    QTest::newRow("down walks forward") << QStringList{connect, enter, read, enter, up, up, down} << read;
-    QTest::newRow("down past the newest empties the line") << QStringList{connect, enter, up, down} << QString();
-    QTest::newRow("a repeat is kept once")
-        << QStringList{connect, enter, dir, enter, dir, enter, up, up} << connect;
-    QTest::newRow("a refused line is kept too")
-        << QStringList{QStringLiteral("hack it"), enter, up} << QStringLiteral("hack it");
-    QTest::newRow("Cyrillic survives") << QStringList{QStringLiteral("привет"), enter, up} << QStringLiteral("привет");
+    addConsoleHistoryRows();
 }
 
 void tst_ConsoleKeys::upAndDownWalkTheSentLines()

@@ -404,7 +404,7 @@ void tst_ConsoleWindow::passwordGuessWhileTheGameRuns()
     for (int guess = 0; guess < 2; ++guess) {
         player.then(QStringLiteral("frmProgress"), [&waits](QWidget* window) {
             auto* wait = qobject_cast<ProgressWindow*>(window);
-            waits << Seen{wait->label2()->text(), wait->label2()->isVisible(), wait->label1()->isVisible(),
+            waits << Seen{wait->ownTextLabel()->text(), wait->ownTextLabel()->isVisible(), wait->pleaseWaitLabel()->isVisible(),
                           wait->parentWidget()};
         });
     }

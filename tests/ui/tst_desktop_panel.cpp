@@ -1,28 +1,13 @@
 #include "game_fixture.h"
+#include "modal_player.h"
 
 #include "controls/button.h"
+#include "economy/owned_items.h"
 #include "shell/message_window.h"
 #include "shell/panel.h"
 
 #include <QLabel>
 #include <QTest>
-
-namespace {
-
-// SoftOwned and CompOwned positions.
-constexpr int kInternetExplorer = 1;
-constexpr int kDialer = 3;
-constexpr int kOutlook = 6;
-constexpr int kInetForLan = 7;
-constexpr int kModem = 2;
-constexpr int kNetworkCard = 3;
-
-void click(StyledButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-}
-
-}  // namespace
 
 class tst_DesktopPanel : public QObject {
     Q_OBJECT
@@ -40,7 +25,6 @@ private:
     {
         return desktop(game)->findChild<QWidget*>(QLatin1String(name));
     }
-    static void showDesktop(GameWindow* game) { click(game->findChild<Button*>(QStringLiteral("cmdDesktop"))); }
     static void own(PlayerState& state, const QList<int>& soft, const QList<int>& comp)
     {
         for (int position : soft)
@@ -57,22 +41,26 @@ void tst_DesktopPanel::slotsByEquipment_data()
     QTest::addColumn<bool>("browser");
     QTest::addColumn<bool>("mail");
     QTest::newRow("empty desktop") << QList<int>{} << QList<int>{} << false << false;
-    QTest::newRow("browser without a connection") << QList<int>{kInternetExplorer} << QList<int>{} << false
-                                                  << false;
+    QTest::newRow("browser without a connection")
+        << QList<int>{SoftItem::InternetExplorer} << QList<int>{} << false << false;
     QTest::newRow("browser over modem and Dialer")
-        << QList<int>{kInternetExplorer, kDialer} << QList<int>{kModem} << true << false;
-    QTest::newRow("browser over the network card")
-        << QList<int>{kInternetExplorer, kInetForLan} << QList<int>{kNetworkCard} << true << false;
+        << QList<int>{SoftItem::InternetExplorer, SoftItem::Dialer} << QList<int>{CompItem::Modem} << true << false;
+    QTest::newRow("browser over the network card") << QList<int>{SoftItem::InternetExplorer, SoftItem::InetForLan}
+                                                   << QList<int>{CompItem::NetworkCard} << true << false;
     QTest::newRow("modem with LAN access is no connection")
-        << QList<int>{kInternetExplorer, kOutlook, kInetForLan} << QList<int>{kModem} << false << false;
+        << QList<int>{SoftItem::InternetExplorer, SoftItem::OutlookExpress, SoftItem::InetForLan}
+        << QList<int>{CompItem::Modem} << false << false;
     QTest::newRow("network card with Dialer is no connection")
-        << QList<int>{kInternetExplorer, kOutlook, kDialer} << QList<int>{kNetworkCard} << false << false;
-    QTest::newRow("mail over modem and Dialer") << QList<int>{kOutlook, kDialer} << QList<int>{kModem} << false
-                                                << true;
+        << QList<int>{SoftItem::InternetExplorer, SoftItem::OutlookExpress, SoftItem::Dialer}
+        << QList<int>{CompItem::NetworkCard} << false << false;
+    QTest::newRow("mail over modem and Dialer")
+        << QList<int>{SoftItem::OutlookExpress, SoftItem::Dialer} << QList<int>{CompItem::Modem} << false << true;
     QTest::newRow("both over the network card")
-        << QList<int>{kInternetExplorer, kOutlook, kInetForLan} << QList<int>{kNetworkCard} << true << true;
+        << QList<int>{SoftItem::InternetExplorer, SoftItem::OutlookExpress, SoftItem::InetForLan}
+        << QList<int>{CompItem::NetworkCard} << true << true;
     QTest::newRow("connection without programs")
-        << QList<int>{kDialer, kInetForLan} << QList<int>{kModem, kNetworkCard} << false << false;
+        << QList<int>{SoftItem::Dialer, SoftItem::InetForLan} << QList<int>{CompItem::Modem, CompItem::NetworkCard}
+        << false << false;
 }
 
 void tst_DesktopPanel::slotsByEquipment()
@@ -91,7 +79,7 @@ void tst_DesktopPanel::slotsByEquipment()
 
     // The tick runs while the main menu, not the desktop, is showing.
     game->timNagradaTick();
-    showDesktop(game);
+    showPanel(game, QStringLiteral("cmdDesktop"));
     QVERIFY(desktop(game)->isVisible());
     QCOMPARE(control(game, "imgIE")->isVisible(), browser);
     QCOMPARE(control(game, "IEStart")->isVisible(), browser);
@@ -108,18 +96,18 @@ void tst_DesktopPanel::secondPurchaseShowsTheSlotWithinOneTick()
 {
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
-    showDesktop(game);
-    fixture.state.setSoftOwned(kInternetExplorer, true);
+    showPanel(game, QStringLiteral("cmdDesktop"));
+    fixture.state.setSoftOwned(SoftItem::InternetExplorer, true);
     game->timNagradaTick();
-    fixture.state.setCompOwned(kModem, true);
+    fixture.state.setCompOwned(CompItem::Modem, true);
     game->timNagradaTick();
     QVERIFY(!control(game, "IEStart")->isVisible());
-    fixture.state.setSoftOwned(kDialer, true);
+    fixture.state.setSoftOwned(SoftItem::Dialer, true);
     game->timNagradaTick();
     QVERIFY(control(game, "imgIE")->isVisible());
     QVERIFY(control(game, "IEStart")->isVisible());
     // Once shown, a slot stays for the life of the window.
-    fixture.state.setSoftOwned(kDialer, false);
+    fixture.state.setSoftOwned(SoftItem::Dialer, false);
     game->timNagradaTick();
     QVERIFY(control(game, "IEStart")->isVisible());
 }
@@ -128,9 +116,9 @@ void tst_DesktopPanel::outlookOnlyShowsItsMessage()
 {
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
-    own(fixture.state, {kOutlook, kDialer}, {kModem});
+    own(fixture.state, {SoftItem::OutlookExpress, SoftItem::Dialer}, {CompItem::Modem});
     game->timNagradaTick();
-    showDesktop(game);
+    showPanel(game, QStringLiteral("cmdDesktop"));
     const QString money = fixture.state.money();
     auto* outlook = static_cast<StyledButton*>(control(game, "OutlookStart"));
     QCOMPARE(outlook->Caption(), QStringLiteral("Проверить почту в Outlook"));
@@ -151,14 +139,15 @@ void tst_DesktopPanel::browserRunsModallyUntilClosed()
 {
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
-    own(fixture.state, {kInternetExplorer, kDialer}, {kModem});
+    own(fixture.state, {SoftItem::InternetExplorer, SoftItem::Dialer}, {CompItem::Modem});
     game->timNagradaTick();
-    showDesktop(game);
+    showPanel(game, QStringLiteral("cmdDesktop"));
     auto* start = static_cast<StyledButton*>(control(game, "IEStart"));
     QCOMPARE(start->Caption(), QStringLiteral("Internet Explorer"));
     QPointer<QWidget> seen;
     bool modal = false;
-    whenModal([&](QWidget* window) {
+    ModalPlayer player;
+    player.then(QStringLiteral("frmIE"), [&](QWidget* window) {
         seen = window;
         modal = window->isModal();
         window->close();

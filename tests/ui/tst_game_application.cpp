@@ -48,7 +48,7 @@ void tst_GameApplication::everyWindowShowsTheIcon()
             continue;
         ++shown;
         const QList<QSize> sizes = window->windowIcon().availableSizes();
-        for (const int size : {48, 64, 128, 256})
+        for (const int size : iconSizes())
             QVERIFY2(sizes.contains(QSize(size, size)),
                      qPrintable(window->objectName() + QStringLiteral(" has no icon of %1 px").arg(size)));
     }

@@ -1,6 +1,8 @@
 #include "game_fixture.h"
 #include "game_player.h"
 
+#include "economy/owned_items.h"
+
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -92,7 +94,7 @@ void tst_GameTimers::eachTimerDrivesItsOwnTick()
     GameWindow* game = fixture.openGame();
     for (int item = 1; item <= 9; ++item)
         fixture.state.setCompOwned(item, true);
-    fixture.state.setSoftOwned(3, true);  // Dialer, over the modem: online
+    fixture.state.setSoftOwned(SoftItem::Dialer, true);  // over the modem: online
     fixture.state.setMoney(QStringLiteral("1000$"));
     fixture.random.setValues({0.6});
     QVERIFY(QMetaObject::invokeMethod(timer(game, name), "timeout"));

@@ -7,6 +7,7 @@
 #include "controls/fonts.h"
 #include "controls/hover_poll.h"
 #include "desktop/browser_window.h"
+#include "economy/owned_items.h"
 #include "missions/console_window.h"
 #include "missions/edit_window.h"
 #include "shell/dialog_tag.h"
@@ -82,7 +83,7 @@ void tst_GameWindow::initTestCase()
 void tst_GameWindow::newGameShowsBuiltInTexts()
 {
     GameFixture fixture;
-    fixture.state.setSoftOwned(3, true);
+    fixture.state.setSoftOwned(SoftItem::Dialer, true);
     fixture.state.setLastMission(104);
     GameWindow* game = fixture.openGame(QStringLiteral("Вася.kns"));
     QCOMPARE(game->windowTitle(), QStringLiteral("KERNOVA"));
@@ -106,7 +107,7 @@ void tst_GameWindow::newGameShowsBuiltInTexts()
     QCOMPARE(button(game, "cmdSoft")->toolTip(),
              QStringLiteral("Большой выбор железа и софта за сравниетельно небольшие цены"));
     // A new game starts with nothing owned and no contract passed.
-    QVERIFY(!fixture.state.softOwned(3));
+    QVERIFY(!fixture.state.softOwned(SoftItem::Dialer));
     QCOMPARE(fixture.state.lastMission(), 0);
 }
 
@@ -357,7 +358,8 @@ void tst_GameWindow::messagesStayWithinReachOfTheKeys()
                                                          : new BrowserWindow(fixture.context, game);
     bool above = true;
     bool closedWhileUp = true;
-    whenModal([&](QWidget* up) {
+    ModalPlayer player;
+    player.then(window->objectName(), [&](QWidget* up) {
         if (when != QLatin1String("raised before")) {
             game->Msg(text);
             const QPointer<MessageWindow> message = windowsNamed<MessageWindow>(QStringLiteral("frmMsg")).value(0);
@@ -548,35 +550,54 @@ void tst_GameWindow::waitBarGrowsWithTheTicks()
     QVERIFY(wait.bar()->width() <= wait.track()->width());
 }
 
+namespace {
+
+// Opens one of the game window's own dialogs as the game does.
+using OpenDialog = QDialog* (*)(GameWindow* game);
+
+// Found as the one window Msg brought, whatever its name.
+QDialog* openMessage(GameWindow* game)
+{
+    const QWidgetList before = QApplication::topLevelWidgets();
+    game->Msg(QStringLiteral("Текст"));
+    QDialog* dialog = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!before.contains(window))
+            dialog = qobject_cast<QDialog*>(window);
+    }
+    return dialog;
+}
+
+QDialog* openWait(GameWindow* game)
+{
+    auto* dialog = new ProgressWindow(game);
+    dialog->show();
+    return dialog;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(OpenDialog)
+
 void tst_GameWindow::dialogDefinitions_data()
 {
+    QTest::addColumn<OpenDialog>("open");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("message") << "frmMsg" << "Внимание" << QSize(375, 113);
-    QTest::newRow("wait") << "frmProgress" << "Подождите..." << QSize(198, 58);
+    QTest::newRow("message") << &openMessage << "frmMsg" << "Внимание" << QSize(375, 113);
+    QTest::newRow("wait") << &openWait << "frmProgress" << "Подождите..." << QSize(198, 58);
 }
 
 void tst_GameWindow::dialogDefinitions()
 {
+    QFETCH(OpenDialog, open);
     QFETCH(QString, name);
     QFETCH(QString, title);
     QFETCH(QSize, size);
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
-    QDialog* dialog = nullptr;
-    if (name == QLatin1String("frmMsg")) {
-        // Found as the one window Msg brought, whatever its name.
-        const QWidgetList before = QApplication::topLevelWidgets();
-        game->Msg(QStringLiteral("Текст"));
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (!before.contains(window))
-                dialog = qobject_cast<QDialog*>(window);
-        }
-    } else {
-        dialog = new ProgressWindow(game);
-        dialog->show();
-    }
+    QDialog* dialog = open(game);
     QVERIFY(dialog);
     QCOMPARE(dialog->objectName(), name);
     QCOMPARE(dialog->windowTitle(), title);
@@ -628,11 +649,11 @@ void tst_GameWindow::waitTextsFit()
     if (!ownText.isEmpty())
         wait.showOwnText(ownText);
     wait.show();
-    QCOMPARE(wait.label1()->text(), QStringLiteral("Пожалуйста, подождите...."));
-    QLabel* shown = ownText.isEmpty() ? wait.label1() : wait.label2();
+    QCOMPARE(wait.pleaseWaitLabel()->text(), QStringLiteral("Пожалуйста, подождите...."));
+    QLabel* shown = ownText.isEmpty() ? wait.pleaseWaitLabel() : wait.ownTextLabel();
     QVERIFY(shown->isVisible());
     // The two texts share one place: only one of them shows.
-    QVERIFY((ownText.isEmpty() ? wait.label2() : wait.label1())->isHidden());
+    QVERIFY((ownText.isEmpty() ? wait.ownTextLabel() : wait.pleaseWaitLabel())->isHidden());
     const int needed = shown->fontMetrics().horizontalAdvance(shown->text());
     QVERIFY2(needed <= shown->contentsRect().width(), qPrintable(QString::number(needed)));
     QVERIFY(wait.rect().contains(shown->geometry()));

@@ -1,6 +1,5 @@
 #include "game_fixture.h"
 
-#include "controls/button.h"
 #include "shell/panel.h"
 
 #include <QLabel>
@@ -18,13 +17,6 @@ private slots:
     void onlyAPressAndReleaseOnATilePlays();
 
 private:
-    static GameWindow* openPlus(GameFixture& fixture)
-    {
-        GameWindow* game = fixture.openGame();
-        auto* cmdPlus = game->findChild<Button*>(QStringLiteral("cmdPlus"));
-        QTest::mouseClick(cmdPlus, Qt::LeftButton, {}, cmdPlus->rect().center());
-        return game;
-    }
     static QLabel* label(GameWindow* game, const QString& name)
     {
         return game->panel(QStringLiteral("frmPlus"))->findChild<QLabel*>(name);
@@ -39,7 +31,7 @@ private:
 void tst_GuessPanel::tilesAndEmptyResultAtStart()
 {
     GameFixture fixture;
-    GameWindow* game = openPlus(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdPlus"));
     QVERIFY(game->panel(QStringLiteral("frmPlus"))->isVisible());
     QCOMPARE(label(game, QStringLiteral("Label1_15"))->text(), QStringLiteral("Угадай число:"));
     for (int tile = 1; tile <= 3; ++tile) {
@@ -84,7 +76,7 @@ void tst_GuessPanel::outcomes()
     QFETCH(QString, result);
     QFETCH(QString, moodAfter);
     GameFixture fixture;
-    GameWindow* game = openPlus(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdPlus"));
     fixture.state.setMood(mood);
     fixture.random.setValues(draws);
     const QString money = fixture.state.money();
@@ -103,7 +95,7 @@ void tst_GuessPanel::outcomes()
 void tst_GuessPanel::resultLineShowsTheLastRound()
 {
     GameFixture fixture;
-    GameWindow* game = openPlus(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdPlus"));
     fixture.random.setValues({0.5, 0.0, 0.0, 0.0});
     clickTile(game, 2);
     QCOMPARE(label(game, QStringLiteral("Label1_18"))->text(), QStringLiteral("Вы угадали!"));
@@ -122,7 +114,7 @@ void tst_GuessPanel::onlyAPressAndReleaseOnATilePlays()
     QFETCH(Gesture, how);
     QFETCH(bool, clicks);
     GameFixture fixture;
-    GameWindow* game = openPlus(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdPlus"));
     fixture.random.setValues({0.5, 0.0});
     gesture(label(game, QStringLiteral("lblUgaday_2")), how);
     QCOMPARE(label(game, QStringLiteral("Label1_18"))->text(), clicks ? QStringLiteral("Вы угадали!") : QString());

@@ -10,6 +10,7 @@
 #include "missions/input_window.h"
 #include "ui/game_fixture.h"
 #include "ui/game_player.h"
+#include "ui/modal_player.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -215,7 +216,8 @@ QWidget* tst_KeyboardPlay::open(Setup setup)
         auto* browser = new BrowserWindow(m_game->context, game);
         browser->show();
         browser->findChild<QComboBox*>(QStringLiteral("cboAddress"))->setCurrentIndex(1);
-        whenModal([browser](QWidget* modal) {
+        ModalPlayer player;
+        player.then(QStringLiteral("frmProgress"), [browser](QWidget* modal) {
             if (modal->objectName() == QLatin1String("frmProgress"))
                 browser->timProgressTick();
         });
@@ -444,8 +446,12 @@ void tst_KeyboardPlay::tilesAndUpdateLinkPressFromTheKeyboard()
     auto* link = control<QLabel>(browser, QStringLiteral("lblAntirvirus"));
     QVERIFY(link->isVisible());
     QStringList messages;
-    whenModal([&messages](QWidget* modal) {
+    ModalPlayer player;
+    player.then(QStringLiteral("frmMsg"), [&messages](QWidget* modal) {
         messages << static_cast<MessageWindow*>(modal)->text();
+        // The keys go where the focus is, and it comes with the activation.
+        if (!QTest::qWaitFor([modal] { return QApplication::activeWindow() == modal; }))
+            qWarning("message not active");
         pressKey(Qt::Key_Return);
     });
     QVERIFY(tabTo(QStringLiteral("lblAntirvirus")));

@@ -2,6 +2,7 @@
 #include "midway_ticks.h"
 
 #include "controls/button.h"
+#include "economy/owned_items.h"
 #include "shell/message_window.h"
 #include "shell/panel.h"
 
@@ -32,12 +33,6 @@ private slots:
     void theAmountIsCheckedAgainWhenTaken();
 
 private:
-    static GameWindow* openLessons(GameFixture& fixture)
-    {
-        GameWindow* game = fixture.openGame();
-        game->findChild<Button*>(QStringLiteral("cmdLesson"))->press();
-        return game;
-    }
     static Button* button(GameWindow* game, const QString& name)
     {
         return game->panel(QStringLiteral("frmLessons"))->findChild<Button*>(name);
@@ -47,7 +42,7 @@ private:
 void tst_LessonsPanel::buttonsTopToBottom()
 {
     GameFixture fixture;
-    GameWindow* game = openLessons(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdLesson"));
     QCOMPARE(game->panel(QStringLiteral("frmLessons"))->heading()->text(), QStringLiteral("Обучение"));
     const QList<QPair<QString, QString>> expected = {
         {"Button24", "Стать слесарем(3$), бесплатно"},
@@ -100,7 +95,7 @@ void tst_LessonsPanel::hires()
     QFETCH(QString, level);
     QFETCH(QString, money);
     GameFixture fixture;
-    GameWindow* game = openLessons(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdLesson"));
     fixture.state.setJob(job);
     fixture.state.setLevel(level);
     fixture.state.setMoney(money);
@@ -163,7 +158,7 @@ void tst_LessonsPanel::refusals()
     QFETCH(QString, money);
     QFETCH(QString, message);
     GameFixture fixture;
-    GameWindow* game = openLessons(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdLesson"));
     fixture.state.setJob(job);
     fixture.state.setLevel(level);
     fixture.state.setMoney(money);
@@ -184,7 +179,7 @@ void tst_LessonsPanel::refusals()
 void tst_LessonsPanel::requiredAmountIsReadFromTheCaption()
 {
     GameFixture fixture;
-    GameWindow* game = openLessons(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdLesson"));
     fixture.state.setMoney(QStringLiteral("40$"));
     Button* computer = button(game, QStringLiteral("Button13"));
     computer->setCaption(QStringLiteral("Стать компьютерщиком(15$), треб. 50$"));
@@ -212,7 +207,7 @@ void tst_LessonsPanel::gameGoesOnDuringTheWaitAndTheFeeComesOffAtTheEnd()
         game->timTimeTick();
     });
     fixture.context.ticks = &ticks;
-    game = openLessons(fixture);
+    game = showPanel(fixture.openGame(), QStringLiteral("cmdLesson"));
 
     button(game, QStringLiteral("Button13"))->press();
 
@@ -230,7 +225,7 @@ void tst_LessonsPanel::leavingDuringTheWaitChargesNothing()
     GameWindow* game = nullptr;
     MidwayTicks ticks(100, [&] { game->findChild<Button*>(QStringLiteral("cmdExit"))->press(); });
     fixture.context.ticks = &ticks;
-    game = openLessons(fixture);
+    game = showPanel(fixture.openGame(), QStringLiteral("cmdLesson"));
 
     button(game, QStringLiteral("Button13"))->press();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -251,7 +246,7 @@ void tst_LessonsPanel::aWaitWindowClosedEarlyStillEndsTheHire()
             wait->close();
     });
     fixture.context.ticks = &ticks;
-    GameWindow* game = openLessons(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdLesson"));
 
     button(game, QStringLiteral("Button13"))->press();
 
@@ -381,7 +376,7 @@ void tst_LessonsPanel::aSaveHoldsTheStateBeforeOrAfterTheWaitWhole()
     QTEST(fixture.state.level(), "level");
     QTEST(fixture.state.mood(), "mood");
     QTEST(fixture.state.money(), "money");
-    QTEST(fixture.state.compOwned(2), "modemOwned");
+    QTEST(fixture.state.compOwned(CompItem::Modem), "modemOwned");
     // A hire the save did not keep can be made again.
     fixture.context.ticks = &fixture.ticks;
     game->findChild<Button*>(QStringLiteral("cmdLesson"))->press();

@@ -11,11 +11,6 @@ namespace {
 const QStringList kNavigation = {"cmdBank", "cmdSoft",  "cmdDesktop", "cmdLesson",
                                  "cmdPlus", "cmdHack", "cmdMainMenu"};
 
-void click(StyledButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-}
-
 StyledButton* styled(QWidget* window, const QString& name)
 {
     return window->findChild<StyledButton*>(name);

@@ -1,6 +1,7 @@
 #include "game_fixture.h"
 
 #include "controls/button.h"
+#include "economy/owned_items.h"
 #include "shell/message_window.h"
 
 #include <QFile>
@@ -53,7 +54,7 @@ void tst_SaveGame::newGameSavedAtOnceReopensAsNew()
     leave(game);
 
     fixture.state.setMoney(QStringLiteral("1$"));
-    fixture.state.setSoftOwned(1, true);
+    fixture.state.setSoftOwned(SoftItem::InternetExplorer, true);
     game = fixture.openGame();
     QCOMPARE(fixture.state.money(), QStringLiteral("100$"));
     QCOMPARE(fixture.state.bank(), QStringLiteral("0"));
@@ -61,7 +62,7 @@ void tst_SaveGame::newGameSavedAtOnceReopensAsNew()
     QCOMPARE(fixture.state.mood(), QStringLiteral("Хорошее"));
     QCOMPARE(fixture.state.job(), QStringLiteral("3$ в день, слесарь"));
     QCOMPARE(fixture.state.dateTime(), QStringLiteral("09:30:30 1.07.07"));
-    QVERIFY(!fixture.state.softOwned(1));
+    QVERIFY(!fixture.state.softOwned(SoftItem::InternetExplorer));
     QCOMPARE(fixture.state.lastMission(), 0);
 }
 
@@ -76,9 +77,9 @@ void tst_SaveGame::savedStateReopensExactly()
     fixture.state.setMood(QStringLiteral("Ваще круто!"));
     game->timTimeTick();
     const QString dateTime = fixture.state.dateTime();
-    fixture.state.setSoftOwned(1, true);
-    fixture.state.setCompOwned(2, true);
-    fixture.state.setCompOwned(9, true);
+    fixture.state.setSoftOwned(SoftItem::InternetExplorer, true);
+    fixture.state.setCompOwned(CompItem::Modem, true);
+    fixture.state.setCompOwned(CompItem::HardDisk, true);
     fixture.state.setLastMission(103);
     press(game, "cmdSave");
     leave(game);
@@ -91,10 +92,10 @@ void tst_SaveGame::savedStateReopensExactly()
     QCOMPARE(fixture.state.job(), QStringLiteral("30$ в день, програм."));
     QCOMPARE(fixture.state.mood(), QStringLiteral("Ваще круто!"));
     QCOMPARE(fixture.state.dateTime(), dateTime);
-    QVERIFY(fixture.state.softOwned(1));
-    QVERIFY(!fixture.state.softOwned(2));
-    QVERIFY(fixture.state.compOwned(2));
-    QVERIFY(fixture.state.compOwned(9));
+    QVERIFY(fixture.state.softOwned(SoftItem::InternetExplorer));
+    QVERIFY(!fixture.state.softOwned(SoftItem::OpenOffice));
+    QVERIFY(fixture.state.compOwned(CompItem::Modem));
+    QVERIFY(fixture.state.compOwned(CompItem::HardDisk));
     QCOMPARE(fixture.state.lastMission(), 103);
     QCOMPARE(fixture.state.name(), QStringLiteral("Tester"));
 }
@@ -129,11 +130,11 @@ void tst_SaveGame::emptyFileTwiceStartsFresh()
 {
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
-    fixture.state.setCompOwned(5, true);
+    fixture.state.setCompOwned(CompItem::CallerIdBlocker, true);
     fixture.state.setLastMission(102);
     leave(game);
     game = fixture.openGame();
-    QVERIFY(!fixture.state.compOwned(5));
+    QVERIFY(!fixture.state.compOwned(CompItem::CallerIdBlocker));
     QCOMPARE(fixture.state.lastMission(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "midway_ticks.h"
 
 #include "controls/button.h"
+#include "economy/owned_items.h"
 #include "shell/message_window.h"
 #include "shell/panel.h"
 
@@ -31,12 +32,6 @@ private slots:
     void aWaitWindowClosedEarlyStillEndsThePurchase();
 
 private:
-    static GameWindow* openShop(GameFixture& fixture)
-    {
-        GameWindow* game = fixture.openGame();
-        game->findChild<Button*>(QStringLiteral("cmdSoft"))->press();
-        return game;
-    }
     static Button* button(GameWindow* game, const QString& name)
     {
         return game->panel(QStringLiteral("frmMagazin"))->findChild<Button*>(name);
@@ -46,7 +41,7 @@ private:
 void tst_ShopPanel::columnsAndCaptions()
 {
     GameFixture fixture;
-    GameWindow* game = openShop(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
     Panel* shop = game->panel(QStringLiteral("frmMagazin"));
     const struct {
         const char* frame;
@@ -108,42 +103,66 @@ void tst_ShopPanel::catalogue_data()
     QTest::addColumn<bool>("soft");
     QTest::addColumn<int>("flag");
     QTest::addColumn<int>("needs");  // the CompOwned position it needs first; 0 for none
-    QTest::newRow("Internet Explorer") << "cmdSoftIE" << "fraSoft" << 1 << "Internet Explorer(50$)" << 50
-        << "Internet Explorer успешно установлен." << true << 1 << 0;
-    QTest::newRow("OpenOffice.org") << "cmdOpenOffice" << "fraSoft" << 2 << "OpenOffice.org(1$)" << 1
-        << "Open Office.org успешно установлен." << true << 2 << 0;
-    QTest::newRow("Dialer") << "cmdDialer" << "fraSoft" << 3 << "Dialer(5$)" << 5
-        << "Dialer успешно установлен." << true << 3 << 2;
-    QTest::newRow("Windows Plus") << "cmdWinPlus" << "fraSoft" << 4 << "Windows Plus2! (5$)" << 5
-        << "Plus! Pack успешно установлен." << true << 4 << 0;
-    QTest::newRow("Microsoft Office") << "cmdMSOffice" << "fraSoft" << 5 << "Microsoft Office (100$)" << 100
-        << "Microsoft Office успешно установлен." << true << 9 << 0;
-    QTest::newRow("Visual Basic") << "cmdVB" << "fraSoft" << 6 << "MS Visual Basic 6 + MSDN (30$)" << 30
-        << "Visual Basic успешно установлен." << true << 5 << 0;
-    QTest::newRow("Outlook Express") << "cmdOutlook" << "fraSoft" << 7 << "Outlook Express (5$)" << 5
-        << "Outlook Express успешно установлен." << true << 6 << 0;
-    QTest::newRow("Inet Access For LAN") << "cmdInetForLAN" << "fraSoft" << 8 << "Inet Access For LAN (1$)" << 1
-        << "Inet Access успешно установлен." << true << 7 << 3;
-    QTest::newRow("Panda Antivirus") << "cmdPANDA" << "fraSoft" << 9 << "Panda Antivirus 2007 (70$)" << 70
-        << "Panda Antivirus успешно установлен." << true << 8 << 0;
-    QTest::newRow("modem") << "Button1" << "fraComp" << 1 << "Modem 50Kбит/сек (40$)" << 40
-        << "Modem успешно установлен и настроен." << false << 2 << 0;
-    QTest::newRow("network card") << "Button2" << "fraComp" << 2 << "Сетевая карта (90$)" << 90
-        << "Сетевая карта успешно установлена и настроена." << false << 3 << 0;
-    QTest::newRow("printer and scanner") << "Button3" << "fraComp" << 3 << "Принтер + сканнер(100$)" << 100
-        << "Принтер и сканнер успешно установлены и настроены." << false << 4 << 0;
-    QTest::newRow("caller-ID blocker") << "Button4" << "fraComp" << 4 << "Анти АОН (500$)" << 500
-        << "AntiAOH успешно установлен и настроен." << false << 5 << 0;
-    QTest::newRow("laser mouse") << "Button5" << "fraComp" << 5 << "Лазерная мышка (15$)" << 15
-        << "Лазерная мышка успешно установлена." << false << 6 << 0;
-    QTest::newRow("network hub") << "Button6" << "fraComp" << 6 << "Хаб для собственной LAN (150$)" << 150
-        << "Хаб успешно установлен и настроен." << false << 7 << 0;
-    QTest::newRow("DVD drive") << "Button7" << "fraComp" << 7 << "DVD ROM 50x(150$)" << 150
-        << "DVD ROM успешно установлен и настроен." << false << 8 << 0;
-    QTest::newRow("hard disk") << "Button8" << "fraComp" << 8 << "Новый винт на 1000 Гб (1500$)" << 1500
-        << "Винт успешно установлен и настроен." << false << 9 << 0;
-    QTest::newRow("memory") << "Button9" << "fraComp" << 9 << "Новая оперативка на 3 Гб(2000$)" << 2000
-        << "Оперативка успешно установлен и настроен." << false << 1 << 0;
+    QTest::newRow("Internet Explorer") << "cmdSoftIE"
+                                       << "fraSoft" << 1 << "Internet Explorer(50$)" << 50
+                                       << "Internet Explorer успешно установлен." << true
+                                       << int(SoftItem::InternetExplorer) << 0;
+    QTest::newRow("OpenOffice.org") << "cmdOpenOffice"
+                                    << "fraSoft" << 2 << "OpenOffice.org(1$)" << 1
+                                    << "Open Office.org успешно установлен." << true << int(SoftItem::OpenOffice) << 0;
+    QTest::newRow("Dialer") << "cmdDialer"
+                            << "fraSoft" << 3 << "Dialer(5$)" << 5 << "Dialer успешно установлен." << true
+                            << int(SoftItem::Dialer) << int(CompItem::Modem);
+    QTest::newRow("Windows Plus") << "cmdWinPlus"
+                                  << "fraSoft" << 4 << "Windows Plus2! (5$)" << 5 << "Plus! Pack успешно установлен."
+                                  << true << int(SoftItem::WindowsPlus) << 0;
+    QTest::newRow("Microsoft Office") << "cmdMSOffice"
+                                      << "fraSoft" << 5 << "Microsoft Office (100$)" << 100
+                                      << "Microsoft Office успешно установлен." << true << int(SoftItem::MSOffice) << 0;
+    QTest::newRow("Visual Basic") << "cmdVB"
+                                  << "fraSoft" << 6 << "MS Visual Basic 6 + MSDN (30$)" << 30
+                                  << "Visual Basic успешно установлен." << true << int(SoftItem::VisualBasic) << 0;
+    QTest::newRow("Outlook Express") << "cmdOutlook"
+                                     << "fraSoft" << 7 << "Outlook Express (5$)" << 5
+                                     << "Outlook Express успешно установлен." << true << int(SoftItem::OutlookExpress)
+                                     << 0;
+    QTest::newRow("Inet Access For LAN") << "cmdInetForLAN"
+                                         << "fraSoft" << 8 << "Inet Access For LAN (1$)" << 1
+                                         << "Inet Access успешно установлен." << true << int(SoftItem::InetForLan)
+                                         << int(CompItem::NetworkCard);
+    QTest::newRow("Panda Antivirus") << "cmdPANDA"
+                                     << "fraSoft" << 9 << "Panda Antivirus 2007 (70$)" << 70
+                                     << "Panda Antivirus успешно установлен." << true << int(SoftItem::Antivirus) << 0;
+    QTest::newRow("modem") << "Button1"
+                           << "fraComp" << 1 << "Modem 50Kбит/сек (40$)" << 40 << "Modem успешно установлен и настроен."
+                           << false << int(CompItem::Modem) << 0;
+    QTest::newRow("network card") << "Button2"
+                                  << "fraComp" << 2 << "Сетевая карта (90$)" << 90
+                                  << "Сетевая карта успешно установлена и настроена." << false
+                                  << int(CompItem::NetworkCard) << 0;
+    QTest::newRow("printer and scanner") << "Button3"
+                                         << "fraComp" << 3 << "Принтер + сканнер(100$)" << 100
+                                         << "Принтер и сканнер успешно установлены и настроены." << false
+                                         << int(CompItem::PrinterScanner) << 0;
+    QTest::newRow("caller-ID blocker") << "Button4"
+                                       << "fraComp" << 4 << "Анти АОН (500$)" << 500
+                                       << "AntiAOH успешно установлен и настроен." << false
+                                       << int(CompItem::CallerIdBlocker) << 0;
+    QTest::newRow("laser mouse") << "Button5"
+                                 << "fraComp" << 5 << "Лазерная мышка (15$)" << 15
+                                 << "Лазерная мышка успешно установлена." << false << int(CompItem::LaserMouse) << 0;
+    QTest::newRow("network hub") << "Button6"
+                                 << "fraComp" << 6 << "Хаб для собственной LAN (150$)" << 150
+                                 << "Хаб успешно установлен и настроен." << false << int(CompItem::Hub) << 0;
+    QTest::newRow("DVD drive") << "Button7"
+                               << "fraComp" << 7 << "DVD ROM 50x(150$)" << 150
+                               << "DVD ROM успешно установлен и настроен." << false << int(CompItem::DvdDrive) << 0;
+    QTest::newRow("hard disk") << "Button8"
+                               << "fraComp" << 8 << "Новый винт на 1000 Гб (1500$)" << 1500
+                               << "Винт успешно установлен и настроен." << false << int(CompItem::HardDisk) << 0;
+    QTest::newRow("memory") << "Button9"
+                            << "fraComp" << 9 << "Новая оперативка на 3 Гб(2000$)" << 2000
+                            << "Оперативка успешно установлен и настроен." << false << int(CompItem::Memory) << 0;
 }
 
 void tst_ShopPanel::catalogue()
@@ -158,7 +177,7 @@ void tst_ShopPanel::catalogue()
     QFETCH(int, flag);
     QFETCH(int, needs);
     GameFixture fixture;
-    GameWindow* game = openShop(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
     Button* item = this->button(game, button);
     QVERIFY(item);
     QCOMPARE(item->parentWidget()->objectName(), column);
@@ -190,17 +209,17 @@ void tst_ShopPanel::catalogue()
 void tst_ShopPanel::buysTheModemThenDialer()
 {
     GameFixture fixture;
-    GameWindow* game = openShop(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
     button(game, QStringLiteral("Button1"))->press();
     QCOMPARE(fixture.state.money(), QStringLiteral("60$"));
     QCOMPARE(openMessages(), QStringList{QStringLiteral("Modem успешно установлен и настроен.")});
-    QVERIFY(fixture.state.compOwned(2));
+    QVERIFY(fixture.state.compOwned(CompItem::Modem));
     closeMessages();
 
     button(game, QStringLiteral("cmdDialer"))->press();
     QCOMPARE(fixture.state.money(), QStringLiteral("55$"));
     QCOMPARE(openMessages(), QStringList{QStringLiteral("Dialer успешно установлен.")});
-    QVERIFY(fixture.state.softOwned(3));
+    QVERIFY(fixture.state.softOwned(SoftItem::Dialer));
     QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
     QVERIFY(game->panel(QStringLiteral("frmMagazin"))->isEnabled());
 }
@@ -214,19 +233,27 @@ void tst_ShopPanel::purchases_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("newMoney");
     QTest::addColumn<QString>("message");
-    QTest::newRow("Internet Explorer with exactly 50") << "cmdSoftIE" << "50$" << 0 << true << 1 << "0$"
+    QTest::newRow("Internet Explorer with exactly 50") << "cmdSoftIE"
+                                                       << "50$" << 0 << true << int(SoftItem::InternetExplorer) << "0$"
                                                        << "Internet Explorer успешно установлен.";
-    QTest::newRow("Dialer with exactly 5") << "cmdDialer" << "5$" << 2 << true << 3 << "0$"
+    QTest::newRow("Dialer with exactly 5") << "cmdDialer"
+                                           << "5$" << int(CompItem::Modem) << true << int(SoftItem::Dialer) << "0$"
                                            << "Dialer успешно установлен.";
-    QTest::newRow("OpenOffice with 1") << "cmdOpenOffice" << "1$" << 0 << true << 2 << "0$"
+    QTest::newRow("OpenOffice with 1") << "cmdOpenOffice"
+                                       << "1$" << 0 << true << int(SoftItem::OpenOffice) << "0$"
                                        << "Open Office.org успешно установлен.";
-    QTest::newRow("Inet Access with 1") << "cmdInetForLAN" << "1$" << 3 << true << 7 << "0$"
+    QTest::newRow("Inet Access with 1") << "cmdInetForLAN"
+                                        << "1$" << int(CompItem::NetworkCard) << true << int(SoftItem::InetForLan)
+                                        << "0$"
                                         << "Inet Access успешно установлен.";
-    QTest::newRow("Microsoft Office, last position") << "cmdMSOffice" << "100$" << 0 << true << 9 << "0$"
+    QTest::newRow("Microsoft Office, last position") << "cmdMSOffice"
+                                                     << "100$" << 0 << true << int(SoftItem::MSOffice) << "0$"
                                                      << "Microsoft Office успешно установлен.";
-    QTest::newRow("memory, first position") << "Button9" << "2500$" << 0 << false << 1 << "500$"
+    QTest::newRow("memory, first position") << "Button9"
+                                            << "2500$" << 0 << false << int(CompItem::Memory) << "500$"
                                             << "Оперативка успешно установлен и настроен.";
-    QTest::newRow("printer and scanner") << "Button3" << "100$" << 0 << false << 4 << "0$"
+    QTest::newRow("printer and scanner") << "Button3"
+                                         << "100$" << 0 << false << int(CompItem::PrinterScanner) << "0$"
                                          << "Принтер и сканнер успешно установлены и настроены.";
 }
 
@@ -238,7 +265,7 @@ void tst_ShopPanel::purchases()
     QFETCH(bool, soft);
     QFETCH(int, position);
     GameFixture fixture;
-    GameWindow* game = openShop(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
     fixture.state.setMoney(money);
     if (compFirst != 0)
         fixture.state.setCompOwned(compFirst, true);
@@ -270,20 +297,25 @@ void tst_ShopPanel::refusals_data()
     const QList<int> none;
     QTest::newRow("Dialer without the modem") << "cmdDialer" << "1000$" << none << none
                                               << "Сначала установите модем.";
-    QTest::newRow("condition before ownership") << "cmdDialer" << "1000$" << QList<int>{3} << none
-                                                << "Сначала установите модем.";
+    QTest::newRow("condition before ownership")
+        << "cmdDialer"
+        << "1000$" << QList<int>{SoftItem::Dialer} << none << "Сначала установите модем.";
     QTest::newRow("Inet Access without the card") << "cmdInetForLAN" << "1000$" << none << none
                                                   << "Сначала установите сетевую карту.";
-    QTest::newRow("Dialer one short") << "cmdDialer" << "4$" << none << QList<int>{2} << "Нехватает денег!";
+    QTest::newRow("Dialer one short") << "cmdDialer"
+                                      << "4$" << none << QList<int>{CompItem::Modem} << "Нехватает денег!";
     QTest::newRow("OpenOffice with nothing") << "cmdOpenOffice" << "0$" << none << none << "Нехватает денег!";
     QTest::newRow("money that does not read") << "cmdOpenOffice" << "много" << none << none
                                               << "Нехватает денег!";
-    QTest::newRow("software owned") << "cmdPANDA" << "1000$" << QList<int>{8} << none
+    QTest::newRow("software owned") << "cmdPANDA"
+                                    << "1000$" << QList<int>{SoftItem::Antivirus} << none
                                     << "Эта программа уже установлена.";
-    QTest::newRow("hardware owned") << "Button9" << "5000$" << none << QList<int>{1}
+    QTest::newRow("hardware owned") << "Button9"
+                                    << "5000$" << none << QList<int>{CompItem::Memory}
                                     << "Это оборудование уже установлено.";
-    QTest::newRow("ownership before money") << "Button4" << "0$" << none << QList<int>{5}
-                                            << "Это оборудование уже установлено.";
+    QTest::newRow("ownership before money")
+        << "Button4"
+        << "0$" << none << QList<int>{CompItem::CallerIdBlocker} << "Это оборудование уже установлено.";
 }
 
 void tst_ShopPanel::refusals()
@@ -294,7 +326,7 @@ void tst_ShopPanel::refusals()
     QFETCH(QList<int>, compOwned);
     QFETCH(QString, message);
     GameFixture fixture;
-    GameWindow* game = openShop(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
     fixture.state.setMoney(money);
     for (int position : softOwned)
         fixture.state.setSoftOwned(position, true);
@@ -316,14 +348,14 @@ void tst_ShopPanel::refusals()
 void tst_ShopPanel::callerIdBlockerRaisesTheLevelAfterItsMessage()
 {
     GameFixture fixture;
-    GameWindow* game = openShop(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
     fixture.state.setMoney(QStringLiteral("600$"));
     QStringList messagesAtLevelUp;
     bool ownedAtLevelUp = true;
     connect(&fixture.state, &PlayerState::changed, this, [&] {
         if (messagesAtLevelUp.isEmpty() && fixture.state.level() != QStringLiteral("Лузер - 1")) {
             messagesAtLevelUp = openMessages();
-            ownedAtLevelUp = fixture.state.compOwned(5);
+            ownedAtLevelUp = fixture.state.compOwned(CompItem::CallerIdBlocker);
         }
     });
 
@@ -332,7 +364,7 @@ void tst_ShopPanel::callerIdBlockerRaisesTheLevelAfterItsMessage()
     QCOMPARE(fixture.state.level(), QStringLiteral("Advanced User - 2"));
     QCOMPARE(messagesAtLevelUp, QStringList{QStringLiteral("AntiAOH успешно установлен и настроен.")});
     QVERIFY(!ownedAtLevelUp);
-    QVERIFY(fixture.state.compOwned(5));
+    QVERIFY(fixture.state.compOwned(CompItem::CallerIdBlocker));
     QCOMPARE(fixture.state.money(), QStringLiteral("100$"));
 }
 
@@ -351,18 +383,18 @@ void tst_ShopPanel::priceComesOffTheMoneyAfterTheWait()
         fixture.state.setMoney(QStringLiteral("1000$"));
         game->panel(QStringLiteral("frmLessons"))->findChild<Button*>(QStringLiteral("Button13"))->press();
         QCOMPARE(openMessages(), QStringList{QStringLiteral("Вы стали компьютерщиком!")});
-        QVERIFY(!fixture.state.compOwned(2));
+        QVERIFY(!fixture.state.compOwned(CompItem::Modem));
     });
     fixture.context.ticks = &ticks;
-    game = openShop(fixture);
+    game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
 
     button(game, QStringLiteral("Button1"))->press();
 
     QVERIFY(ranMidway);
     // 1000, less the training fee of 10, less the modem's 40.
     QCOMPARE(fixture.state.money(), QStringLiteral("950$"));
-    QVERIFY(fixture.state.compOwned(2));
-    QVERIFY(!fixture.state.softOwned(1));
+    QVERIFY(fixture.state.compOwned(CompItem::Modem));
+    QVERIFY(!fixture.state.softOwned(SoftItem::InternetExplorer));
     QCOMPARE(openMessages().size(), 2);
     QVERIFY(openMessages().contains(QStringLiteral("Modem успешно установлен и настроен.")));
     QVERIFY(game->panel(QStringLiteral("frmMagazin"))->isEnabled());
@@ -371,7 +403,7 @@ void tst_ShopPanel::priceComesOffTheMoneyAfterTheWait()
 void tst_ShopPanel::ownedItemsStayOwnedAfterReopening()
 {
     GameFixture fixture;
-    GameWindow* game = openShop(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
     fixture.state.setMoney(QStringLiteral("1000$"));
     button(game, QStringLiteral("cmdSoftIE"))->press();
     button(game, QStringLiteral("Button5"))->press();
@@ -379,7 +411,7 @@ void tst_ShopPanel::ownedItemsStayOwnedAfterReopening()
     game->leaveGame();
     deleteAllWindows();
 
-    game = openShop(fixture);
+    game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
     const QString money = fixture.state.money();
     QCOMPARE(money, QStringLiteral("935$"));
     button(game, QStringLiteral("cmdSoftIE"))->press();
@@ -399,13 +431,13 @@ void tst_ShopPanel::aWaitWindowClosedEarlyStillEndsThePurchase()
             wait->close();
     });
     fixture.context.ticks = &ticks;
-    GameWindow* game = openShop(fixture);
+    GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
     fixture.state.setMoney(QStringLiteral("600$"));
 
     button(game, QStringLiteral("Button4"))->press();
 
     QCOMPARE(fixture.state.money(), QStringLiteral("100$"));
-    QVERIFY(fixture.state.compOwned(5));
+    QVERIFY(fixture.state.compOwned(CompItem::CallerIdBlocker));
     QCOMPARE(fixture.state.level(), QStringLiteral("Advanced User - 2"));
     QCOMPARE(openMessages(), QStringList{QStringLiteral("AntiAOH успешно установлен и настроен.")});
     QVERIFY(game->panel(QStringLiteral("frmMagazin"))->isEnabled());

@@ -4,6 +4,7 @@
 #include "app/start_window.h"
 #include "app/toolkit_translation.h"
 #include "controls/button.h"
+#include "economy/owned_items.h"
 #include "saves/rc4.h"
 #include "saves/save_file.h"
 #include "ui/modal_player.h"
@@ -99,7 +100,7 @@ QByteArray writeRealSave(const QString& path)
 {
     PlayerState played;
     played.setMoney(QStringLiteral("2710$"));
-    played.setSoftOwned(1, true);
+    played.setSoftOwned(SoftItem::InternetExplorer, true);
     played.setLastMission(103);
     clsRC4 cipher;
     if (!writeSaveFile(path, SaveRecord::fromState(played), cipher).isWritten())
@@ -261,7 +262,8 @@ void tst_StartWindow::replacingAsks()
     QString title;
     QString question;
     QStringList buttons;
-    whenModal([&](QWidget* modal) {
+    ModalPlayer player;
+    player.then(QStringLiteral("questionNewGame"), [&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
         title = box->windowTitle();
@@ -302,7 +304,7 @@ void tst_StartWindow::createOnAnExistingName()
     {
         PlayerState played;
         played.setMoney(QStringLiteral("5000$"));
-        played.setSoftOwned(1, true);
+        played.setSoftOwned(SoftItem::InternetExplorer, true);
         played.setLastMission(103);
         clsRC4 cipher;
         QVERIFY(writeSaveFile(game.path(fileName), SaveRecord::fromState(played), cipher).isWritten());
@@ -318,7 +320,8 @@ void tst_StartWindow::createOnAnExistingName()
     if (!typed.isEmpty())
         retype(window->findChild<QLineEdit*>(QStringLiteral("Text1")), typed);
     bool asked = false;
-    whenModal([&](QWidget* modal) {
+    ModalPlayer player;
+    player.then(QStringLiteral("questionNewGame"), [&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
         asked = true;
@@ -335,7 +338,7 @@ void tst_StartWindow::createOnAnExistingName()
     if (yes) {
         QCOMPARE(game.state.name(), fileName.chopped(4));
         QCOMPARE(game.state.money(), QStringLiteral("100$"));
-        QVERIFY(!game.state.softOwned(1));
+        QVERIFY(!game.state.softOwned(SoftItem::InternetExplorer));
         QCOMPARE(game.state.lastMission(), 0);
     }
     QCOMPARE(QFileInfo(game.path(QStringLiteral("Other.kns"))).size(), 10);

@@ -4,6 +4,7 @@
 
 #include "app/game_flow.h"
 #include "controls/light_button.h"
+#include "economy/owned_items.h"
 #include "shell/dialog_tag.h"
 #include "shell/panel.h"
 
@@ -159,9 +160,9 @@ void playBrowser(GameFixture& fixture)
 {
     fixture.context.runTimers = true;
     GameWindow* game = openOffCentre(fixture);
-    for (const int soft : {1, 3, 8})  // Internet Explorer, Dialer, Panda Antivirus
+    for (const int soft : {SoftItem::InternetExplorer, SoftItem::Dialer, SoftItem::Antivirus})
         fixture.state.setSoftOwned(soft, true);
-    fixture.state.setCompOwned(2, true);  // the modem
+    fixture.state.setCompOwned(CompItem::Modem, true);
     game->timNagradaTick();
     click(game, QStringLiteral("cmdDesktop"));
     ModalPlayer player;

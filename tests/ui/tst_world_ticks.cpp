@@ -1,18 +1,12 @@
 #include "game_fixture.h"
 
+#include "economy/owned_items.h"
 #include "shell/message_window.h"
 
 #include <QLabel>
 #include <QTest>
 
 namespace {
-
-// SoftOwned and CompOwned positions.
-constexpr int kDialer = 3;
-constexpr int kInetForLan = 7;
-constexpr int kAntivirus = 8;
-constexpr int kModem = 2;
-constexpr int kNetworkCard = 3;
 
 // The whole set of nine, or all but `missing` (1 to 9).
 PlayerState::OwnedFlags setOfNine(int missing = 0)
@@ -130,28 +124,29 @@ void tst_WorldTicks::viruses_data()
     QTest::addColumn<QList<double>>("draws");  // the strike draw, then the loss draw
     QTest::addColumn<QString>("moneyAfter");
     QTest::addColumn<int>("stolen");  // -1: no attack
-    const QList<int> dialer{kDialer};
-    const QList<int> modem{kModem};
+    const QList<int> dialer{SoftItem::Dialer};
+    const QList<int> modem{CompItem::Modem};
     // 0.6 makes 3 of 0..5, the striking value.
     QTest::newRow("50$ is never touched") << "50$" << dialer << modem << QList<double>{0.6, 0.999} << "50$" << -1;
     QTest::newRow("51$: ceiling 13") << "51$" << dialer << modem << QList<double>{0.6, 0.999} << "38$" << 13;
     QTest::newRow("1000$: ceiling 250") << "1000$" << dialer << modem << QList<double>{0.6, 0.999} << "750$"
                                         << 250;
     QTest::newRow("loss 0 still tells") << "1000$" << dialer << modem << QList<double>{0.6, 0.0} << "1000$" << 0;
-    QTest::newRow("over the network card") << "1000$" << QList<int>{kInetForLan} << QList<int>{kNetworkCard}
-                                           << QList<double>{0.6, 0.5} << "875$" << 125;
+    QTest::newRow("over the network card")
+        << "1000$" << QList<int>{SoftItem::InetForLan} << QList<int>{CompItem::NetworkCard} << QList<double>{0.6, 0.5}
+        << "875$" << 125;
     QTest::newRow("2.5 goes to the even 2: no strike") << "1000$" << dialer << modem << QList<double>{0.5, 0.999}
                                                        << "1000$" << -1;
     QTest::newRow("3.5 goes to the even 4: no strike") << "1000$" << dialer << modem << QList<double>{0.7, 0.999}
                                                        << "1000$" << -1;
-    QTest::newRow("antivirus") << "1000$" << QList<int>{kDialer, kAntivirus} << modem << QList<double>{0.6, 0.999}
-                               << "1000$" << -1;
+    QTest::newRow("antivirus") << "1000$" << QList<int>{SoftItem::Dialer, SoftItem::Antivirus} << modem
+                               << QList<double>{0.6, 0.999} << "1000$" << -1;
     QTest::newRow("offline") << "1000$" << QList<int>{} << QList<int>{} << QList<double>{0.6, 0.999} << "1000$"
                              << -1;
-    QTest::newRow("network card with Dialer") << "1000$" << dialer << QList<int>{kNetworkCard}
-                                              << QList<double>{0.6, 0.999} << "1000$" << -1;
-    QTest::newRow("modem with LAN access") << "1000$" << QList<int>{kInetForLan} << modem
-                                           << QList<double>{0.6, 0.999} << "1000$" << -1;
+    QTest::newRow("network card with Dialer")
+        << "1000$" << dialer << QList<int>{CompItem::NetworkCard} << QList<double>{0.6, 0.999} << "1000$" << -1;
+    QTest::newRow("modem with LAN access")
+        << "1000$" << QList<int>{SoftItem::InetForLan} << modem << QList<double>{0.6, 0.999} << "1000$" << -1;
 }
 
 void tst_WorldTicks::viruses()
