@@ -251,9 +251,9 @@ void GameWindow::navigateToHack()
     hack->GetHack();
 }
 
-void GameWindow::Msg(const QString& text)
+void GameWindow::Msg(const QString& MessageText)
 {
-    auto* message = new MessageWindow(text, this);
+    auto* message = new MessageWindow(MessageText, this);
     message->showNonBlocking();
 }
 

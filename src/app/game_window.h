@@ -43,7 +43,7 @@ public:
     // leaves the game.
     void holdLock(std::shared_ptr<GameLock> lock);
     void HideAllFrm();
-    void Msg(const QString& text) override;
+    void Msg(const QString& MessageText) override;
 
     // Leaves the game (gameLeft), then unloads the window; nothing is saved.
     void leaveGame();

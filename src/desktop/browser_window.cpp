@@ -199,9 +199,9 @@ QTimer* BrowserWindow::addTimer(const char* name, int intervalMs, void (BrowserW
     return timer;
 }
 
-void BrowserWindow::Msg(const QString& text)
+void BrowserWindow::Msg(const QString& MessageText)
 {
-    auto* message = new MessageWindow(text);
+    auto* message = new MessageWindow(MessageText);
     message->exec();
 }
 

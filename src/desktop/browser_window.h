@@ -25,7 +25,7 @@ public:
     BrowserWindow(GameContext& context, QWidget* owner);
 
     // Shows the message modally: returns once the player has closed it.
-    void Msg(const QString& text);
+    void Msg(const QString& MessageText);
 
     // Loads and shows the page of the selected address; returns once it is shown.
     void openAddress();

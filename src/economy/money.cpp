@@ -41,11 +41,11 @@ std::optional<qint32> toWhole(const QString& text)
     return toWhole(ok ? value : 0.0);
 }
 
-qint32 ToCeloe(qint32 number)
+qint32 ToCeloe(qint32 Tsifra)
 {
-    if (number == std::numeric_limits<qint32>::min())
+    if (Tsifra == std::numeric_limits<qint32>::min())
         return 0;
-    return number < 0 ? -number : number;
+    return Tsifra < 0 ? -Tsifra : Tsifra;
 }
 
 std::optional<qint32> ReadMoney(const QString& moneyText)

@@ -24,7 +24,7 @@ std::optional<qint32> toWhole(const QString& text);
 std::optional<qint32> toWhole(double value);
 
 // The magnitude; 0 for the most negative value, whose magnitude does not fit.
-qint32 ToCeloe(qint32 number);
+qint32 ToCeloe(qint32 Tsifra);
 
 // The pocket text without its last character, whatever it is, as a whole number.
 std::optional<qint32> ReadMoney(const QString& moneyText);

@@ -35,13 +35,6 @@ bool owned(const Item& item, const PlayerState& state)
     return item.kind == Kind::Soft ? state.softOwned(item.position) : state.compOwned(item.position);
 }
 
-
-QString alreadyOwnedMessage(Kind kind)
-{
-    return kind == Kind::Soft ? QStringLiteral("Эта программа уже установлена.")
-                              : QStringLiteral("Это оборудование уже установлено.");
-}
-
 }  // namespace
 
 const std::array<Item, 18>& catalogue()
@@ -87,6 +80,12 @@ const Item* findItem(const QString& buttonName)
             return &item;
     }
     return nullptr;
+}
+
+QString alreadyOwnedMessage(Kind kind)
+{
+    return kind == Kind::Soft ? QStringLiteral("Эта программа уже установлена.")
+                              : QStringLiteral("Это оборудование уже установлено.");
 }
 
 std::optional<QString> purchaseRefusal(const Item& item, const PlayerState& state)

@@ -35,9 +35,11 @@ const std::array<Item, 18>& catalogue();
 // The item behind a button's object name, or nullptr.
 const Item* findItem(const QString& buttonName);
 
-// Why the item cannot be bought now, or empty when it can. An item already owned
-// answers "Эта программа уже установлена." (software) or "Это оборудование уже
-// установлено." (hardware).
+// What a click on an item already owned shows: "Эта программа уже установлена." for
+// software, "Это оборудование уже установлено." for hardware.
+QString alreadyOwnedMessage(Kind kind);
+
+// Why the item cannot be bought now, or empty when it can.
 std::optional<QString> purchaseRefusal(const Item& item, const PlayerState& state);
 // "Нехватает денег!" when the signed pocket amount is below the price (a pocket that
 // does not convert counts as 0). Part of purchaseRefusal, and asked again when the

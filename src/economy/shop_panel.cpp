@@ -54,12 +54,42 @@ QGroupBox* ShopPanel::addColumn(const char* name, const QString& title, int left
 void ShopPanel::buy(const Shop::Item& item)
 {
     if (const std::optional<QString> refusal = Shop::purchaseRefusal(item, game().state())) {
-        game().Msg(*refusal);
+        if (*refusal != Shop::alreadyOwnedMessage(item.kind))
+            game().Msg(*refusal);
+        else if (item.kind == Shop::Kind::Soft)
+            SoftAlready();
+        else
+            CompAlready();
         return;
     }
-    const qint32 price = item.price;
-    const PaidWaitEnd end = payAfterWait(game(), *this, price, item.installMessage,
-                                         [price](const PlayerState& state) { return Shop::moneyRefusal(price, state); });
+    const PaidWaitEnd end = item.kind == Shop::Kind::Soft ? Soft(item.price, item.installMessage)
+                                                          : Comp(item.price, item.installMessage);
     if (end == PaidWaitEnd::Paid)
         Shop::completePurchase(item, game().state());
+}
+
+PaidWaitEnd ShopPanel::Soft(qint32 Dollar, const QString& SoftName)
+{
+    return pay(Dollar, SoftName);
+}
+
+PaidWaitEnd ShopPanel::Comp(qint32 Dollar, const QString& SoftName)
+{
+    return pay(Dollar, SoftName);
+}
+
+PaidWaitEnd ShopPanel::pay(qint32 Dollar, const QString& SoftName)
+{
+    return payAfterWait(game(), *this, Dollar, SoftName,
+                        [Dollar](const PlayerState& state) { return Shop::moneyRefusal(Dollar, state); });
+}
+
+void ShopPanel::SoftAlready()
+{
+    game().Msg(Shop::alreadyOwnedMessage(Shop::Kind::Soft));
+}
+
+void ShopPanel::CompAlready()
+{
+    game().Msg(Shop::alreadyOwnedMessage(Shop::Kind::Comp));
 }

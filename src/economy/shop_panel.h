@@ -1,6 +1,9 @@
 #pragma once
 
+#include "economy/paid_wait.h"
 #include "shell/panel.h"
+
+#include <QtGlobal>
 
 class Button;
 class QGroupBox;
@@ -16,12 +19,19 @@ class ShopPanel final : public Panel {
 public:
     explicit ShopPanel(GameHost& game);
 
+    // The wait of a purchase: the panel is disabled, the bar grows, `Dollar` comes off
+    // the money as it reads then and `SoftName` (the install message) is shown (or,
+    // when the pocket no longer covers the price, "Нехватает денег!"), and the panel
+    // is enabled again. Software buttons call Soft, hardware buttons Comp; the two do
+    // the same. After Left the panel must not be touched any more.
+    PaidWaitEnd Soft(qint32 Dollar, const QString& SoftName);
+    PaidWaitEnd Comp(qint32 Dollar, const QString& SoftName);
+    // The answers to a click on an item already owned.
+    void SoftAlready();
+    void CompAlready();
+
 private:
     QGroupBox* addColumn(const char* name, const QString& title, int left);
-    // A refusal (an item already owned, one that needs another first, a pocket too
-    // small) is shown and nothing happens; otherwise the panel is disabled while the
-    // wait bar grows, the price comes off the money as it reads then and the install
-    // message is shown (or "Нехватает денег!" when the pocket no longer covers the
-    // price), a paid item is owned from then on, and the panel is enabled again.
     void buy(const Shop::Item& item);
+    PaidWaitEnd pay(qint32 Dollar, const QString& SoftName);
 };

@@ -11,7 +11,7 @@ class QWidget;
 class GameHost {
 public:
     // A new, non-blocking message window owned by the host's window.
-    virtual void Msg(const QString& text) = 0;
+    virtual void Msg(const QString& MessageText) = 0;
     virtual GameContext& context() const = 0;
     virtual PlayerState& state() const = 0;
     virtual QWidget& ownerWindow() = 0;
