@@ -1,5 +1,8 @@
 #include "app/game_application.h"
 
+#include "app/toolkit_translation.h"
+#include "controls/fonts.h"
+
 #include <QApplication>
 #include <QIcon>
 
@@ -13,4 +16,6 @@ void setUpGameApplication()
     for (const int size : {48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/kernova-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
+    installFontSubstitutions();
+    installToolkitTranslation();
 }
