@@ -2,10 +2,10 @@
 
 #include "probe.h"
 
+#include "app/game_application.h"
 #include "app/game_flow.h"
 #include "app/game_window.h"
 #include "app/start_window.h"
-#include "controls/fonts.h"
 #include "controls/styled_button.h"
 
 #include <QApplication>
@@ -13,8 +13,7 @@
 
 GameSession::GameSession()
 {
-    QApplication::setApplicationName(QStringLiteral("kernova"));
-    installFontSubstitutions();
+    setUpGameApplication();
     m_context.folder = m_folder.path();
     m_context.state = &m_state;
     m_context.ticks = &m_ticks;
@@ -46,6 +45,9 @@ GameWindow* GameSession::createGame(double* msToPaint)
     const double pressedAt = BenchProbe::msSinceProcessStart();
     start->findChild<StyledButton*>(QStringLiteral("cmdNew"))->press();
     painted.exec();
+    // The game's own event loop deletes the closed start window as soon as the click is
+    // handled; the measurements that follow run inside this call, so it is done here.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (msToPaint)
         *msToPaint = paintedAt - pressedAt;
     for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -23,7 +23,8 @@ public:
     // it has been painted for the first time.
     void showStartWindow(std::function<void(double)> painted);
     // Presses "Создать" on the start window and waits in the event loop until the game
-    // window has been painted. Returns it, with the milliseconds the press took to paint.
+    // window has been painted, the start window then gone. Returns the game window, with
+    // the milliseconds the press took to paint.
     GameWindow* createGame(double* msToPaint = nullptr);
 
     CoarseTickSource& ticks() { return m_ticks; }

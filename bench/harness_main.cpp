@@ -1,5 +1,5 @@
 // kernova_bench: measures the game against the baseline program and prints one table.
-//   kernova_bench [--baseline PATH] [--runs N] [--idle-seconds S]
+//   kernova_bench [--baseline PATH] [--runs N] [--idle-seconds S] [--startup]
 // Each measurement that needs a fresh process runs this program again with --child;
 // the game itself has no command line.
 #include "game_runs.h"
@@ -23,8 +23,8 @@ using Values = QMap<QString, double>;
 
 constexpr double kIdleBudget = 0.005;
 constexpr double kWaitBudget = 0.05;
-constexpr double kStartRatioBudget = 1.5;
-constexpr double kMemoryRatioBudget = 1.5;
+constexpr double kStartRatioBudget = 1.1;
+constexpr double kMemoryRatioBudget = 1.2;
 // "Well under a millisecond": a quarter of one, for the call with its repaint.
 constexpr double kConsoleBudgetMs = 0.25;
 
@@ -100,7 +100,7 @@ public:
         };
         const QString budgetText = QStringLiteral("<= ") + QString::number(budget, 'f', decimals) + unit;
         add({name, text(measured), baseline ? text(baseline) : QString(), budgetText,
-             measured ? verdict(*measured <= budget) : notMeasured()});
+             verdict(measured && *measured <= budget)});
     }
 
     // A row checked as a ratio to the baseline.
@@ -110,7 +110,7 @@ public:
         const auto text = [&](std::optional<double> v) {
             return v ? QString::number(*v, 'f', decimals) + unit : QStringLiteral("n/a");
         };
-        QString result = notMeasured();
+        QString result = verdict(false);
         if (measured && baseline && *baseline > 0) {
             const double r = *measured / *baseline;
             result = verdict(r <= budget) + QStringLiteral(" (") + QString::number(r, 'f', 2) + QStringLiteral("x)");
@@ -158,13 +158,14 @@ public:
     }
 
 private:
+    // A row that could not be measured (a child that failed or ran out of time) fails
+    // too: it shows "n/a" and must not pass for a budget kept.
     QString verdict(bool passed)
     {
         if (!passed)
             ++m_failed;
         return passed ? QStringLiteral("pass") : QStringLiteral("FAIL");
     }
-    static QString notMeasured() { return QStringLiteral("not in this build"); }
     void add(Row row) { m_rows.append(std::move(row)); }
 
     QList<Row> m_rows;
@@ -185,7 +186,8 @@ int runChild(const QString& mode, const QStringList& args)
     return 2;
 }
 
-int orchestrate(const QString& baseline, int runs, int idleSeconds)
+// `startupOnly`: the start-up rows alone, a matter of seconds.
+int orchestrate(const QString& baseline, int runs, int idleSeconds, bool startupOnly)
 {
     const QString self = QCoreApplication::applicationFilePath();
     constexpr int kShortMs = 60000;
@@ -212,6 +214,10 @@ int orchestrate(const QString& baseline, int runs, int idleSeconds)
                 kStartRatioBudget, QStringLiteral(" ms"), 1);
     table.info(QStringLiteral("start-up: game window first paint after \"Создать\" (median)"), median(gameMs),
                QStringLiteral(" ms"), 1);
+    if (startupOnly) {
+        table.print();
+        return table.allPassed() ? 0 : 1;
+    }
 
     std::fprintf(stderr, "kernova_bench: idle, %d s per panel, panels one after another in one process, "
                          "the baseline beside it\n", idleSeconds);
@@ -279,9 +285,10 @@ int main(int argc, char* argv[])
                                         QStringLiteral("n"), QStringLiteral("7"));
     const QCommandLineOption idleOption(QStringLiteral("idle-seconds"), QStringLiteral("Idle seconds per panel."),
                                         QStringLiteral("s"), QStringLiteral("30"));
+    const QCommandLineOption startupOption(QStringLiteral("startup"), QStringLiteral("The start-up rows alone."));
     const QCommandLineOption childOption(QStringLiteral("child"), QStringLiteral("Internal: one measurement."),
                                          QStringLiteral("mode"));
-    parser.addOptions({baselineOption, runsOption, idleOption, childOption});
+    parser.addOptions({baselineOption, runsOption, idleOption, startupOption, childOption});
     parser.addPositionalArgument(QStringLiteral("args"), QStringLiteral("Arguments of the child measurement."));
     parser.process(*app);
 
@@ -292,5 +299,5 @@ int main(int argc, char* argv[])
         baseline = QFileInfo(QCoreApplication::applicationFilePath()).dir().filePath(
             QStringLiteral("kernova_bench_baseline"));
     return orchestrate(baseline, std::max(1, parser.value(runsOption).toInt()),
-                       std::max(1, parser.value(idleOption).toInt()));
+                       std::max(1, parser.value(idleOption).toInt()), parser.isSet(startupOption));
 }

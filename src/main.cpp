@@ -1,7 +1,5 @@
 #include "app/game_application.h"
 #include "app/game_flow.h"
-#include "app/toolkit_translation.h"
-#include "controls/fonts.h"
 #include "missions/mission_state.h"
 #include "shell/game_context.h"
 #include "shell/game_folder.h"
@@ -15,8 +13,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     setUpGameApplication();
-    installFontSubstitutions();
-    installToolkitTranslation();
 
     PlayerState state;
     CoarseTickSource ticks;

@@ -2,9 +2,11 @@
 
 #include <QList>
 
-// Names the running program to the desktop: its name, organisation and version, the
-// desktop entry it belongs to (so that a dock matches its windows to the menu entry)
-// and the icon that every window shows.
+// Sets up the running program before its first window, for the game and for whatever
+// measures it alike: names it to the desktop (its name, organisation and version, the
+// desktop entry it belongs to, so that a dock matches its windows to the menu entry),
+// gives every window the game's icon, maps the fonts the windows ask for, and loads
+// the toolkit's Russian texts.
 void setUpGameApplication();
 
 // The sizes in pixels at which the program carries its icon, the same the package

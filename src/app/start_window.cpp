@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString kSavePattern = QStringLiteral("*.kns");
+const QString kSaveSuffix = QStringLiteral(".kns");
 const QString kInitialName = QStringLiteral("Mazafaka");
 
 QLabel* decoration(QWidget* parent, const QString& text, const QRect& geometry, const QColor& colour, int pointSize,
@@ -146,11 +146,14 @@ void StartWindow::listGames()
     m_load->setRuning(true);
     m_new->setRuning(true);
 
-    const QStringList files = QDir(m_context.folder)
-                                  .entryList({kSavePattern}, QDir::Files | QDir::Hidden | QDir::CaseSensitive,
-                                             QDir::Name | QDir::IgnoreCase);
+    // The saves are picked out by hand: a name filter is a regular expression, whose
+    // compiler would stay resident for the rest of the game.
+    const QStringList files =
+        QDir(m_context.folder).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     for (const QString& file : files) {
-        const QString name = file.chopped(4);
+        if (!file.endsWith(kSaveSuffix))
+            continue;
+        const QString name = file.chopped(kSaveSuffix.size());
         if (name.isEmpty())
             continue;
         m_savedGames->addItem(name);

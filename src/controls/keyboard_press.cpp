@@ -52,6 +52,7 @@ KeyboardPress::KeyboardPress(QWidget* control, QWidget* canvas, TabChain::Group 
     : QObject(control), m_control(control), m_canvas(canvas), m_press(std::move(press))
 {
     TabChain::join(control, group);
+    m_label = qobject_cast<QLabel*>(control) != nullptr;
     setReachable(true);
     control->installEventFilter(this);
     if (canvas != control)
@@ -60,8 +61,13 @@ KeyboardPress::KeyboardPress(QWidget* control, QWidget* canvas, TabChain::Group 
 
 void KeyboardPress::setReachable(bool reachable)
 {
+    // A label that may take the focus lays its text out as a whole text document, from
+    // when it is polished or first takes the focus, and paints it a pixel off from its
+    // plain text. So a label may take the focus only once polished and shown, and its
+    // focus events are kept from it: it paints as it did and builds no document.
+    m_focusWhenShown = reachable && m_label && !m_control->testAttribute(Qt::WA_WState_Polished);
     // A click leaves the focus where it was.
-    m_control->setFocusPolicy(reachable ? Qt::TabFocus : Qt::NoFocus);
+    m_control->setFocusPolicy(reachable && !m_focusWhenShown ? Qt::TabFocus : Qt::NoFocus);
 }
 
 bool KeyboardPress::markShown(const QWidget* control)
@@ -81,11 +87,15 @@ bool KeyboardPress::eventFilter(QObject* watched, QEvent* event)
     if (watched != m_control)
         return false;
     switch (event->type()) {
+    case QEvent::Show:
+        if (m_focusWhenShown)
+            setReachable(true);
+        return false;
     case QEvent::FocusIn:
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason && !movedByKeyboard(m_control))
             passFocusOn();
         m_canvas->update();
-        return false;
+        return m_label;
     case QEvent::FocusOut:
         m_canvas->update();
         return false;

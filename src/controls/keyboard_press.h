@@ -23,8 +23,8 @@ public:
     // key press; an auto-repeated key does nothing.
     KeyboardPress(QWidget* control, QWidget* canvas, TabChain::Group group, std::function<void()> press);
 
-    // Whether Tab reaches the control at all; it does from the start. A click never
-    // gives it the focus either way.
+    // Whether Tab reaches the control at all; it does from the start (a label from when
+    // it is first shown). A click never gives it the focus either way.
     void setReachable(bool reachable);
 
     // Whether `control` has the focus and shows the mark now.
@@ -40,4 +40,6 @@ private:
     QWidget* m_control;
     QWidget* m_canvas;
     std::function<void()> m_press;
+    bool m_label = false;
+    bool m_focusWhenShown = false;
 };

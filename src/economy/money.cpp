@@ -3,8 +3,6 @@
 #include "shell/random_source.h"
 #include "shell/rounding.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <limits>
 
@@ -12,9 +10,39 @@ namespace Money {
 
 bool isNumber(const QString& text)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
-    return pattern.match(text).hasMatch();
+    // Read by hand: the clock reads a number from its first tick on, and a regular
+    // expression would keep the expression engine's compiler resident for the game.
+    const qsizetype end = text.size();
+    qsizetype at = 0;
+    const auto skip = [&](auto belongs) {
+        const qsizetype from = at;
+        while (at < end && belongs(text.at(at)))
+            ++at;
+        return at - from;
+    };
+    const auto blank = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const auto sign = [&] {
+        if (at < end && (text.at(at) == u'+' || text.at(at) == u'-'))
+            ++at;
+    };
+    skip(blank);
+    sign();
+    qsizetype mantissa = skip(digit);
+    if (at < end && text.at(at) == u'.') {
+        ++at;
+        mantissa += skip(digit);
+    }
+    if (mantissa == 0)
+        return false;
+    if (at < end && (text.at(at) == u'e' || text.at(at) == u'E')) {
+        ++at;
+        sign();
+        if (skip(digit) == 0)
+            return false;
+    }
+    skip(blank);
+    return at == end;
 }
 
 std::optional<qint32> toWhole(double value)

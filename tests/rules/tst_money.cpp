@@ -16,6 +16,8 @@ private slots:
     void toCeloe();
     void rounding_data();
     void rounding();
+    void numberTexts_data();
+    void numberTexts();
     void readMoney_data();
     void readMoney();
     void readBank_data();
@@ -59,6 +61,41 @@ void tst_Money::rounding()
     QFETCH(double, value);
     QFETCH(double, rounded);
     QCOMPARE(roundHalfEven(value), rounded);
+}
+
+void tst_Money::numberTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("number");
+    QTest::newRow("digits") << "100" << true;
+    QTest::newRow("minus") << "-20" << true;
+    QTest::newRow("plus") << "+7" << true;
+    QTest::newRow("blanks around") << " \t12\r\n " << true;
+    QTest::newRow("fraction") << "12.5" << true;
+    QTest::newRow("point last") << "12." << true;
+    QTest::newRow("point first") << ".5" << true;
+    QTest::newRow("exponent") << "1e3" << true;
+    QTest::newRow("signed exponent") << "-2.5E-1" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blanks only") << "  " << false;
+    QTest::newRow("point only") << "." << false;
+    QTest::newRow("sign only") << "-" << false;
+    QTest::newRow("two signs") << "+-1" << false;
+    QTest::newRow("exponent without digits") << "1e" << false;
+    QTest::newRow("exponent without mantissa") << "e3" << false;
+    QTest::newRow("two points") << "1.2.3" << false;
+    QTest::newRow("dollar") << "12$" << false;
+    QTest::newRow("blank inside") << "1 2" << false;
+    QTest::newRow("comma") << "1,5" << false;
+    QTest::newRow("hexadecimal") << "0x10" << false;
+    QTest::newRow("letters") << "abc" << false;
+}
+
+void tst_Money::numberTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, number);
+    QCOMPARE(Money::isNumber(text), number);
 }
 
 void tst_Money::readMoney_data()
