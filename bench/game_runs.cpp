@@ -57,25 +57,29 @@ struct Wait {
 QList<Wait> waitAnimations()
 {
     return {
-        {"growBar246", [](GameSession& session, GameWindow& game) {
+        {"growBar246",
+         [](GameSession& session, GameWindow& game) {
              auto* progress = new ProgressWindow(&game);
              progress->show();
              if (progress->growBar(session.ticks(), 10))
                  progress->close();
          }},
-        {"training", [](GameSession&, GameWindow& game) {
+        {"training",
+         [](GameSession&, GameWindow& game) {
              LessonsPanel* lessons = game.panels().lessons;
              game.HideAllFrm();
              lessons->show();
              lessons->Work(QStringLiteral("Вы прошли курс: комп"));
          }},
-        {"password", [](GameSession&, GameWindow& game) {
+        {"password",
+         [](GameSession&, GameWindow& game) {
              auto* console = new ConsoleWindow(game);
              console->show();
              console->FindPass();
              DialogTag::closeByProgram(console);
          }},
-        {"pageLoad", [](GameSession&, GameWindow& game) {
+        {"pageLoad",
+         [](GameSession&, GameWindow& game) {
              // Without the local network the page loads slowly.
              auto* browser = new BrowserWindow(game.context(), &game);
              browser->findChild<QTimer*>(QStringLiteral("timBoom"))->stop();

@@ -219,8 +219,10 @@ int orchestrate(const QString& baseline, int runs, int idleSeconds, bool startup
         return table.allPassed() ? 0 : 1;
     }
 
-    std::fprintf(stderr, "kernova_bench: idle, %d s per panel, panels one after another in one process, "
-                         "the baseline beside it\n", idleSeconds);
+    std::fprintf(stderr,
+                 "kernova_bench: idle, %d s per panel, panels one after another in one process, "
+                 "the baseline beside it\n",
+                 idleSeconds);
     const int idleTimeoutMs = (idleSeconds + 2) * 10 * 1000 + kShortMs;
     Child gameIdle(self, {QStringLiteral("--child"), QStringLiteral("idle"), QString::number(idleSeconds)});
     Child baseIdle(baseline, {QStringLiteral("idle"), QString::number(idleSeconds)});
@@ -229,8 +231,8 @@ int orchestrate(const QString& baseline, int runs, int idleSeconds, bool startup
     const std::optional<double> baseCpu = value(base, QStringLiteral("idle_cpu"));
     for (auto it = idle.cbegin(); it != idle.cend(); ++it) {
         if (it.key().startsWith(QLatin1String("idle_cpu.")))
-            table.limit(QStringLiteral("idle: game window on ") + it.key().mid(9) + QStringLiteral(" (CPU s/s)"),
-                        *it, baseCpu, kIdleBudget, QString(), 4);
+            table.limit(QStringLiteral("idle: game window on ") + it.key().mid(9) + QStringLiteral(" (CPU s/s)"), *it,
+                        baseCpu, kIdleBudget, QString(), 4);
     }
     if (!idle.contains(QStringLiteral("peak_rss_kb")))
         table.limit(QStringLiteral("idle: game window"), std::nullopt, baseCpu, kIdleBudget, QString(), 4);
@@ -247,17 +249,15 @@ int orchestrate(const QString& baseline, int runs, int idleSeconds, bool startup
         table.limit(QString::fromUtf8(name), value(waits, QStringLiteral("wait_cpu.") + QLatin1String(key)),
                     std::nullopt, kWaitBudget, QString(), 4);
 
-    const auto mib = [](std::optional<double> kb) {
-        return kb ? std::optional<double>(*kb / 1024.0) : std::nullopt;
-    };
+    const auto mib = [](std::optional<double> kb) { return kb ? std::optional<double>(*kb / 1024.0) : std::nullopt; };
     table.ratio(QStringLiteral("memory: peak RSS, game window open"), mib(value(idle, QStringLiteral("peak_rss_kb"))),
                 mib(value(base, QStringLiteral("peak_rss_kb"))), kMemoryRatioBudget, QStringLiteral(" MiB"), 1);
 
     std::fprintf(stderr, "kernova_bench: console\n");
     const Values console = Child(self, {QStringLiteral("--child"), QStringLiteral("console")}).finish(kShortMs);
     table.limit(QStringLiteral("console: one Log call at 25,000 characters"),
-                value(console, QStringLiteral("console_log_ms")), std::nullopt, kConsoleBudgetMs,
-                QStringLiteral(" ms"), 4);
+                value(console, QStringLiteral("console_log_ms")), std::nullopt, kConsoleBudgetMs, QStringLiteral(" ms"),
+                4);
 
     table.print();
     return table.allPassed() ? 0 : 1;
@@ -296,8 +296,8 @@ int main(int argc, char* argv[])
         return runChild(parser.value(childOption), parser.positionalArguments());
     QString baseline = parser.value(baselineOption);
     if (baseline.isEmpty())
-        baseline = QFileInfo(QCoreApplication::applicationFilePath()).dir().filePath(
-            QStringLiteral("kernova_bench_baseline"));
+        baseline =
+            QFileInfo(QCoreApplication::applicationFilePath()).dir().filePath(QStringLiteral("kernova_bench_baseline"));
     return orchestrate(baseline, std::max(1, parser.value(runsOption).toInt()),
                        std::max(1, parser.value(idleOption).toInt()), parser.isSet(startupOption));
 }

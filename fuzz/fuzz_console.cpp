@@ -28,8 +28,7 @@ QList<MissionState> missions;
 
 using Request = ConsoleOutcome::Request;
 
-void endVisit(const MissionState& mission, QStringList::const_iterator answer,
-              QStringList::const_iterator end)
+void endVisit(const MissionState& mission, QStringList::const_iterator answer, QStringList::const_iterator end)
 {
     EndCheck check(mission);
     while (check.hasQuestion()) {
@@ -80,9 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     MissionState mission = missions.at(data[0] % kMissionCount);
-    const QStringList lines = QString::fromUtf8(reinterpret_cast<const char*>(data) + 1,
-                                                qsizetype(size) - 1)
-                                  .split(QLatin1Char('\n'));
+    const QStringList lines =
+        QString::fromUtf8(reinterpret_cast<const char*>(data) + 1, qsizetype(size) - 1).split(QLatin1Char('\n'));
     ConsoleState state;
     QString output = ConsoleInterpreter::openingText(mission);
     ConsoleInterpreter::caption(mission);

@@ -27,10 +27,9 @@ QString savePath;
 
 bool sameState(const PlayerState& a, const PlayerState& b)
 {
-    return a.money() == b.money() && a.bank() == b.bank() && a.level() == b.level() &&
-           a.job() == b.job() && a.mood() == b.mood() && a.dateTime() == b.dateTime() &&
-           a.softFlags() == b.softFlags() && a.compFlags() == b.compFlags() &&
-           a.lastMission() == b.lastMission();
+    return a.money() == b.money() && a.bank() == b.bank() && a.level() == b.level() && a.job() == b.job()
+           && a.mood() == b.mood() && a.dateTime() == b.dateTime() && a.softFlags() == b.softFlags()
+           && a.compFlags() == b.compFlags() && a.lastMission() == b.lastMission();
 }
 
 void checkReload(const PlayerState& loaded)

@@ -32,8 +32,9 @@ MissionState WindowRenderings::sampleMission()
     MissionState mission;
     mission.CurMission = 101;
     mission.Title = QStringLiteral("Узнать пароль");
-    mission.Text = QStringLiteral("Подключитесь к серверу Mail.Server и узнайте пароли для чтения и записи.\r\n"
-                                  "Потом сообщите их заказчику.");
+    mission.Text = QStringLiteral(
+        "Подключитесь к серверу Mail.Server и узнайте пароли для чтения и записи.\r\n"
+        "Потом сообщите их заказчику.");
     mission.Server = QStringLiteral("Mail.Server");
     mission.PasswordRead = QStringLiteral("mailread42");
     mission.PasswordWrite = QStringLiteral("mailwrite7");
@@ -107,9 +108,10 @@ void WindowRenderings::renderGame()
     m_windows << game;
     *m_context.mission = sampleMission();
     const GameWindow::Panels& panels = game->panels();
-    panels.hack->showContract(m_context.mission->Title.toUpper() + QStringLiteral("\r\n\r\n") + m_context.mission->Text);
+    panels.hack->showContract(m_context.mission->Title.toUpper() + QStringLiteral("\r\n\r\n")
+                              + m_context.mission->Text);
     const QList<Panel*> shown = {panels.mainMenu, panels.bank, panels.shop, panels.desktop,
-                                 panels.lessons, panels.plus, panels.hack};
+                                 panels.lessons,  panels.plus, panels.hack};
     for (Panel* panel : shown) {
         game->HideAllFrm();
         panel->show();

@@ -112,8 +112,7 @@ QLabel* GameWindow::addValue(const char* name, int x, int y, int width)
 void GameWindow::buildStatusArea()
 {
     // First row: name, job, mood, awards; second row: level, money, date.
-    const auto pair = [this](const QString& caption, int x, int y, int captionWidth, const char* name,
-                             int valueWidth) {
+    const auto pair = [this](const QString& caption, int x, int y, int captionWidth, const char* name, int valueWidth) {
         QLabel* captionLabel = addCaption(caption, x, y, captionWidth);
         ValueLabelAccessible::describe(addValue(name, x + captionWidth, y, valueWidth), captionLabel);
     };
@@ -182,14 +181,18 @@ void GameWindow::buildPanels()
 // and the bank's balance last, while the focus stays where the player is.
 void GameWindow::addStatusKeys()
 {
-    const QList<QLabel*> labels{m_values.value(QStringLiteral("lName")),    m_values.value(QStringLiteral("lblWork")),
-                                m_values.value(QStringLiteral("lblPlus")),  m_values.value(QStringLiteral("lblLevel")),
-                                m_values.value(QStringLiteral("lblMoney")), m_values.value(QStringLiteral("lblDateTime")),
+    const QList<QLabel*> labels{m_values.value(QStringLiteral("lName")),
+                                m_values.value(QStringLiteral("lblWork")),
+                                m_values.value(QStringLiteral("lblPlus")),
+                                m_values.value(QStringLiteral("lblLevel")),
+                                m_values.value(QStringLiteral("lblMoney")),
+                                m_values.value(QStringLiteral("lblDateTime")),
                                 m_panels.bank->balance()};
     for (qsizetype i = 0; i < labels.size(); ++i) {
         QLabel* label = labels[i];
         auto* key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + i)), this);
-        connect(key, &QShortcut::activated, this, [this, label] { m_announcer->announce(ValueLabelAccessible::name(label)); });
+        connect(key, &QShortcut::activated, this,
+                [this, label] { m_announcer->announce(ValueLabelAccessible::name(label)); });
     }
 }
 

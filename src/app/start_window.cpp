@@ -5,13 +5,13 @@
 #include "controls/colours.h"
 #include "controls/list_box.h"
 #include "controls/pump_events.h"
-#include "shell/game_context.h"
 #include "saves/game_lock.h"
-#include "shell/game_name.h"
-#include "shell/message_window.h"
 #include "saves/rc4.h"
 #include "saves/save_file.h"
 #include "saves/save_record.h"
+#include "shell/game_context.h"
+#include "shell/game_name.h"
+#include "shell/message_window.h"
 
 #include <QDir>
 #include <QEvent>
@@ -46,8 +46,8 @@ QLabel* decoration(QWidget* parent, const QString& text, const QRect& geometry, 
 }  // namespace
 
 StartWindow::StartWindow(GameContext& context)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+                           | Qt::WindowCloseButtonHint),
       m_context(context),
       m_savedGames(new ListBox(this)),
       m_existingGames(new ListBox(this)),
@@ -109,7 +109,8 @@ bool StartWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_savedGames && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & ~Qt::KeypadModifier)) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && !(key->modifiers() & ~Qt::KeypadModifier)) {
             QMetaObject::invokeMethod(m_load, &StyledButton::press, Qt::QueuedConnection);
             return true;
         }

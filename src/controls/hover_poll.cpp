@@ -61,7 +61,8 @@ bool coversCursor(QWidget* widget, QEvent* event, const QPoint& cursor)
         return now.contains(cursor) || QRect(oldPos, widget->size()).contains(cursor);
     }
     case QEvent::Resize:
-        return now.contains(cursor) || QRect(now.topLeft(), static_cast<QResizeEvent*>(event)->oldSize()).contains(cursor);
+        return now.contains(cursor)
+               || QRect(now.topLeft(), static_cast<QResizeEvent*>(event)->oldSize()).contains(cursor);
     case QEvent::Show:
     case QEvent::Hide:
         return now.contains(cursor);

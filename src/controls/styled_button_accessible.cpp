@@ -13,10 +13,7 @@ QAccessibleInterface* createInterface(const QString&, QObject* object)
 
 }  // namespace
 
-StyledButtonAccessible::StyledButtonAccessible(StyledButton* button)
-    : QAccessibleWidget(button, QAccessible::Button)
-{
-}
+StyledButtonAccessible::StyledButtonAccessible(StyledButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
 
 StyledButton* StyledButtonAccessible::button() const
 {

@@ -73,8 +73,8 @@ void TabChain::arrange(QWidget* window)
             continue;
         const QVariant group = widget->property(kGroupProperty);
         anyJoined = anyJoined || group.isValid();
-        const bool first = (group.isValid() && group.toInt() == static_cast<int>(Group::First)) ||
-                           inReadingOrderContainer(widget, window);
+        const bool first = (group.isValid() && group.toInt() == static_cast<int>(Group::First))
+                           || inReadingOrderContainer(widget, window);
         entries.append({widget, first, placePath(widget, window)});
     }
     if (!anyJoined)

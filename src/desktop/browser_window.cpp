@@ -174,8 +174,7 @@ void BrowserWindow::buildPanda()
     m_lblAntirvirus->setFont(underlined);
     m_lblAntirvirus->setCursor(Qt::PointingHandCursor);
     connect(new LabelClick(m_lblAntirvirus), &LabelClick::clicked, this, &BrowserWindow::installAntivirusUpdate);
-    addText(m_frmPanda,
-            QStringLiteral("Panda Antirirus надежно защитит от угрозы со стороны компьютерных вирусов."),
+    addText(m_frmPanda, QStringLiteral("Panda Antirirus надежно защитит от угрозы со стороны компьютерных вирусов."),
             QRect(8, kPage.height() - 70, width, 50), 10, Qt::black)
         ->setObjectName(QStringLiteral("lblFooter"));
 }

@@ -68,10 +68,10 @@ DesktopPanel::DesktopPanel(GameHost& game)
     area->setAutoFillBackground(true);
     setColour(area, QPalette::Window, QColor(0, 128, 128));
 
-    auto* hint = new QLabel(
-        QStringLiteral("Если рабочий стол пуст, установите программы из магазина и они появяться здесь. "
-                       "(Не все программы появляються на рабочем столе.)"),
-        box());
+    auto* hint = new QLabel(QStringLiteral(
+                                "Если рабочий стол пуст, установите программы из магазина и они появяться здесь. "
+                                "(Не все программы появляються на рабочем столе.)"),
+                            box());
     hint->setObjectName(QStringLiteral("lblHint"));
     hint->setWordWrap(true);
     setColour(hint, QPalette::WindowText, Qt::white);

@@ -70,7 +70,8 @@ BankPanel::BankPanel(GameHost& game) : Panel(QStringLiteral("frmBank"), QStringL
     note->setWordWrap(true);
 
     // Label1(11), an element of the panel's label array, named after it with its index.
-    m_status = addLabel("Label1_11", QStringLiteral("Запросов не поступало."), QRect(kCaptionLeft, 226, kWideWidth, 22));
+    m_status = addLabel("Label1_11", QStringLiteral("Запросов не поступало."),
+                        QRect(kCaptionLeft, 226, kWideWidth, 22));
     m_status->setFont(bold);
 
     connect(&game.state(), &PlayerState::changed, this, &BankPanel::showBank);

@@ -30,18 +30,15 @@ const QString kLocksmithJob = QStringLiteral("3$ в день, слесарь");
 
 // Button24 never hires, so only its name and caption matter.
 constexpr std::array<Step, 5> kSteps{{
-    {TrainingButton::Locksmith, "Button24", "Стать слесарем(3$), бесплатно", 0, "", "", "", "",
-     nullptr, Mood::Same},
+    {TrainingButton::Locksmith, "Button24", "Стать слесарем(3$), бесплатно", 0, "", "", "", "", nullptr, Mood::Same},
     {TrainingButton::Computerist, "Button13", "Стать компьютерщиком(15$), треб. 10$", 0, "3", "15",
      "15$ в день, компьют.", "Вы стали компьютерщиком!", nullptr, Mood::Down},
     {TrainingButton::Programmer, "Button17", "Стать программистом (30$), треб. 50$", 3, "15", "30",
-     "30$ в день, програм.", "Вы стали программистом!", "Сначала станьте компьютерщиком!",
-     Mood::Same},
-    {TrainingButton::SysAdmin, "Button22", "Стать сисадмином(70$), треб. 100$", 5, "30", "70",
-     "70$ в день, програм.", "Вы стали сисадмином!", "Сначала станьте программистом!", Mood::Up},
-    {TrainingButton::Hacker, "Button25", "Стать хакером по найму(~200$), треб. 300$", 7, "70",
-     "~200", "~200$ в день, хакер", "Вы стали хакером по найму!", "Сначала станьте сисадмином!",
-     Mood::Up},
+     "30$ в день, програм.", "Вы стали программистом!", "Сначала станьте компьютерщиком!", Mood::Same},
+    {TrainingButton::SysAdmin, "Button22", "Стать сисадмином(70$), треб. 100$", 5, "30", "70", "70$ в день, програм.",
+     "Вы стали сисадмином!", "Сначала станьте программистом!", Mood::Up},
+    {TrainingButton::Hacker, "Button25", "Стать хакером по найму(~200$), треб. 300$", 7, "70", "~200",
+     "~200$ в день, хакер", "Вы стали хакером по найму!", "Сначала станьте сисадмином!", Mood::Up},
 }};
 
 const Step& stepOf(TrainingButton button)
@@ -136,8 +133,7 @@ TrainingOutcome train(TrainingButton button, const QString& caption, const Playe
 
     const std::partial_ordering againstPrevious = compareWages(wage, step.previousWage);
     if (againstPrevious == std::partial_ordering::equivalent) {
-        return {TrainingOutcome::Kind::Hire, QString::fromUtf8(step.announcement),
-                QString::fromUtf8(step.newJob)};
+        return {TrainingOutcome::Kind::Hire, QString::fromUtf8(step.announcement), QString::fromUtf8(step.newJob)};
     }
     if (againstPrevious == std::partial_ordering::less && step.notYetPrevious)
         return message(QString::fromUtf8(step.notYetPrevious));
@@ -156,7 +152,7 @@ std::optional<QString> moneyRefusal(const QString& required, const PlayerState& 
     if (pocket && needed && Money::ToCeloe(*pocket) >= Money::ToCeloe(*needed))
         return std::nullopt;
     return QStringLiteral("Нехватает денег, у вас ") + state.money() + QStringLiteral(", а надо ") + required
-        + QStringLiteral("$!");
+           + QStringLiteral("$!");
 }
 
 qint32 feeFor(const QString& message)

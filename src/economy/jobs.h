@@ -17,9 +17,9 @@ namespace Jobs {
 enum class TrainingButton { Locksmith, Computerist, Programmer, SysAdmin, Hacker };
 
 // Top to bottom as the panel shows them.
-inline constexpr std::array<TrainingButton, 5> kPanelOrder{
-    TrainingButton::Locksmith, TrainingButton::Computerist, TrainingButton::Programmer,
-    TrainingButton::SysAdmin, TrainingButton::Hacker};
+inline constexpr std::array<TrainingButton, 5> kPanelOrder{TrainingButton::Locksmith, TrainingButton::Computerist,
+                                                           TrainingButton::Programmer, TrainingButton::SysAdmin,
+                                                           TrainingButton::Hacker};
 
 // The button's object name ("Button13") and its built-in caption. The caption is the
 // only place that states the required amount; train() reads it from there.

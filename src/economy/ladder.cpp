@@ -12,10 +12,9 @@ namespace {
 const QStringList& levels()
 {
     static const QStringList texts{
-        QStringLiteral("Лузер - 1"),       QStringLiteral("Advanced User - 2"),
-        QStringLiteral("Advanced User - 3"), QStringLiteral("Programmer - 4"),
-        QStringLiteral("Programmer - 5"),  QStringLiteral("SysAdmin - 6"),
-        QStringLiteral("SysAdmin - 7"),    QStringLiteral("HACKER - 8"),
+        QStringLiteral("Лузер - 1"),      QStringLiteral("Advanced User - 2"), QStringLiteral("Advanced User - 3"),
+        QStringLiteral("Programmer - 4"), QStringLiteral("Programmer - 5"),    QStringLiteral("SysAdmin - 6"),
+        QStringLiteral("SysAdmin - 7"),   QStringLiteral("HACKER - 8"),
     };
     return texts;
 }

@@ -53,7 +53,6 @@ void LessonsPanel::train(Jobs::TrainingButton which, const Button& button)
 PaidWaitEnd LessonsPanel::Work(const QString& announcement)
 {
     const qint32 fee = Jobs::feeFor(announcement);
-    return payAfterWait(game(), *this, fee, announcement, [fee](const PlayerState& state) {
-        return Jobs::moneyRefusal(QString::number(fee), state);
-    });
+    return payAfterWait(game(), *this, fee, announcement,
+                        [fee](const PlayerState& state) { return Jobs::moneyRefusal(QString::number(fee), state); });
 }

@@ -13,8 +13,7 @@ constexpr int kStepTwips = 10;
 
 }  // namespace
 
-PaidWaitEnd payAfterWait(GameHost& game, QWidget& panel, qint32 amount, const QString& message,
-                         const MoneyCheck& check)
+PaidWaitEnd payAfterWait(GameHost& game, QWidget& panel, qint32 amount, const QString& message, const MoneyCheck& check)
 {
     QWidget& window = game.ownerWindow();
     // Disabling the panel moves the keyboard focus off the button that was pressed; it

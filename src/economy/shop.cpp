@@ -9,11 +9,17 @@ namespace Shop {
 
 namespace {
 
-Item soft(const char* button, const char* caption, qint32 price, int position,
-          const char* installed)
+Item soft(const char* button, const char* caption, qint32 price, int position, const char* installed)
 {
-    return {QString::fromUtf8(button), QString::fromUtf8(caption), price, Kind::Soft, position,
-            0, {}, QString::fromUtf8(installed), false};
+    return {QString::fromUtf8(button),
+            QString::fromUtf8(caption),
+            price,
+            Kind::Soft,
+            position,
+            0,
+            {},
+            QString::fromUtf8(installed),
+            false};
 }
 
 Item softNeeding(Item item, int compPosition, const char* message)
@@ -23,11 +29,18 @@ Item softNeeding(Item item, int compPosition, const char* message)
     return item;
 }
 
-Item comp(const char* button, const char* caption, qint32 price, int position,
-          const char* installed, bool levelUp = false)
+Item comp(const char* button, const char* caption, qint32 price, int position, const char* installed,
+          bool levelUp = false)
 {
-    return {QString::fromUtf8(button), QString::fromUtf8(caption), price, Kind::Comp, position,
-            0, {}, QString::fromUtf8(installed), levelUp};
+    return {QString::fromUtf8(button),
+            QString::fromUtf8(caption),
+            price,
+            Kind::Comp,
+            position,
+            0,
+            {},
+            QString::fromUtf8(installed),
+            levelUp};
 }
 
 bool owned(const Item& item, const PlayerState& state)
@@ -40,14 +53,13 @@ bool owned(const Item& item, const PlayerState& state)
 const std::array<Item, 18>& catalogue()
 {
     static const std::array<Item, 18> items{
-        soft("cmdSoftIE", "Internet Explorer(50$)", 50, SoftItem::InternetExplorer, "Internet Explorer успешно установлен."),
+        soft("cmdSoftIE", "Internet Explorer(50$)", 50, SoftItem::InternetExplorer,
+             "Internet Explorer успешно установлен."),
         soft("cmdOpenOffice", "OpenOffice.org(1$)", 1, SoftItem::OpenOffice, "Open Office.org успешно установлен."),
-        softNeeding(soft("cmdDialer", "Dialer(5$)", 5, SoftItem::Dialer, "Dialer успешно установлен."),
-                    CompItem::Modem,
+        softNeeding(soft("cmdDialer", "Dialer(5$)", 5, SoftItem::Dialer, "Dialer успешно установлен."), CompItem::Modem,
                     "Сначала установите модем."),
         soft("cmdWinPlus", "Windows Plus2! (5$)", 5, SoftItem::WindowsPlus, "Plus! Pack успешно установлен."),
-        soft("cmdMSOffice", "Microsoft Office (100$)", 100, SoftItem::MSOffice,
-             "Microsoft Office успешно установлен."),
+        soft("cmdMSOffice", "Microsoft Office (100$)", 100, SoftItem::MSOffice, "Microsoft Office успешно установлен."),
         soft("cmdVB", "MS Visual Basic 6 + MSDN (30$)", 30, SoftItem::VisualBasic, "Visual Basic успешно установлен."),
         soft("cmdOutlook", "Outlook Express (5$)", 5, SoftItem::OutlookExpress, "Outlook Express успешно установлен."),
         softNeeding(soft("cmdInetForLAN", "Inet Access For LAN (1$)", 1, SoftItem::InetForLan,
@@ -60,10 +72,10 @@ const std::array<Item, 18>& catalogue()
              "Сетевая карта успешно установлена и настроена."),
         comp("Button3", "Принтер + сканнер(100$)", 100, CompItem::PrinterScanner,
              "Принтер и сканнер успешно установлены и настроены."),
-        comp("Button4", "Анти АОН (500$)", 500, CompItem::CallerIdBlocker, "AntiAOH успешно установлен и настроен.", true),
+        comp("Button4", "Анти АОН (500$)", 500, CompItem::CallerIdBlocker, "AntiAOH успешно установлен и настроен.",
+             true),
         comp("Button5", "Лазерная мышка (15$)", 15, CompItem::LaserMouse, "Лазерная мышка успешно установлена."),
-        comp("Button6", "Хаб для собственной LAN (150$)", 150, CompItem::Hub,
-             "Хаб успешно установлен и настроен."),
+        comp("Button6", "Хаб для собственной LAN (150$)", 150, CompItem::Hub, "Хаб успешно установлен и настроен."),
         comp("Button7", "DVD ROM 50x(150$)", 150, CompItem::DvdDrive, "DVD ROM успешно установлен и настроен."),
         comp("Button8", "Новый винт на 1000 Гб (1500$)", 1500, CompItem::HardDisk,
              "Винт успешно установлен и настроен."),

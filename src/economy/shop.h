@@ -22,11 +22,11 @@ struct Item {
     QString caption;
     qint32 price = 0;
     Kind kind = Kind::Soft;
-    int position = 0;          // in SoftOwned or CompOwned, 1 to 9
-    int requiredComp = 0;      // CompOwned position that must be owned first; 0 for none
+    int position = 0;      // in SoftOwned or CompOwned, 1 to 9
+    int requiredComp = 0;  // CompOwned position that must be owned first; 0 for none
     QString requiredMessage;
     QString installMessage;
-    bool levelUp = false;      // the caller-ID blocker raises the level
+    bool levelUp = false;  // the caller-ID blocker raises the level
 };
 
 // Software column then hardware column, each top to bottom as the panel shows them

@@ -34,8 +34,8 @@ ShopPanel::ShopPanel(GameHost& game)
         auto* button = new Button(column);
         button->setObjectName(item.buttonName);
         button->setCaption(item.caption);
-        button->setGeometry(kButtonLeft, kFirstButtonTop + row * kRowStep,
-                            kColumnWidth - 2 * kButtonLeft, kButtonHeight);
+        button->setGeometry(kButtonLeft, kFirstButtonTop + row * kRowStep, kColumnWidth - 2 * kButtonLeft,
+                            kButtonHeight);
         connect(button, &StyledButton::Click, this, [this, &item] { buy(item); });
     }
 }

@@ -8,8 +8,8 @@ namespace {
 
 bool takesFileName(const QString& Expression)
 {
-    static const QStringList commands{QStringLiteral("READ"), QStringLiteral("VIEW"),
-                                      QStringLiteral("EDIT"), QStringLiteral("DELETE")};
+    static const QStringList commands{QStringLiteral("READ"), QStringLiteral("VIEW"), QStringLiteral("EDIT"),
+                                      QStringLiteral("DELETE")};
     return commands.contains(Expression);
 }
 
@@ -32,8 +32,7 @@ qsizetype commonLength(const QStringList& candidates)
     for (const QString& candidate : candidates) {
         qsizetype same = 0;
         const qsizetype most = std::min(length, candidate.size());
-        while (same < most &&
-               candidate.at(same).toCaseFolded() == candidates.constFirst().at(same).toCaseFolded())
+        while (same < most && candidate.at(same).toCaseFolded() == candidates.constFirst().at(same).toCaseFolded())
             ++same;
         length = same;
     }
@@ -42,8 +41,7 @@ qsizetype commonLength(const QStringList& candidates)
 
 }  // namespace
 
-Completion complete(const QString& line, qsizetype caret, const ConsoleState& state,
-                    const MissionState& mission)
+Completion complete(const QString& line, qsizetype caret, const ConsoleState& state, const MissionState& mission)
 {
     caret = std::clamp<qsizetype>(caret, 0, line.size());
     const QString before = line.left(caret);
@@ -68,8 +66,8 @@ Completion complete(const QString& line, qsizetype caret, const ConsoleState& st
     if (result.candidates.isEmpty())
         return result;
 
-    const QString added = result.candidates.constFirst().mid(
-        typed.size(), commonLength(result.candidates) - typed.size());
+    const QString added = result.candidates.constFirst().mid(typed.size(),
+                                                             commonLength(result.candidates) - typed.size());
     result.line = before + added;
     result.caret = result.line.size();
     // A whole command word is followed by a space, which the caret passes.

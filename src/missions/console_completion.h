@@ -23,7 +23,6 @@ struct Completion {
 // up.
 namespace ConsoleCompletion {
 
-Completion complete(const QString& line, qsizetype caret, const ConsoleState& state,
-                    const MissionState& mission);
+Completion complete(const QString& line, qsizetype caret, const ConsoleState& state, const MissionState& mission);
 
 }  // namespace ConsoleCompletion

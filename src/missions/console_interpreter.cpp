@@ -15,8 +15,7 @@ const QString kNotConnected = QStringLiteral("Сначала соедините�
 const QString kDenied = QStringLiteral("В доступе отказано!");
 const QString kReadHint = QStringLiteral("Введите GETREAD [пароль] для получения доступа");
 const QString kWriteHint = QStringLiteral("Введите GETWRITE [пароль] для получения доступа");
-const QString kBothHint =
-    QStringLiteral("Введите GETWRITE [пароль] и GETREAD [пароль] для получения доступа");
+const QString kBothHint = QStringLiteral("Введите GETWRITE [пароль] и GETREAD [пароль] для получения доступа");
 const QString kNotFound = QStringLiteral("Файл не найден");
 const QString kGranted = QStringLiteral("Доступ разрешен");
 const QString kWrongPassword = QStringLiteral("Неверный пароль");
@@ -91,8 +90,7 @@ ConsoleOutcome read(const QString& Args, const ConsoleState& state, const Missio
     if (!found)
         return reply({kNotFound});
     return reply({QStringLiteral("Содержимое файла '") + Args + QStringLiteral("':"),
-                  toEditorText(mission.ServerFiles.at(*found).Content),
-                  QString(24, QLatin1Char('-'))});
+                  toEditorText(mission.ServerFiles.at(*found).Content), QString(24, QLatin1Char('-'))});
 }
 
 ConsoleOutcome edit(const QString& Args, const ConsoleState& state, const MissionState& mission)
@@ -125,8 +123,7 @@ ConsoleOutcome remove(const QString& Args, const ConsoleState& state, MissionSta
 }
 
 // Passwords match exactly: letter case, spaces and the loader's random digits count.
-ConsoleOutcome getAccess(const QString& Args, const QString& password, bool ConsoleState::*access,
-                         ConsoleState& state)
+ConsoleOutcome getAccess(const QString& Args, const QString& password, bool ConsoleState::*access, ConsoleState& state)
 {
     if (!state.Connected)
         return reply({kNotConnected});
@@ -145,8 +142,8 @@ ConsoleOutcome connect(const QString& Args, ConsoleState& state, const MissionSt
         return reply({QStringLiteral("Соединение установлено"), mission.Server + QStringLiteral(">> HELLO")});
     }
     if (mission.NoConn == 0)
-        return reply({QStringLiteral("Вам необходиимо подключиться к ") + mission.Server +
-                      QStringLiteral(", а не к ") + Args});
+        return reply(
+            {QStringLiteral("Вам необходиимо подключиться к ") + mission.Server + QStringLiteral(", а не к ") + Args});
     return reply({QStringLiteral("Вам необходимо подключиться к другому серверу")});
 }
 
@@ -168,8 +165,7 @@ ConsoleLine parseLine(const QString& line)
     return {line.left(space).toUpper(), line.mid(space + 1)};
 }
 
-ConsoleOutcome RunCmd(const QString& Expression, const QString& Args, ConsoleState& state,
-                      MissionState& mission)
+ConsoleOutcome RunCmd(const QString& Expression, const QString& Args, ConsoleState& state, MissionState& mission)
 {
     if (Expression == QLatin1String("DIR"))
         return dir(state, mission);
@@ -183,8 +179,8 @@ ConsoleOutcome RunCmd(const QString& Expression, const QString& Args, ConsoleSta
         return getAccess(Args, mission.PasswordRead, &ConsoleState::CanRead, state);
     if (Expression == QLatin1String("GETWRITE"))
         return getAccess(Args, mission.PasswordWrite, &ConsoleState::CanWrite, state);
-    if (Expression == QLatin1String("PASSWORD") || Expression == QLatin1String("PASSFIND") ||
-        Expression == QLatin1String("FINDPASS"))
+    if (Expression == QLatin1String("PASSWORD") || Expression == QLatin1String("PASSFIND")
+        || Expression == QLatin1String("FINDPASS"))
         return state.Connected ? request(Request::FindPass) : reply({kNotConnected});
     if (Expression == QLatin1String("CONNECT"))
         return connect(Args, state, mission);

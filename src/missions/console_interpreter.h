@@ -50,8 +50,7 @@ ConsoleLine parseLine(const QString& line);
 // Runs one command word against the flags and the mission. Only DELETE changes the
 // mission (its file's Deleted); the flags change for CONNECT, DISCONNECT, GETREAD and
 // GETWRITE. An unknown word gives known = false and no lines.
-ConsoleOutcome RunCmd(const QString& Expression, const QString& Args, ConsoleState& state,
-                      MissionState& mission);
+ConsoleOutcome RunCmd(const QString& Expression, const QString& Args, ConsoleState& state, MissionState& mission);
 
 // A whole typed line: RunCmd on its parts, with the "command not supported" line added
 // for an unknown word. The window echoes the line through Log before calling this, and

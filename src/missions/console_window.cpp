@@ -66,7 +66,8 @@ void keepOwnColours(QWidget* widget)
 }  // namespace
 
 ConsoleWindow::ConsoleWindow(GameHost& game)
-    : QDialog(&game.ownerWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(&game.ownerWindow(),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_game(game),
       m_txtConsole(new QPlainTextEdit(this)),
       m_txtSend(new QLineEdit(this)),
@@ -338,8 +339,8 @@ bool ConsoleWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == m_txtSend && event->type() == QEvent::KeyPress)
         return sendKeyPressed(*static_cast<QKeyEvent*>(event));
-    if (watched == m_txtConsole && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    if (watched == m_txtConsole && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         copyOutput();
         return true;
     }
@@ -369,8 +370,7 @@ bool ConsoleWindow::sendKeyPressed(const QKeyEvent& key)
         return true;
     }
     // Ctrl+C copies the input line's own selection first, the output's otherwise.
-    if (key.matches(QKeySequence::Copy) && !m_txtSend->hasSelectedText() &&
-        m_txtConsole->textCursor().hasSelection()) {
+    if (key.matches(QKeySequence::Copy) && !m_txtSend->hasSelectedText() && m_txtConsole->textCursor().hasSelection()) {
         copyOutput();
         return true;
     }

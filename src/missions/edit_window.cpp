@@ -56,13 +56,14 @@ void EditWindow::reject() {}
 bool EditWindow::askToSave()
 {
     return QMessageBox::question(this, QStringLiteral("KERNOVA"), QStringLiteral("Сохранить изменения?"),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                                 QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 void EditWindow::closeEvent(QCloseEvent* event)
 {
-    if (!DialogTag::closingByProgram(this) && askToSave() && m_fileIndex >= 0 &&
-        m_fileIndex < m_mission.ServerFiles.size())
+    if (!DialogTag::closingByProgram(this) && askToSave() && m_fileIndex >= 0
+        && m_fileIndex < m_mission.ServerFiles.size())
         ConsoleInterpreter::saveEdit(m_mission.ServerFiles[m_fileIndex], m_txtEdit->toPlainText());
     // reject() is kept from closing the editor, so the modal display ends here.
     done(QDialog::Rejected);

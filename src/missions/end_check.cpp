@@ -37,8 +37,8 @@ bool filePasses(const MissionFile& file)
 EndCheck::EndCheck(const MissionState& mission)
     // The loader keeps EndMsg and Questions in step; should they differ, only the
     // questions that exist are asked.
-    : m_questions(mission.Questions.first(std::clamp<qsizetype>(mission.EndMsg, 0, mission.Questions.size())))
-    , m_failed(!filesPass(mission))
+    : m_questions(mission.Questions.first(std::clamp<qsizetype>(mission.EndMsg, 0, mission.Questions.size()))),
+      m_failed(!filesPass(mission))
 {
 }
 

@@ -102,8 +102,8 @@ QString profileForm(const QString& missionText)
     return form;
 }
 
-HackLoad loadNextMission(qint32 lastMission, const QString& folder, RandomSource& random,
-                         const MissionState& previous, const std::function<void()>& pumpEvents)
+HackLoad loadNextMission(qint32 lastMission, const QString& folder, RandomSource& random, const MissionState& previous,
+                         const std::function<void()>& pumpEvents)
 {
     const std::optional<qint32> end = Money::toWhole(missionText(1005).value_or(QString()));
     const qint64 next = qint64(lastMission == 0 ? 100 : lastMission) + 1;
@@ -114,9 +114,8 @@ HackLoad loadNextMission(qint32 lastMission, const QString& folder, RandomSource
     return loadMission(number, missionText(number), folder, random, previous, pumpEvents);
 }
 
-HackLoad loadMission(qint32 number, const std::optional<QString>& text, const QString& folder,
-                     RandomSource& random, const MissionState& previous,
-                     const std::function<void()>& pumpEvents)
+HackLoad loadMission(qint32 number, const std::optional<QString>& text, const QString& folder, RandomSource& random,
+                     const MissionState& previous, const std::function<void()>& pumpEvents)
 {
     const QString file = missionFilePath(folder);
     const QString profileText = text ? profileForm(*text) + kCrLf : QString();
@@ -139,7 +138,8 @@ HackLoad loadMission(qint32 number, const std::optional<QString>& text, const QS
     profile.readWhole(mission.FileCount, doSection, QStringLiteral("Files"), QStringLiteral("0"));
 
     mission.PasswordRead = profile.value(doSection, QStringLiteral("PasswordRead"), QString()) + passwordNumber(random);
-    mission.PasswordWrite = profile.value(doSection, QStringLiteral("PasswordWrite"), QString()) + passwordNumber(random);
+    mission.PasswordWrite = profile.value(doSection, QStringLiteral("PasswordWrite"), QString())
+                            + passwordNumber(random);
     mission.NoConn = previous.NoConn;
     profile.readWhole(mission.NoConn, doSection, QStringLiteral("NoConn"), QStringLiteral("0"));
     mission.Server = profile.value(doSection, QStringLiteral("Server"), defaultServer());

@@ -24,15 +24,13 @@ struct HackLoad {
 // is deleted, so the game's timers may tick in between. A Cost, EndMsg, Files or NoConn
 // that does not convert keeps the value of previous, a file's number keeps 0; a count
 // below 1 leaves its list empty. A missing text gives the defaults.
-HackLoad loadNextMission(qint32 lastMission, const QString& folder, RandomSource& random,
-                         const MissionState& previous,
+HackLoad loadNextMission(qint32 lastMission, const QString& folder, RandomSource& random, const MissionState& previous,
                          const std::function<void()>& pumpEvents = {});
 
 // The same load for the given mission number and text; an empty text stands for a
 // number that has none.
-HackLoad loadMission(qint32 number, const std::optional<QString>& text, const QString& folder,
-                     RandomSource& random, const MissionState& previous,
-                     const std::function<void()>& pumpEvents = {});
+HackLoad loadMission(qint32 number, const std::optional<QString>& text, const QString& folder, RandomSource& random,
+                     const MissionState& previous, const std::function<void()>& pumpEvents = {});
 
 // The temporary profile file of this running copy of the game: its name carries the
 // process id, so two copies in one folder never read or delete each other's contract.

@@ -426,15 +426,25 @@ const char kMission108[] =
 std::optional<QString> missionText(int number)
 {
     switch (number) {
-    case 101: return QString::fromUtf8(kMission101);
-    case 102: return QString::fromUtf8(kMission102);
-    case 103: return QString::fromUtf8(kMission103);
-    case 104: return QString::fromUtf8(kMission104);
-    case 105: return QString::fromUtf8(kMission105);
-    case 106: return QString::fromUtf8(kMission106);
-    case 107: return QString::fromUtf8(kMission107);
-    case 108: return QString::fromUtf8(kMission108);
-    case 1005: return QStringLiteral("109");
-    default: return std::nullopt;
+    case 101:
+        return QString::fromUtf8(kMission101);
+    case 102:
+        return QString::fromUtf8(kMission102);
+    case 103:
+        return QString::fromUtf8(kMission103);
+    case 104:
+        return QString::fromUtf8(kMission104);
+    case 105:
+        return QString::fromUtf8(kMission105);
+    case 106:
+        return QString::fromUtf8(kMission106);
+    case 107:
+        return QString::fromUtf8(kMission107);
+    case 108:
+        return QString::fromUtf8(kMission108);
+    case 1005:
+        return QStringLiteral("109");
+    default:
+        return std::nullopt;
     }
 }

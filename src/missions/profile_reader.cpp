@@ -45,8 +45,7 @@ QString limited(QString value)
 
 }  // namespace
 
-QString profileValue(const QString& text, const QString& section, const QString& key,
-                     const QString& defaultValue)
+QString profileValue(const QString& text, const QString& section, const QString& key, const QString& defaultValue)
 {
     const QStringView wantedSection = trimmedBlanks(section);
     const QStringView wantedKey = trimmedBlanks(key);
@@ -82,8 +81,7 @@ QString profileValue(const QString& text, const QString& section, const QString&
     return limited(defaultValue);
 }
 
-QString ReadIni(const QString& section, const QString& key, const QString& file,
-                const QString& defaultValue)
+QString ReadIni(const QString& section, const QString& key, const QString& file, const QString& defaultValue)
 {
     QFile profile(file);
     if (!profile.open(QIODevice::ReadOnly))

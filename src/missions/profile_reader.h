@@ -10,10 +10,8 @@
 // characters come back. Missing sections and keys yield defaultValue.
 
 // The value of key in section of an in-memory profile text.
-QString profileValue(const QString& text, const QString& section, const QString& key,
-                     const QString& defaultValue);
+QString profileValue(const QString& text, const QString& section, const QString& key, const QString& defaultValue);
 
 // The same, for the profile file at path file, read as UTF-8; a missing or unreadable
 // file yields defaultValue.
-QString ReadIni(const QString& section, const QString& key, const QString& file,
-                const QString& defaultValue);
+QString ReadIni(const QString& section, const QString& key, const QString& file, const QString& defaultValue);

@@ -10,8 +10,8 @@ namespace SaveKeys {
 
 QString saveKey()
 {
-    QString stored = Cp1251::toUnicode(QByteArray(reinterpret_cast<const char*>(StoredKeys::kSaveKey),
-                                                  sizeof StoredKeys::kSaveKey));
+    QString stored = Cp1251::toUnicode(
+        QByteArray(reinterpret_cast<const char*>(StoredKeys::kSaveKey), sizeof StoredKeys::kSaveKey));
     clsRC4 cipher;
     return cipher.DecryptString(stored, QString::fromLatin1(StoredKeys::kUnlockKey), false);
 }

@@ -90,7 +90,7 @@ bool SaveRecord::isWrittenByGame() const
     }
     const QString money = withoutBlanksAndNuls(Money);
     return money.endsWith(QLatin1Char('$')) && Money::ReadMoney(money) && Money::ReadBank(withoutBlanksAndNuls(Bank))
-        && Ladder::levelNumber(withoutOuterSpaces(Level));
+           && Ladder::levelNumber(withoutOuterSpaces(Level));
 }
 
 QByteArray SaveRecord::toBytes() const

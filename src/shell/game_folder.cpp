@@ -64,9 +64,9 @@ bool sameOrBelow(const QString& folder, const QString& top)
         return false;
     const QString inner = comparablePath(folder);
     const QString outer = comparablePath(top);
-    return inner.compare(outer, kPathCase) == 0 ||
-           (inner.startsWith(outer, kPathCase) &&
-            (outer.endsWith(QLatin1Char('/')) || inner.at(outer.size()) == QLatin1Char('/')));
+    return inner.compare(outer, kPathCase) == 0
+           || (inner.startsWith(outer, kPathCase)
+               && (outer.endsWith(QLatin1Char('/')) || inner.at(outer.size()) == QLatin1Char('/')));
 }
 
 }  // namespace

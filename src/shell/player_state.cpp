@@ -79,15 +79,42 @@ void PlayerState::assign(QString& field, const QString& text)
     emit changed();
 }
 
-void PlayerState::setName(const QString& text) { assign(m_name, text); }
-void PlayerState::setMoney(const QString& text) { assign(m_money, text); }
-void PlayerState::setMoneyTip(const QString& text) { assign(m_moneyTip, text); }
-void PlayerState::setBank(const QString& text) { assign(m_bank, text); }
-void PlayerState::setLevel(const QString& text) { assign(m_level, text); }
-void PlayerState::setJob(const QString& text) { assign(m_job, text); }
-void PlayerState::setMood(const QString& text) { assign(m_mood, text); }
-void PlayerState::setDateTime(const QString& text) { assign(m_dateTime, text); }
-void PlayerState::setDateShown(const QString& text) { assign(m_dateShown, text); }
+void PlayerState::setName(const QString& text)
+{
+    assign(m_name, text);
+}
+void PlayerState::setMoney(const QString& text)
+{
+    assign(m_money, text);
+}
+void PlayerState::setMoneyTip(const QString& text)
+{
+    assign(m_moneyTip, text);
+}
+void PlayerState::setBank(const QString& text)
+{
+    assign(m_bank, text);
+}
+void PlayerState::setLevel(const QString& text)
+{
+    assign(m_level, text);
+}
+void PlayerState::setJob(const QString& text)
+{
+    assign(m_job, text);
+}
+void PlayerState::setMood(const QString& text)
+{
+    assign(m_mood, text);
+}
+void PlayerState::setDateTime(const QString& text)
+{
+    assign(m_dateTime, text);
+}
+void PlayerState::setDateShown(const QString& text)
+{
+    assign(m_dateShown, text);
+}
 
 void PlayerState::setCompAward(bool shown)
 {

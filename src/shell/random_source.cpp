@@ -2,8 +2,7 @@
 
 #include <QTime>
 
-TimeOfDayRandom::TimeOfDayRandom()
-    : m_engine(static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay()))
+TimeOfDayRandom::TimeOfDayRandom() : m_engine(static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay()))
 {
 }
 

@@ -27,7 +27,11 @@ private:
 class ScriptedRandom final : public RandomSource {
 public:
     explicit ScriptedRandom(QList<double> values = {0.0}) : m_values(std::move(values)) {}
-    void setValues(QList<double> values) { m_values = std::move(values); m_next = 0; }
+    void setValues(QList<double> values)
+    {
+        m_values = std::move(values);
+        m_next = 0;
+    }
     double next() override;
     int draws() const { return m_draws; }
 

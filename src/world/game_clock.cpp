@@ -36,8 +36,9 @@ const QChar kDot = QLatin1Char('.');
 
 bool isPlainDigits(const QString& text)
 {
-    return !text.isEmpty()
-        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
 }
 
 // A field with its number. A field that is no whole number from 0 up becomes 0, and one
@@ -57,11 +58,26 @@ struct Field {
 
 }  // namespace
 
-QString mHour(const QString& sDate) { return fieldFrom(sDate, 0, kColon); }
-QString mMinute(const QString& sDate) { return fieldFrom(sDate, after(sDate, kColon, 1), kColon); }
-QString mSecond(const QString& sDate) { return fieldFrom(sDate, after(sDate, kColon, 2), kBlank); }
-QString mDay(const QString& sDate) { return fieldFrom(sDate, after(sDate, kBlank, 1), kDot); }
-QString mMonth(const QString& sDate) { return fieldFrom(sDate, after(sDate, kDot, 1), kDot); }
+QString mHour(const QString& sDate)
+{
+    return fieldFrom(sDate, 0, kColon);
+}
+QString mMinute(const QString& sDate)
+{
+    return fieldFrom(sDate, after(sDate, kColon, 1), kColon);
+}
+QString mSecond(const QString& sDate)
+{
+    return fieldFrom(sDate, after(sDate, kColon, 2), kBlank);
+}
+QString mDay(const QString& sDate)
+{
+    return fieldFrom(sDate, after(sDate, kBlank, 1), kDot);
+}
+QString mMonth(const QString& sDate)
+{
+    return fieldFrom(sDate, after(sDate, kDot, 1), kDot);
+}
 QString mYear(const QString& sDate)
 {
     const qsizetype from = after(sDate, kDot, 2);
@@ -118,8 +134,8 @@ ClockTick tickClock(const QString& tag)
 
     To2(hour.text, minute.text, second.text, day.text, month.text, year.text);
     ClockTick tick;
-    tick.tag = hour.text + kColon + minute.text + kColon + second.text + kBlank + day.text + kDot
-               + month.text + kDot + year.text;
+    tick.tag = hour.text + kColon + minute.text + kColon + second.text + kBlank + day.text + kDot + month.text + kDot
+               + year.text;
     tick.dateShown = mDay(tick.tag) + kDot + mMonth(tick.tag) + kDot + mYear(tick.tag);
     tick.payday = payday;
     return tick;

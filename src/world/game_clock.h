@@ -20,8 +20,8 @@ QString mYear(const QString& sDate);
 void To2(QString& Ho, QString& Mi, QString& Se, QString& Da, QString& Mo, QString& Year1);
 
 struct ClockTick {
-    QString tag;        // the new date-time text
-    QString dateShown;  // day "." month "." year of the new text
+    QString tag;          // the new date-time text
+    QString dateShown;    // day "." month "." year of the new text
     bool payday = false;  // a day has ended: the settlement runs once
 };
 

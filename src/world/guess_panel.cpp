@@ -17,8 +17,7 @@ constexpr int kTileGap = 24;
 
 }  // namespace
 
-GuessPanel::GuessPanel(GameHost& game)
-    : Panel(QStringLiteral("frmPlus"), QStringLiteral("Развлечения"), game)
+GuessPanel::GuessPanel(GameHost& game) : Panel(QStringLiteral("frmPlus"), QStringLiteral("Развлечения"), game)
 {
     auto* frame = new QFrame(box());
     frame->setObjectName(QStringLiteral("Frame1"));

@@ -12,8 +12,7 @@ inline void fill(PlayerState& state, bool second)
     state.setBank(second ? QStringLiteral("123456789") : QStringLiteral("0"));
     state.setLevel(second ? QStringLiteral("Хакер - 7") : QStringLiteral("Лузер - 1"));
     state.setMood(second ? QStringLiteral("Отличное") : QStringLiteral("Хорошее"));
-    state.setJob(second ? QStringLiteral("~300$ в день, хакер по найму")
-                        : QStringLiteral("3$ в день, слесарь"));
+    state.setJob(second ? QStringLiteral("~300$ в день, хакер по найму") : QStringLiteral("3$ в день, слесарь"));
     state.setDateTime(second ? QStringLiteral("23:59:59 29.11.12") : QStringLiteral("09:30:30 1.07.07"));
     PlayerState::OwnedFlags flags{};
     flags.fill(second ? qint16(-1) : qint16(0));

@@ -2,10 +2,10 @@
 // game, through the game's own save code: a save written by the build of one system
 // must open in the build of the other (tests/wine/tst_save_exchange).
 // Usage: kernova_save_exchange write|check SAVEFILE
-#include "shell/player_state.h"
 #include "saves/rc4.h"
 #include "saves/save_file.h"
 #include "saves/save_record.h"
+#include "shell/player_state.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -57,9 +57,9 @@ int main(int argc, char* argv[])
     if (opened->toBytes() != wanted.toBytes()) {
         PlayerState state;
         opened->applyTo(state);
-        err << path << ": opens as another game: " << state.money() << ", " << state.bank() << ", "
-            << state.level() << ", " << state.job() << ", " << state.mood() << ", " << state.dateTime() << ", "
-            << state.lastMission() << Qt::endl;
+        err << path << ": opens as another game: " << state.money() << ", " << state.bank() << ", " << state.level()
+            << ", " << state.job() << ", " << state.mood() << ", " << state.dateTime() << ", " << state.lastMission()
+            << Qt::endl;
         return 1;
     }
     return 0;

@@ -33,8 +33,7 @@ inline void addConsoleHistoryRows()
     QTest::newRow("down walks forward again")
         << QStringList{connect, enter, read, enter, dir, enter, up, up, up, down} << read;
     QTest::newRow("down past the newest empties the line") << QStringList{dir, enter, up, down} << QString();
-    QTest::newRow("down past the newest then up shows it again")
-        << QStringList{dir, enter, up, down, up} << dir;
+    QTest::newRow("down past the newest then up shows it again") << QStringList{dir, enter, up, down, up} << dir;
     QTest::newRow("down when not walking keeps the typing")
         << QStringList{dir, enter, QStringLiteral("GET"), down} << QStringLiteral("GET");
     QTest::newRow("up replaces the typing") << QStringList{dir, enter, QStringLiteral("GET"), up} << dir;
@@ -42,8 +41,7 @@ inline void addConsoleHistoryRows()
         << QStringList{connect, enter, dir, enter, dir, enter, dir, enter, up, up} << connect;
     QTest::newRow("a line repeated later is kept again")
         << QStringList{dir, enter, connect, enter, dir, enter, up, up, up} << dir;
-    QTest::newRow("enter on an empty line notes nothing")
-        << QStringList{connect, enter, enter, up} << connect;
+    QTest::newRow("enter on an empty line notes nothing") << QStringList{connect, enter, enter, up} << connect;
     QTest::newRow("a refused line is kept too")
         << QStringList{QStringLiteral("hack it"), enter, up} << QStringLiteral("hack it");
     QTest::newRow("a recalled line sent again goes to the end")

@@ -1,6 +1,6 @@
-#include "world/awards.h"
 #include "economy/owned_items.h"
 #include "shell/player_state.h"
+#include "world/awards.h"
 #include "world/connection.h"
 
 #include <QTest>

@@ -14,13 +14,12 @@ namespace {
 
 // The command words of HELP with their other spellings, and DELETE, which the
 // contracts' hints teach.
-const QStringList kEveryCommand{
-    QStringLiteral("CLEAR"),    QStringLiteral("CLS"),      QStringLiteral("CONNECT"),
-    QStringLiteral("DELETE"),   QStringLiteral("DIR"),      QStringLiteral("DISCONNECT"),
-    QStringLiteral("EDIT"),     QStringLiteral("EXIT"),     QStringLiteral("FINDPASS"),
-    QStringLiteral("GETREAD"),  QStringLiteral("GETWRITE"), QStringLiteral("HELP"),
-    QStringLiteral("PASSFIND"), QStringLiteral("PASSWORD"), QStringLiteral("READ"),
-    QStringLiteral("VIEW")};
+const QStringList kEveryCommand{QStringLiteral("CLEAR"),    QStringLiteral("CLS"),      QStringLiteral("CONNECT"),
+                                QStringLiteral("DELETE"),   QStringLiteral("DIR"),      QStringLiteral("DISCONNECT"),
+                                QStringLiteral("EDIT"),     QStringLiteral("EXIT"),     QStringLiteral("FINDPASS"),
+                                QStringLiteral("GETREAD"),  QStringLiteral("GETWRITE"), QStringLiteral("HELP"),
+                                QStringLiteral("PASSFIND"), QStringLiteral("PASSWORD"), QStringLiteral("READ"),
+                                QStringLiteral("VIEW")};
 
 QMap<int, MissionState> contracts;
 
@@ -96,8 +95,8 @@ void tst_ConsoleCompletion::tab_data()
 
     auto row = [](const char* name, const MissionState& mission, const char* flagLetters, const QString& line,
                   int caret, const QString& completed, int caretAfter, const QStringList& candidates) {
-        QTest::newRow(name) << mission << QString::fromLatin1(flagLetters) << line << caret << completed
-                            << caretAfter << candidates;
+        QTest::newRow(name) << mission << QString::fromLatin1(flagLetters) << line << caret << completed << caretAfter
+                            << candidates;
     };
     const QStringList none;
     const MissionState m101 = contract(101);
@@ -154,12 +153,10 @@ void tst_ConsoleCompletion::tab_data()
         29, {"Kristina_Otmorozova.data"});
 
     // Deleted and hidden files are not on offer.
-    row("two case files", contract(105), "crw", "DELETE Delo", -1, "DELETE Delo_", -1,
-        {"Delo_14.1562", "Delo_34.521"});
-    row("one case file deleted", withDeleted(105, "Delo_34.521"), "crw", "DELETE Delo", -1, "DELETE Delo_14.1562",
-        -1, {"Delo_14.1562"});
-    row("the deleted file itself", withDeleted(105, "Delo_34.521"), "crw", "VIEW Delo_3", -1, "VIEW Delo_3", -1,
-        none);
+    row("two case files", contract(105), "crw", "DELETE Delo", -1, "DELETE Delo_", -1, {"Delo_14.1562", "Delo_34.521"});
+    row("one case file deleted", withDeleted(105, "Delo_34.521"), "crw", "DELETE Delo", -1, "DELETE Delo_14.1562", -1,
+        {"Delo_14.1562"});
+    row("the deleted file itself", withDeleted(105, "Delo_34.521"), "crw", "VIEW Delo_3", -1, "VIEW Delo_3", -1, none);
     row("a hidden file", withHidden(104, "Vasiliy_Sidorov.data"), "crw", "EDIT Vasiliy_S", -1, "EDIT Vasiliy_S", -1,
         none);
     row("the visible one beside a hidden one", withHidden(104, "Vasiliy_Sidorov.data"), "crw", "EDIT vasiliy", -1,
@@ -180,8 +177,7 @@ void tst_ConsoleCompletion::tab()
     QFETCH(int, caretAfter);
     QFETCH(QStringList, candidates);
     const ConsoleState state = flags(flagLetters);
-    const Completion completion =
-        ConsoleCompletion::complete(line, caret < 0 ? line.size() : caret, state, mission);
+    const Completion completion = ConsoleCompletion::complete(line, caret < 0 ? line.size() : caret, state, mission);
     QCOMPARE(completion.line, completed);
     QCOMPARE(completion.caret, caretAfter < 0 ? completed.size() : caretAfter);
     QCOMPARE(completion.candidates, candidates);

@@ -14,8 +14,7 @@ const QString kNotConnected = QStringLiteral("Сначала соедините�
 const QString kDenied = QStringLiteral("В доступе отказано!");
 const QString kReadHint = QStringLiteral("Введите GETREAD [пароль] для получения доступа");
 const QString kWriteHint = QStringLiteral("Введите GETWRITE [пароль] для получения доступа");
-const QString kBothHint =
-    QStringLiteral("Введите GETWRITE [пароль] и GETREAD [пароль] для получения доступа");
+const QString kBothHint = QStringLiteral("Введите GETWRITE [пароль] и GETREAD [пароль] для получения доступа");
 const QString kNotFound = QStringLiteral("Файл не найден");
 const QString kGranted = QStringLiteral("Доступ разрешен");
 const QString kWrong = QStringLiteral("Неверный пароль");
@@ -25,8 +24,8 @@ const QString kRule = QStringLiteral("------------------------");
 const QString kEditMark = QStringLiteral("    [надо отредактировать]");
 const QString kDeleteMark = QStringLiteral("     [надо удалить]");
 
-MissionFile file(const QString& name, const QString& content, qint32 needToEdit = 0,
-                 qint32 needToDelete = 0, qint32 visible = 1, bool deleted = false)
+MissionFile file(const QString& name, const QString& content, qint32 needToEdit = 0, qint32 needToDelete = 0,
+                 qint32 visible = 1, bool deleted = false)
 {
     MissionFile f;
     f.Name = name;
@@ -85,9 +84,8 @@ MissionState withNoConn(qint32 noConn)
 
 QString letters(const ConsoleState& state)
 {
-    return QString(state.Connected ? QStringLiteral("c") : QString()) +
-           (state.CanRead ? QStringLiteral("r") : QString()) +
-           (state.CanWrite ? QStringLiteral("w") : QString());
+    return QString(state.Connected ? QStringLiteral("c") : QString())
+           + (state.CanRead ? QStringLiteral("r") : QString()) + (state.CanWrite ? QStringLiteral("w") : QString());
 }
 
 QList<int> deletedFiles(const MissionState& m)
@@ -128,15 +126,33 @@ void tst_ConsoleInterpreter::parsing_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("expression");
     QTest::addColumn<QString>("args");
-    QTest::newRow("word only") << "dir" << "DIR" << "";
-    QTest::newRow("word and argument") << "view Server.cfg" << "VIEW" << "Server.cfg";
-    QTest::newRow("further spaces stay in args") << "Getread  a b " << "GETREAD" << " a b ";
-    QTest::newRow("leading space") << " DIR" << "" << "DIR";
-    QTest::newRow("trailing space") << "DIR " << "DIR" << "";
-    QTest::newRow("blanks only") << "   " << "" << "  ";
-    QTest::newRow("Cyrillic word") << "привет мир" << "ПРИВЕТ" << "мир";
-    QTest::newRow("Cyrillic yo") << "ёлка" << "ЁЛКА" << "";
-    QTest::newRow("args keep their case") << "edit ОтЧёТ.doc" << "EDIT" << "ОтЧёТ.doc";
+    QTest::newRow("word only") << "dir"
+                               << "DIR"
+                               << "";
+    QTest::newRow("word and argument") << "view Server.cfg"
+                                       << "VIEW"
+                                       << "Server.cfg";
+    QTest::newRow("further spaces stay in args") << "Getread  a b "
+                                                 << "GETREAD"
+                                                 << " a b ";
+    QTest::newRow("leading space") << " DIR"
+                                   << ""
+                                   << "DIR";
+    QTest::newRow("trailing space") << "DIR "
+                                    << "DIR"
+                                    << "";
+    QTest::newRow("blanks only") << "   "
+                                 << ""
+                                 << "  ";
+    QTest::newRow("Cyrillic word") << "привет мир"
+                                   << "ПРИВЕТ"
+                                   << "мир";
+    QTest::newRow("Cyrillic yo") << "ёлка"
+                                 << "ЁЛКА"
+                                 << "";
+    QTest::newRow("args keep their case") << "edit ОтЧёТ.doc"
+                                          << "EDIT"
+                                          << "ОтЧёТ.doc";
 }
 
 void tst_ConsoleInterpreter::parsing()
@@ -160,11 +176,9 @@ void tst_ConsoleInterpreter::commands_data()
     QTest::addColumn<Request>("request");
     QTest::addColumn<QList<int>>("deleted");
 
-    const QStringList listing{kListing,
-                              QStringLiteral("Server.cfg") + kEditMark,
+    const QStringList listing{kListing, QStringLiteral("Server.cfg") + kEditMark,
                               QStringLiteral("logs.txt") + kDeleteMark,
-                              QStringLiteral("both.bin") + kEditMark + kDeleteMark,
-                              QStringLiteral("Отчёт.doc")};
+                              QStringLiteral("both.bin") + kEditMark + kDeleteMark, QStringLiteral("Отчёт.doc")};
     const QStringList serverCfg{QStringLiteral("Содержимое файла 'server.cfg':"),
                                 QStringLiteral("port=80\r\nhost=bank"), kRule};
     const QStringList nc{kNotConnected};
@@ -178,8 +192,7 @@ void tst_ConsoleInterpreter::commands_data()
 
     auto row = [&](const char* name, const MissionState& mission, const QString& before, const QString& line,
                    const QStringList& lines, const QString& after, Request request = Request::None) {
-        QTest::newRow(name) << mission << before << line << true << lines << after << request
-                            << deletedFiles(mission);
+        QTest::newRow(name) << mission << before << line << true << lines << after << request << deletedFiles(mission);
     };
 
     // Every command that needs a connection, before CONNECT (or after DISCONNECT).
@@ -224,12 +237,13 @@ void tst_ConsoleInterpreter::commands_data()
     row("delete with read access only", m, "cr", "DELETE logs.txt", bothRefusal, "cr");
     row("delete with write access only", m, "cw", "DELETE logs.txt", bothRefusal, "cw");
     row("delete with no access", m, "c", "DELETE logs.txt", bothRefusal, "c");
-    QTest::newRow("delete a file") << m << "crw" << "DELETE LOGS.TXT" << true
-                                   << QStringList{QStringLiteral("Файл успешно удален")} << "crw" << Request::None
-                                   << QList<int>{1, 5};
-    QTest::newRow("delete takes the lower number") << m << "crw" << "delete server.cfg" << true
-                                                   << QStringList{QStringLiteral("Файл успешно удален")} << "crw"
-                                                   << Request::None << QList<int>{0, 5};
+    QTest::newRow("delete a file") << m << "crw"
+                                   << "DELETE LOGS.TXT" << true << QStringList{QStringLiteral("Файл успешно удален")}
+                                   << "crw" << Request::None << QList<int>{1, 5};
+    QTest::newRow("delete takes the lower number")
+        << m << "crw"
+        << "delete server.cfg" << true << QStringList{QStringLiteral("Файл успешно удален")} << "crw" << Request::None
+        << QList<int>{0, 5};
     row("delete a deleted file", m, "crw", "DELETE gone.tmp", notFound, "crw");
     row("delete with a trailing space", m, "crw", "DELETE logs.txt ", notFound, "crw");
 
@@ -269,8 +283,7 @@ void tst_ConsoleInterpreter::commands_data()
     row("any non-zero NoConn hides the name", withNoConn(-3), "", "CONNECT", otherServer, "");
     row("NoConn still connects the right name", withNoConn(1), "", "CONNECT bank.server", connected, "c");
 
-    row("disconnect drops every access", m, "crw", "DISCONNECT", {QStringLiteral("Соединение с сервером закрыто")},
-        "");
+    row("disconnect drops every access", m, "crw", "DISCONNECT", {QStringLiteral("Соединение с сервером закрыто")}, "");
     row("disconnect when not connected", m, "", "disconnect", {QStringLiteral("Вы не подключены к серверу")}, "");
 
     row("exit", m, "", "EXIT", none, "", Request::Exit);
@@ -280,8 +293,7 @@ void tst_ConsoleInterpreter::commands_data()
     row("help", m, "cr", "Help me", none, "cr", Request::Help);
 
     auto unknown = [&](const char* name, const QString& line) {
-        QTest::newRow(name) << m << "crw" << line << false << QStringList{kUnsupported} << "crw" << Request::None
-                            << d;
+        QTest::newRow(name) << m << "crw" << line << false << QStringList{kUnsupported} << "crw" << Request::None << d;
     };
     unknown("unknown word", "FORMAT C:");
     unknown("leading space", " DIR");
@@ -364,15 +376,16 @@ void tst_ConsoleInterpreter::windowTexts()
     QCOMPARE(ConsoleInterpreter::openingText(mission),
              briefing + QStringLiteral("Используйте 'Exit' для выхода из консоли"));
     QCOMPARE(ConsoleInterpreter::helpText(mission),
-             briefing + QStringLiteral("Exit - выход из консоли\r\n"
-                                       "DIR - листинг файлов\r\n"
-                                       "HELP - справка\r\n"
-                                       "EDIT - редактировать файл\r\n"
-                                       "PASSWORD - подбор паролей\r\n"
-                                       "READ - прочитать файл\r\n"
-                                       "GETREAD/GETWRITE - получить доступ для чтения/записи\r\n"
-                                       "CLEAR, CLS - очистить экран консоли\r\n"
-                                       "CONNECT/DISCONNECT - соединиться с сервером/отсоединиться от сервера"));
+             briefing
+                 + QStringLiteral("Exit - выход из консоли\r\n"
+                                  "DIR - листинг файлов\r\n"
+                                  "HELP - справка\r\n"
+                                  "EDIT - редактировать файл\r\n"
+                                  "PASSWORD - подбор паролей\r\n"
+                                  "READ - прочитать файл\r\n"
+                                  "GETREAD/GETWRITE - получить доступ для чтения/записи\r\n"
+                                  "CLEAR, CLS - очистить экран консоли\r\n"
+                                  "CONNECT/DISCONNECT - соединиться с сервером/отсоединиться от сервера"));
     QCOMPARE(ConsoleInterpreter::passwordLines(mission),
              (QStringList{QStringLiteral("Пароль для чтения: alpha17"), QStringLiteral("Пароль для записи: Omega5")}));
     QCOMPARE(ConsoleInterpreter::caption(mission), QStringLiteral("Взлом банка - HACK CONSOLE"));
@@ -384,10 +397,18 @@ void tst_ConsoleInterpreter::editorConversions_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("editor");
     QTest::addColumn<QString>("qtEditor");  // the same text as a Qt text box hands it back
-    QTest::newRow("no break") << "abc" << "abc" << "abc";
-    QTest::newRow("one break") << "a\\nb" << "a\r\nb" << "a\nb";
-    QTest::newRow("empty lines") << "\\n\\na\\n" << "\r\n\r\na\r\n" << "\n\na\n";
-    QTest::newRow("Cyrillic") << "Иванов: 5\\nПетров: 3" << "Иванов: 5\r\nПетров: 3" << "Иванов: 5\nПетров: 3";
+    QTest::newRow("no break") << "abc"
+                              << "abc"
+                              << "abc";
+    QTest::newRow("one break") << "a\\nb"
+                               << "a\r\nb"
+                               << "a\nb";
+    QTest::newRow("empty lines") << "\\n\\na\\n"
+                                 << "\r\n\r\na\r\n"
+                                 << "\n\na\n";
+    QTest::newRow("Cyrillic") << "Иванов: 5\\nПетров: 3"
+                              << "Иванов: 5\r\nПетров: 3"
+                              << "Иванов: 5\nПетров: 3";
 }
 
 void tst_ConsoleInterpreter::editorConversions()
@@ -418,11 +439,16 @@ void tst_ConsoleInterpreter::logKeepsTheLastCharacters_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<qsizetype>("limit");
     QTest::addColumn<QString>("result");
-    QTest::newRow("first line") << "" << "DIR" << qsizetype(25000) << "\r\nDIR";
-    QTest::newRow("appended") << "\r\nab" << "cd" << qsizetype(25000) << "\r\nab\r\ncd";
-    QTest::newRow("exactly at the limit") << "abcd" << "ef" << qsizetype(8) << "abcd\r\nef";
-    QTest::newRow("one past the limit") << "abcde" << "ef" << qsizetype(8) << "bcde\r\nef";
-    QTest::newRow("text longer than the limit") << "abc" << "0123456789" << qsizetype(4) << "6789";
+    QTest::newRow("first line") << ""
+                                << "DIR" << qsizetype(25000) << "\r\nDIR";
+    QTest::newRow("appended") << "\r\nab"
+                              << "cd" << qsizetype(25000) << "\r\nab\r\ncd";
+    QTest::newRow("exactly at the limit") << "abcd"
+                                          << "ef" << qsizetype(8) << "abcd\r\nef";
+    QTest::newRow("one past the limit") << "abcde"
+                                        << "ef" << qsizetype(8) << "bcde\r\nef";
+    QTest::newRow("text longer than the limit") << "abc"
+                                                << "0123456789" << qsizetype(4) << "6789";
     const QString full(25000, QLatin1Char('a'));
     QTest::newRow("default limit") << full << "z" << qsizetype(25000) << full.right(24997) + "\r\nz";
 }

@@ -149,14 +149,22 @@ void tst_EndCheck::answers_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("right");
     QTest::addColumn<bool>("isRight");
-    QTest::newRow("exact") << "Read42" << "Read42" << true;
-    QTest::newRow("Latin letter case") << "rEAD42" << "Read42" << true;
-    QTest::newRow("Cyrillic letter case") << "зАПИСЬ7" << "Запись7" << true;
-    QTest::newRow("trailing space") << "Read42 " << "Read42" << false;
-    QTest::newRow("leading space") << " Read42" << "Read42" << false;
-    QTest::newRow("digits differ") << "Read43" << "Read42" << false;
-    QTest::newRow("empty answer") << "" << "Read42" << false;
-    QTest::newRow("both empty") << "" << "" << true;
+    QTest::newRow("exact") << "Read42"
+                           << "Read42" << true;
+    QTest::newRow("Latin letter case") << "rEAD42"
+                                       << "Read42" << true;
+    QTest::newRow("Cyrillic letter case") << "зАПИСЬ7"
+                                          << "Запись7" << true;
+    QTest::newRow("trailing space") << "Read42 "
+                                    << "Read42" << false;
+    QTest::newRow("leading space") << " Read42"
+                                   << "Read42" << false;
+    QTest::newRow("digits differ") << "Read43"
+                                   << "Read42" << false;
+    QTest::newRow("empty answer") << ""
+                                  << "Read42" << false;
+    QTest::newRow("both empty") << ""
+                                << "" << true;
 }
 
 void tst_EndCheck::answers()
@@ -183,8 +191,7 @@ void tst_EndCheck::quiz_data()
                                          << false;
     QTest::newRow("files wrong, every question still asked") << ::quiz({plain(0, true)}) << right << both << false;
     QTest::newRow("no quiz, files right") << missionWith({plain()}) << QStringList() << QStringList() << true;
-    QTest::newRow("no quiz, files wrong") << missionWith({plain(0, true)}) << QStringList() << QStringList()
-                                          << false;
+    QTest::newRow("no quiz, files wrong") << missionWith({plain(0, true)}) << QStringList() << QStringList() << false;
     MissionState oneAsked = ::quiz();
     oneAsked.EndMsg = 1;
     QTest::newRow("only EndMsg questions asked") << oneAsked << right.first(1) << both.first(1) << true;

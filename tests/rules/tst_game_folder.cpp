@@ -31,16 +31,38 @@ void tst_GameFolder::choosesTheFolder_data()
     QTest::addColumn<QString>("install");
     QTest::addColumn<QString>("expected");
     // Paths are relative to a temporary folder; "file" is a regular file in it.
-    QTest::newRow("writable program folder") << "program" << "user/kernova" << "/usr/games" << "program";
-    QTest::newRow("program folder below a file") << "file/bin" << "user/kernova" << "/usr/games" << "user/kernova";
-    QTest::newRow("program folder missing") << "missing" << "user/kernova" << "/usr/games" << "user/kernova";
-    QTest::newRow("user folder already there") << "file/bin" << "existing" << "/usr/games" << "existing";
-    QTest::newRow("neither can be written") << "file/bin" << "file/data" << "/usr/games" << "file/bin";
-    QTest::newRow("installed system-wide, run by root")
-        << "program" << "user/kernova" << "program" << "user/kernova";
-    QTest::newRow("installed in a folder below a system-wide one")
-        << "program" << "user/kernova" << "." << "user/kernova";
-    QTest::newRow("no user folder known") << "file/bin" << "" << "/usr/games" << "file/bin";
+    QTest::newRow("writable program folder") << "program"
+                                             << "user/kernova"
+                                             << "/usr/games"
+                                             << "program";
+    QTest::newRow("program folder below a file") << "file/bin"
+                                                 << "user/kernova"
+                                                 << "/usr/games"
+                                                 << "user/kernova";
+    QTest::newRow("program folder missing") << "missing"
+                                            << "user/kernova"
+                                            << "/usr/games"
+                                            << "user/kernova";
+    QTest::newRow("user folder already there") << "file/bin"
+                                               << "existing"
+                                               << "/usr/games"
+                                               << "existing";
+    QTest::newRow("neither can be written") << "file/bin"
+                                            << "file/data"
+                                            << "/usr/games"
+                                            << "file/bin";
+    QTest::newRow("installed system-wide, run by root") << "program"
+                                                        << "user/kernova"
+                                                        << "program"
+                                                        << "user/kernova";
+    QTest::newRow("installed in a folder below a system-wide one") << "program"
+                                                                   << "user/kernova"
+                                                                   << "."
+                                                                   << "user/kernova";
+    QTest::newRow("no user folder known") << "file/bin"
+                                          << ""
+                                          << "/usr/games"
+                                          << "file/bin";
 }
 
 void tst_GameFolder::choosesTheFolder()
@@ -60,7 +82,8 @@ void tst_GameFolder::choosesTheFolder()
 
     const QString userPath = user.isEmpty() ? QString() : root.filePath(user);
     const QString installPath = install.startsWith(QLatin1Char('/')) ? install : root.filePath(install);
-    const QString chosen = resolveGameFolder(root.filePath(program), userPath, {QStringLiteral("/usr/games"), installPath});
+    const QString chosen = resolveGameFolder(root.filePath(program), userPath,
+                                             {QStringLiteral("/usr/games"), installPath});
     QCOMPARE(chosen, root.filePath(expected));
     if (chosen == userPath)
         QVERIFY(isWritableFolder(chosen));

@@ -1,6 +1,6 @@
-#include "world/guess_game.h"
 #include "shell/player_state.h"
 #include "shell/random_source.h"
+#include "world/guess_game.h"
 
 #include <QTest>
 
@@ -24,23 +24,23 @@ void tst_GuessGame::guess_data()
     // Hidden number: r * 2 rounded, plus 1. Hit: r * 10 rounded, 1 keeps the mood.
     // Miss: r * 4 rounded, above 1 lowers it.
     QTest::newRow("hit lifts") << 2 << QList<double>{0.5, 0.5} << "Хорошее" << hit << "Отличное";
-    QTest::newRow("hit with k 1 keeps") << 1 << QList<double>{0.1, 0.1} << "Хорошее" << hit
-                                        << "Хорошее";
-    QTest::newRow("hit with k 2 lifts") << 1 << QList<double>{0.1, 0.15} << "Хорошее" << hit
-                                        << "Отличное";
+    QTest::newRow("hit with k 1 keeps") << 1 << QList<double>{0.1, 0.1} << "Хорошее" << hit << "Хорошее";
+    QTest::newRow("hit with k 2 lifts") << 1 << QList<double>{0.1, 0.15} << "Хорошее" << hit << "Отличное";
     QTest::newRow("0.25 is 1") << 1 << QList<double>{0.25, 0.05} << "Хорошее" << hit << "Отличное";
     QTest::newRow("0.75 is 3") << 3 << QList<double>{0.75, 0.5} << "Хорошее" << hit << "Отличное";
-    QTest::newRow("hit at the best mood") << 3 << QList<double>{0.9, 0.5} << "Ваще круто!" << hit
-                                          << "Ваще круто!";
+    QTest::newRow("hit at the best mood") << 3 << QList<double>{0.9, 0.5} << "Ваще круто!" << hit << "Ваще круто!";
     QTest::newRow("miss names 3") << 1 << QList<double>{0.9, 0.6} << "Хорошее"
-                                  << "Вы НЕ угадали. Правельно: 3." << "Неплохое";
+                                  << "Вы НЕ угадали. Правельно: 3."
+                                  << "Неплохое";
     QTest::newRow("miss with k 1 keeps") << 2 << QList<double>{0.1, 0.3} << "Хорошее"
-                                         << "Вы НЕ угадали. Правельно: 1." << "Хорошее";
-    QTest::newRow("miss with 1.5 rounding to 2 lowers")
-        << 2 << QList<double>{0.1, 0.375} << "Хорошее" << "Вы НЕ угадали. Правельно: 1."
-        << "Неплохое";
+                                         << "Вы НЕ угадали. Правельно: 1."
+                                         << "Хорошее";
+    QTest::newRow("miss with 1.5 rounding to 2 lowers") << 2 << QList<double>{0.1, 0.375} << "Хорошее"
+                                                        << "Вы НЕ угадали. Правельно: 1."
+                                                        << "Неплохое";
     QTest::newRow("miss at the worst mood") << 3 << QList<double>{0.5, 0.9} << "Хуже некуда"
-                                            << "Вы НЕ угадали. Правельно: 2." << "Хуже некуда";
+                                            << "Вы НЕ угадали. Правельно: 2."
+                                            << "Хуже некуда";
 }
 
 void tst_GuessGame::guess()

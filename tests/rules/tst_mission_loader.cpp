@@ -2,8 +2,8 @@
 #include "missions/mission_texts.h"
 #include "shell/random_source.h"
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -29,16 +29,23 @@ QString fixture(const QStringList& lines)
 // Every field of a loaded mission on its own line, so that two loads compare readably.
 QString describe(const MissionState& m)
 {
-    QStringList out = {QString::number(m.NoConn), QString::number(m.CurMission), m.Title, m.Text,
-                       QString::number(m.Cost), QString::number(m.EndMsg), m.Server, m.PasswordRead,
-                       m.PasswordWrite, QString::number(m.FileCount)};
+    QStringList out = {QString::number(m.NoConn), QString::number(m.CurMission), m.Title,  m.Text,
+                       QString::number(m.Cost),   QString::number(m.EndMsg),     m.Server, m.PasswordRead,
+                       m.PasswordWrite,           QString::number(m.FileCount)};
     for (const MissionQuestion& q : m.Questions)
         out << q.Text << q.Right;
     for (const MissionFile& f : m.ServerFiles) {
         out << f.Name << f.Content << f.NeedToEditTo
             << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
-                   .arg(f.NeedToEdit).arg(f.NeedToCopy).arg(f.NeedToDelete).arg(f.NeedToSpoil)
-                   .arg(f.NeedToUpload).arg(f.VisibleAtStart).arg(f.Size).arg(f.Deleted).arg(f.Edited);
+                   .arg(f.NeedToEdit)
+                   .arg(f.NeedToCopy)
+                   .arg(f.NeedToDelete)
+                   .arg(f.NeedToSpoil)
+                   .arg(f.NeedToUpload)
+                   .arg(f.VisibleAtStart)
+                   .arg(f.Size)
+                   .arg(f.Deleted)
+                   .arg(f.Edited);
     }
     return out.join(QLatin1Char('\n'));
 }
@@ -140,30 +147,28 @@ void tst_MissionLoader::missions_data()
     QTest::addColumn<QList<int>>("toEdit");
     QTest::addColumn<QList<int>>("toDelete");
 
-    QTest::newRow("101") << 101 << "Узнать пароль" << 20 << 2 << 0 << "zaprosto.ru"
-                         << QStringList{"Server.cfg"} << QList<int>{3} << QList<int>{0} << QList<int>{0};
+    QTest::newRow("101") << 101 << "Узнать пароль" << 20 << 2 << 0 << "zaprosto.ru" << QStringList{"Server.cfg"}
+                         << QList<int>{3} << QList<int>{0} << QList<int>{0};
     QTest::newRow("102") << 102 << "Смотрим содержимое" << 30 << 4 << 0 << "smalldrugs.org"
-                         << QStringList{"Content", "ItIsAConfigurationFileForOurSite.cfg", "Drugs.crypt",
-                                        "CryptData"}
+                         << QStringList{"Content", "ItIsAConfigurationFileForOurSite.cfg", "Drugs.crypt", "CryptData"}
                          << QList<int>{3, 3, 3, 3} << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 0};
     QTest::newRow("103") << 103 << "kick guard_007" << 90 << 2 << 0 << "guard007.com"
-                         << QStringList{"Server.cfg", "Monday.timetable", "Tuesday.timetable",
+                         << QStringList{"Server.cfg",          "Monday.timetable",   "Tuesday.timetable",
                                         "Wednesday.timetable", "Thursday.timetable", "Friday.timetable",
-                                        "Saturday.timetable", "Sunday.timetable"}
+                                        "Saturday.timetable",  "Sunday.timetable"}
                          << QList<int>{2, 3, 3, 3, 3, 3, 3, 3} << QList<int>(8, 0) << QList<int>(8, 0);
     QTest::newRow("104") << 104 << "Будет и успеваемость" << 150 << 0 << 0 << "school6.net/d8"
-                         << QStringList{"Server.cfg", "Arina_Vasilyeva.data", "Kristina_Otmorozova.data",
-                                        "Vasiliy_Sidorov.data", "Vasiliy_Petrov.data", "James_Bond.data",
+                         << QStringList{"Server.cfg",           "Arina_Vasilyeva.data", "Kristina_Otmorozova.data",
+                                        "Vasiliy_Sidorov.data", "Vasiliy_Petrov.data",  "James_Bond.data",
                                         "Nick_Smith.data"}
-                         << QList<int>{2, 5, 5, 5, 5, 5, 5} << QList<int>{0, 0, 0, 1, 0, 0, 0}
-                         << QList<int>(7, 0);
+                         << QList<int>{2, 5, 5, 5, 5, 5, 5} << QList<int>{0, 0, 0, 1, 0, 0, 0} << QList<int>(7, 0);
     QTest::newRow("105") << 105 << "Скрываем улики" << 115 << 0 << 0 << "delo-arhiv.ru"
                          << QStringList{"Server.cfg", "Delo_14.1562", "Delo_34.521", "Letter.new"}
                          << QList<int>{2, 5, 5, 5} << QList<int>(4, 0) << QList<int>{0, 0, 1, 1};
     QTest::newRow("106") << 106 << "Помогаем звезде" << 230 << 0 << 0 << "starphoto.net"
-                         << QStringList{"Server.cfg", "Add1.data", "Photo_TS%1.jpg", "Photo_TS%2.jpg",
-                                        "Photo_TS%3.jpg", "Photo_TS%4.jpg", "Add2.data", "Add3.data",
-                                        "Add4.data", "Add5.data"}
+                         << QStringList{"Server.cfg",     "Add1.data",      "Photo_TS%1.jpg", "Photo_TS%2.jpg",
+                                        "Photo_TS%3.jpg", "Photo_TS%4.jpg", "Add2.data",      "Add3.data",
+                                        "Add4.data",      "Add5.data"}
                          << QList<int>{3, 3, 10, 6, 8, 9, 3, 3, 3, 3} << QList<int>(10, 0)
                          << QList<int>{0, 0, 1, 1, 1, 1, 1, 0, 0, 0};
     QTest::newRow("107") << 107 << "Помогаем мусорам" << 250 << 0 << 0 << "gorotdel.ru"
@@ -226,15 +231,22 @@ void tst_MissionLoader::passwords_data()
     QTest::addColumn<QString>("readBase");
     QTest::addColumn<QString>("writeBase");
     const QString mixed = QStringLiteral("(?=.*[a-z])(?=.*[A-Z])");
-    QTest::newRow("101") << 101 << "^[A-Z][A-Za-z]{5}$" << "^[A-Z][A-Za-z]{5}$";
-    QTest::newRow("102") << 102 << "^[a-z_]{18}$" << "^[a-z_]{13}$";
-    QTest::newRow("103") << 103 << "^[0-9]{15}$" << "^[0-9]{15}$";
-    QTest::newRow("104") << 104 << "^[A-Z][A-Za-z]{4}$" << "^[A-Z][A-Za-z]{5}$";
+    QTest::newRow("101") << 101 << "^[A-Z][A-Za-z]{5}$"
+                         << "^[A-Z][A-Za-z]{5}$";
+    QTest::newRow("102") << 102 << "^[a-z_]{18}$"
+                         << "^[a-z_]{13}$";
+    QTest::newRow("103") << 103 << "^[0-9]{15}$"
+                         << "^[0-9]{15}$";
+    QTest::newRow("104") << 104 << "^[A-Z][A-Za-z]{4}$"
+                         << "^[A-Z][A-Za-z]{5}$";
     QTest::newRow("105") << 105 << R"(^(?=.*-)(?=.*,)(?=.*[0-9])[a-z0-9,-]{19}$)"
                          << R"(^(?=.*\[)(?=.*,)(?=.*[0-9])[a-z0-9\[,]{20}$)";
-    QTest::newRow("106") << 106 << "^" + mixed + "[A-Za-z]{14}$" << "^" + mixed + "[A-Za-z]{19}$";
-    QTest::newRow("107") << 107 << "^" + mixed + "[A-Za-z]{14}$" << "^" + mixed + "[A-Za-z]{23}$";
-    QTest::newRow("108") << 108 << "^[a-z]{11}[0-9]{5}$" << "^[A-Z]{6}$";
+    QTest::newRow("106") << 106 << "^" + mixed + "[A-Za-z]{14}$"
+                         << "^" + mixed + "[A-Za-z]{19}$";
+    QTest::newRow("107") << 107 << "^" + mixed + "[A-Za-z]{14}$"
+                         << "^" + mixed + "[A-Za-z]{23}$";
+    QTest::newRow("108") << 108 << "^[a-z]{11}[0-9]{5}$"
+                         << "^[A-Z]{6}$";
 }
 
 void tst_MissionLoader::passwords()
@@ -263,15 +275,13 @@ void tst_MissionLoader::quiz_data()
     QTest::newRow("101/2") << 101 << 2 << writeQuestion << "%pw";
     QTest::newRow("102/1") << 102 << 1 << readQuestion << "%pr";
     QTest::newRow("102/2") << 102 << 2 << writeQuestion << "%pw";
-    QTest::newRow("102/3") << 102 << 3 << "Сколько файлов на сервере (например, \"5\")?" << "4";
-    QTest::newRow("102/4") << 102 << 4
-                           << "Как называется файл, имеющий расширение \".CFG\" (например, \"ABC.CFG\")?"
+    QTest::newRow("102/3") << 102 << 3 << "Сколько файлов на сервере (например, \"5\")?"
+                           << "4";
+    QTest::newRow("102/4") << 102 << 4 << "Как называется файл, имеющий расширение \".CFG\" (например, \"ABC.CFG\")?"
                            << "ItIsAConfigurationFileForOurSite.cfg";
-    QTest::newRow("103/1") << 103 << 1
-                           << "С какого времени начинают дежурить охранники в среду (например, \"05:15\")?"
+    QTest::newRow("103/1") << 103 << 1 << "С какого времени начинают дежурить охранники в среду (например, \"05:15\")?"
                            << "13:00";
-    QTest::newRow("103/2") << 103 << 2
-                           << "До какого времени будут дежурить охранники в среду (например, \"07:45\")?"
+    QTest::newRow("103/2") << 103 << 2 << "До какого времени будут дежурить охранники в среду (например, \"07:45\")?"
                            << "15:15";
 }
 
@@ -304,15 +314,17 @@ void tst_MissionLoader::fileContents_data()
     auto bits = [](int length) { return QStringLiteral("^[01]{%1}$").arg(length); };
     auto card = [](int form, const QString& grades) {
         return QStringLiteral(R"(^Имя: [А-Яа-яЁё ]+\\nКласс: %1\\n\\n([А-Яа-яЁё ]+: [%2]\\n){5}[А-Яа-яЁё ]+: [%2]$)")
-            .arg(form).arg(grades);
+            .arg(form)
+            .arg(grades);
     };
     auto addRule = [](const QString& name, const QString& fileName) {
         return QStringLiteral(R"(^<Add>\\n   Name=%1\\n   FileName=%2\\n</Add>$)").arg(name, fileName);
     };
     const QString encoded = exact(QStringLiteral("<файл кодирован неизвестным способом.>"));
     const QString photo = exact(QStringLiteral("<Донельзя неприличная фотография TeleStar100%>"));
-    const QString sidorov = QStringLiteral("Имя: Василий Сидоров\\nКласс: 8\\n\\nАлгебра: %1\\nГеометрия: %1\\n"
-                                           "Русский язык: %1\\nФизика: %1\\nХимия: %1\\nТруд: %1\\nФизкультура: %1");
+    const QString sidorov = QStringLiteral(
+        "Имя: Василий Сидоров\\nКласс: 8\\n\\nАлгебра: %1\\nГеометрия: %1\\n"
+        "Русский язык: %1\\nФизика: %1\\nХимия: %1\\nТруд: %1\\nФизкультура: %1");
     const QString virus = exact(QStringLiteral("{Critical Error}{a}{B}{c} P0$$ible viru$!"));
     const QString other = QStringLiteral("[A-Za-z_]+");
     const QString ban = QStringLiteral(R"(^(?=(.*\\n)?%1(\\n|$)))");
@@ -335,8 +347,7 @@ void tst_MissionLoader::fileContents_data()
     QTest::newRow("104 Kristina") << 104 << 3 << false << card(1, "45");
     QTest::newRow("104 Sidorov") << 104 << 4 << false << exact(sidorov.arg(5));
     QTest::newRow("104 Sidorov target") << 104 << 4 << true << exact(sidorov.arg(2));
-    QTest::newRow("104 Petrov") << 104 << 5 << false
-                                << "(?=.*: 2)(?=.*: 3)(?=.*: 5)" + card(7, "235");
+    QTest::newRow("104 Petrov") << 104 << 5 << false << "(?=.*: 2)(?=.*: 3)(?=.*: 5)" + card(7, "235");
     QTest::newRow("104 Bond") << 104 << 6 << false << virus;
     QTest::newRow("104 Smith") << 104 << 7 << false << virus;
     QTest::newRow("105 Server.cfg") << 105 << 1 << false << filler(81);
@@ -360,7 +371,8 @@ void tst_MissionLoader::fileContents_data()
     QTest::newRow("108 Users.cfg") << 108 << 2 << false
                                    << ban.arg(QStringLiteral("Doomer\\$")) + ban.arg("ToFred").mid(1)
                                           + ban.arg("CoolHacker").mid(1) + R"([^\\]+(\\n[^\\]+){7}$)";
-    QTest::newRow("108 Banlist") << 108 << 3 << false << exact(QStringLiteral("Doomer$\\nToFred\\nCoolHacker\\nxxxXAKEPxxx"));
+    QTest::newRow("108 Banlist") << 108 << 3 << false
+                                 << exact(QStringLiteral("Doomer$\\nToFred\\nCoolHacker\\nxxxXAKEPxxx"));
     QTest::newRow("108 Banlist target") << 108 << 3 << true << exact(QStringLiteral("xxxXAKEPxxx"));
 }
 
@@ -407,8 +419,7 @@ void tst_MissionLoader::allDoneKeepsThePreviousMission()
 {
     const MissionState previous = someEarlierMission();
     int pumps = 0;
-    const HackLoad result =
-        loadNextMission(108, m_dir->path(), *m_random, previous, [&pumps] { ++pumps; });
+    const HackLoad result = loadNextMission(108, m_dir->path(), *m_random, previous, [&pumps] { ++pumps; });
     QVERIFY(result.allDone);
     QCOMPARE(result.contractText, QStringLiteral("Вы прошли все задания!"));
     QCOMPARE(describe(result.mission), describe(previous));
@@ -575,8 +586,7 @@ void tst_MissionLoader::commentLineHasNoEffect()
     const QString rest = original.mid(original.indexOf(QStringLiteral("\\n")) + 2);
     const MissionState a = loadMission(number, original, m_dir->path(), *m_random, {}).mission;
     const MissionState b = loadMission(number, rest, m_dir->path(), *m_random, {}).mission;
-    const MissionState c =
-        loadMission(number, QStringLiteral(";0\\n") + rest, m_dir->path(), *m_random, {}).mission;
+    const MissionState c = loadMission(number, QStringLiteral(";0\\n") + rest, m_dir->path(), *m_random, {}).mission;
     QCOMPARE(describe(b), describe(a));
     QCOMPARE(describe(c), describe(a));
 }
@@ -585,7 +595,8 @@ void tst_MissionLoader::ignoredKeysHaveNoEffect()
 {
     const QString original = *missionText(107);
     QString changed = original;
-    changed.replace(QRegularExpression(QStringLiteral(R"((CompVer|ConsoleVer|WorkStatus|Timer|CanWord|Virus1)=[^\\]*)")),
+    changed.replace(QRegularExpression(
+                        QStringLiteral(R"((CompVer|ConsoleVer|WorkStatus|Timer|CanWord|Virus1)=[^\\]*)")),
                     QStringLiteral(R"(\1=что угодно)"));
     QVERIFY(changed != original);
     const MissionState a = loadMission(107, original, m_dir->path(), *m_random, {}).mission;
@@ -598,8 +609,7 @@ void tst_MissionLoader::missingCostPays100()
     MissionState previous;
     previous.Cost = 20;
     const MissionState m =
-        loadText(fixture({";20", "[Main]", "Title=Без цены", "EndMsg=0", "", "[Do]", "Files=0"}), previous)
-            .mission;
+        loadText(fixture({";20", "[Main]", "Title=Без цены", "EndMsg=0", "", "[Do]", "Files=0"}), previous).mission;
     QCOMPARE(m.Cost, 100);
     QCOMPARE(m.Title, QStringLiteral("Без цены"));
 }
@@ -620,9 +630,9 @@ void tst_MissionLoader::unconvertibleCountsKeepThePreviousMission()
     auto line = [&key](const QString& name, const QString& value) {
         return name + QLatin1Char('=') + (name == key ? QStringLiteral("много") : value);
     };
-    const QString text = fixture({"[Main]", line("Cost", "5"), line("EndMsg", "1"), "", "[Do]",
-                                  line("Files", "1"), line("NoConn", "0"), "", "[Msg_1]", "Text=q1",
-                                  "", "[Msg_3]", "Text=q3", "", "[File_2]", "Name=Second.data"});
+    const QString text = fixture({"[Main]", line("Cost", "5"), line("EndMsg", "1"), "", "[Do]", line("Files", "1"),
+                                  line("NoConn", "0"), "", "[Msg_1]", "Text=q1", "", "[Msg_3]", "Text=q3", "",
+                                  "[File_2]", "Name=Second.data"});
     const MissionState m = loadText(text, previous).mission;
     QCOMPARE(m.Cost, key == QLatin1String("Cost") ? previous.Cost : 5);
     QCOMPARE(m.EndMsg, key == QLatin1String("EndMsg") ? previous.EndMsg : 1);
@@ -638,8 +648,8 @@ void tst_MissionLoader::unconvertibleCountsKeepThePreviousMission()
 // The arrays of the mission before never leak into one without a quiz or files.
 void tst_MissionLoader::zeroCountsLeaveNoEntries()
 {
-    const MissionState m = loadText(fixture({"[Main]", "EndMsg=0", "", "[Do]", "Files=0", "", "[Msg_1]",
-                                             "Text=q", "", "[File_1]", "Name=Hidden.data"}),
+    const MissionState m = loadText(fixture({"[Main]", "EndMsg=0", "", "[Do]", "Files=0", "", "[Msg_1]", "Text=q", "",
+                                             "[File_1]", "Name=Hidden.data"}),
                                     someEarlierMission())
                                .mission;
     QCOMPARE(m.EndMsg, 0);
@@ -671,7 +681,8 @@ void tst_MissionLoader::fileNumbers()
     QFETCH(int, visible);
     QStringList lines = {"[Do]", "Files=1", "", "[File_1]", "Name=A.data"};
     if (line == QLatin1String("="))
-        lines << "Size=" << "VisibleAtStart=";
+        lines << "Size="
+              << "VisibleAtStart=";
     else if (!line.isEmpty())
         lines << "Size=" + line << "VisibleAtStart=" + line << "NeedToDelete=" + line << "NeedToEdit=" + line;
     const MissionFile f = loadText(fixture(lines)).mission.ServerFiles.at(0);
@@ -687,12 +698,18 @@ void tst_MissionLoader::editTarget_data()
 {
     QTest::addColumn<QString>("value");  // empty: the key is missing
     QTest::addColumn<QString>("stored");
-    QTest::newRow("Nothing") << "NeedToEditTo=Nothing" << "";
-    QTest::newRow("Nothing with blanks") << "NeedToEditTo=  Nothing " << "";
-    QTest::newRow("other case") << "NeedToEditTo=nothing" << "nothing";
-    QTest::newRow("longer") << "NeedToEditTo=Nothing more" << "Nothing more";
-    QTest::newRow("missing") << "" << "";
-    QTest::newRow("line breaks kept") << "NeedToEditTo=a%VBCRLF%b" << "a\\nb";
+    QTest::newRow("Nothing") << "NeedToEditTo=Nothing"
+                             << "";
+    QTest::newRow("Nothing with blanks") << "NeedToEditTo=  Nothing "
+                                         << "";
+    QTest::newRow("other case") << "NeedToEditTo=nothing"
+                                << "nothing";
+    QTest::newRow("longer") << "NeedToEditTo=Nothing more"
+                            << "Nothing more";
+    QTest::newRow("missing") << ""
+                             << "";
+    QTest::newRow("line breaks kept") << "NeedToEditTo=a%VBCRLF%b"
+                                      << "a\\nb";
 }
 
 void tst_MissionLoader::editTarget()
@@ -712,12 +729,24 @@ void tst_MissionLoader::rightAnswerPlaceholders_data()
     QTest::addColumn<QString>("readBase");
     QTest::addColumn<QString>("right");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("read") << "Kaktus" << "%pr" << "Kaktus51";
-    QTest::newRow("write") << "Kaktus" << "%pw" << "W1";
-    QTest::newRow("both, twice") << "Kaktus" << "%pr/%pw/%pr" << "Kaktus51/W1/Kaktus51";
-    QTest::newRow("case-sensitive") << "Kaktus" << "%PR %Pw" << "%PR %Pw";
-    QTest::newRow("plain") << "Kaktus" << "13:00" << "13:00";
-    QTest::newRow("read first, then write") << "x%pw" << "%pr" << "xW151";
+    QTest::newRow("read") << "Kaktus"
+                          << "%pr"
+                          << "Kaktus51";
+    QTest::newRow("write") << "Kaktus"
+                           << "%pw"
+                           << "W1";
+    QTest::newRow("both, twice") << "Kaktus"
+                                 << "%pr/%pw/%pr"
+                                 << "Kaktus51/W1/Kaktus51";
+    QTest::newRow("case-sensitive") << "Kaktus"
+                                    << "%PR %Pw"
+                                    << "%PR %Pw";
+    QTest::newRow("plain") << "Kaktus"
+                           << "13:00"
+                           << "13:00";
+    QTest::newRow("read first, then write") << "x%pw"
+                                            << "%pr"
+                                            << "xW151";
 }
 
 void tst_MissionLoader::rightAnswerPlaceholders()

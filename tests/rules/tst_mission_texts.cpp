@@ -140,14 +140,10 @@ void tst_MissionTexts::ignoredKeys_data()
         int number;
         QStringList values;  // CompVer, ConsoleVer, WorkStatus, Timer, CanWord, Virus1, NoConn
     } rows[] = {
-        {101, {"1", "1", "2", "999", absent, absent, absent}},
-        {102, {"2", "2", "2", "999", absent, absent, absent}},
-        {103, {"2", "3", "3", "999", "0", absent, absent}},
-        {104, {"2", "4", "3", "999", "1", absent, absent}},
-        {105, {"2", "4", "2", "999", "0", absent, absent}},
-        {106, {"2", "4", "4", "999", "1", absent, absent}},
-        {107, {"2", "4", "4", "999", "1", "1", absent}},
-        {108, {"2", "4", "4", "999", "1", absent, "1"}},
+        {101, {"1", "1", "2", "999", absent, absent, absent}}, {102, {"2", "2", "2", "999", absent, absent, absent}},
+        {103, {"2", "3", "3", "999", "0", absent, absent}},    {104, {"2", "4", "3", "999", "1", absent, absent}},
+        {105, {"2", "4", "2", "999", "0", absent, absent}},    {106, {"2", "4", "4", "999", "1", absent, absent}},
+        {107, {"2", "4", "4", "999", "1", "1", absent}},       {108, {"2", "4", "4", "999", "1", absent, "1"}},
     };
     const QStringList keys = {"CompVer", "ConsoleVer", "WorkStatus", "Timer", "CanWord", "Virus1", "NoConn"};
     for (const auto& row : rows) {
@@ -173,8 +169,8 @@ void tst_MissionTexts::briefingPhrases_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QStringList>("phrases");
     QTest::newRow("101") << 101
-                         << QStringList{"%VBCRLF%%VBCRLF%P.S.: Используйте оператор CONNECT", "PASSFIND",
-                                        "PASSWORD", "DISCONNECT"};
+                         << QStringList{"%VBCRLF%%VBCRLF%P.S.: Используйте оператор CONNECT", "PASSFIND", "PASSWORD",
+                                        "DISCONNECT"};
     QTest::newRow("102") << 102 << QStringList{".CFG", "DIR"};
     QTest::newRow("103") << 103 << QStringList{"Text=СПЕЦВАЖНОЕ ЗАДАНИЕ!", "VIEW"};
     QTest::newRow("104") << 104 << QStringList{"8 класса", "№6", "БОЛЬШЕ НИЧЕГО ИЗМЕНЯТЬ НЕ НАДО!", "EDIT"};
@@ -227,8 +223,9 @@ void tst_MissionTexts::mission108OffersTwoStems()
     QVERIFY(server.endsWith(QStringLiteral(".net")));
     const QString stem = server.chopped(4);
     const QString briefing = value(108, QStringLiteral("Main"), QStringLiteral("Text"));
-    const QRegularExpression offer(QStringLiteral("то ли ([a-z0-9.-]+), то ли ([a-z0-9.-]+), а в конце "
-                                                  "\\.com, \\.net или \\.ru\\.$"));
+    const QRegularExpression offer(
+        QStringLiteral("то ли ([a-z0-9.-]+), то ли ([a-z0-9.-]+), а в конце "
+                       "\\.com, \\.net или \\.ru\\.$"));
     const QRegularExpressionMatch match = offer.match(briefing);
     QVERIFY2(match.hasMatch(), qPrintable(briefing));
     QCOMPARE(match.captured(1), stem);

@@ -310,8 +310,8 @@ void tst_SaveFile::onlyRecordsAGameWritesOpen_data()
         everything.setCompOwned(position, true);
     }
     QTest::newRow("everything owned") << save(everything) << true;
-    for (const char* level : {"Лузер - 1", "Advanced User - 2", "Advanced User - 3", "Programmer - 4",
-                              "Programmer - 5", "SysAdmin - 6", "SysAdmin - 7", "HACKER - 8"}) {
+    for (const char* level : {"Лузер - 1", "Advanced User - 2", "Advanced User - 3", "Programmer - 4", "Programmer - 5",
+                              "SysAdmin - 6", "SysAdmin - 7", "HACKER - 8"}) {
         QTest::addRow("level %s", level) << withText(&PlayerState::setLevel, QString::fromUtf8(level)) << true;
     }
     for (const char* mood : {"Ваще круто!", "Классное", "Отличное", "Хорошее", "Неплохое", "Плохое", "Хуже некуда"})
@@ -324,8 +324,8 @@ void tst_SaveFile::onlyRecordsAGameWritesOpen_data()
     QTest::newRow("most money") << withText(&PlayerState::setMoney, QStringLiteral("2147483647$")) << true;
     QTest::newRow("debt") << withText(&PlayerState::setMoney, QStringLiteral("-10$")) << true;
     QTest::newRow("most in the bank") << withText(&PlayerState::setBank, QStringLiteral("2147483647")) << true;
-    QTest::newRow("a hundred years on")
-        << withText(&PlayerState::setDateTime, QStringLiteral("00:00:00 01.01.107")) << true;
+    QTest::newRow("a hundred years on") << withText(&PlayerState::setDateTime, QStringLiteral("00:00:00 01.01.107"))
+                                        << true;
 
     // What no game writes is refused.
     const QByteArray newGame = save(PlayerState());
@@ -334,7 +334,8 @@ void tst_SaveFile::onlyRecordsAGameWritesOpen_data()
     for (char& byte : noise)
         byte = static_cast<char>(generator.bounded(256));
     QTest::newRow("random bytes") << noise << false;
-    QTest::newRow("another key") << enciphered(SaveRecord::fromState(played).toBytes(), QStringLiteral("another-key-1234!"))
+    QTest::newRow("another key") << enciphered(SaveRecord::fromState(played).toBytes(),
+                                               QStringLiteral("another-key-1234!"))
                                  << false;
     QTest::newRow("plain record") << SaveRecord::fromState(played).toBytes() << false;
     QTest::newRow("a flag neither 0 nor -1") << flipped(newGame, 2, 0x01) << false;
@@ -410,7 +411,8 @@ void tst_SaveFile::eventsRunOnceTheSaveIsOnDisk()
     playGame(game);
     const SaveRecord record = SaveRecord::fromState(game);
     QByteArray seen;
-    QMetaObject::invokeMethod(this, [&] { seen = readAll(m_path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [&] { seen = readAll(m_path); }, Qt::QueuedConnection);
     clsRC4 cipher;
     QVERIFY(writeSaveFile(m_path, record, cipher).isWritten());
     QCOMPARE(seen, enciphered(record.toBytes(), SaveKeys::saveKey()));

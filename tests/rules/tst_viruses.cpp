@@ -1,7 +1,7 @@
-#include "world/viruses.h"
 #include "economy/owned_items.h"
 #include "shell/player_state.h"
 #include "shell/random_source.h"
+#include "world/viruses.h"
 
 #include <QTest>
 
@@ -56,8 +56,8 @@ void tst_Viruses::tick_data()
                                      << QList<double>{0.7, 0.9999} << none << "1000$" << 1;
     QTest::newRow("antivirus") << "1000$" << QList<int>{SoftItem::Dialer, SoftItem::Antivirus}
                                << QList<int>{CompItem::Modem} << QList<double>{0.6, 0.9999} << none << "1000$" << 1;
-    QTest::newRow("not connected") << "1000$" << QList<int>{} << QList<int>{}
-                                   << QList<double>{0.6, 0.9999} << none << "1000$" << 1;
+    QTest::newRow("not connected") << "1000$" << QList<int>{} << QList<int>{} << QList<double>{0.6, 0.9999} << none
+                                   << "1000$" << 1;
     QTest::newRow("network card with Dialer")
         << "1000$" << QList<int>{SoftItem::Dialer} << QList<int>{CompItem::NetworkCard} << QList<double>{0.6, 0.9999}
         << none << "1000$" << 1;

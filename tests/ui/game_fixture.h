@@ -10,11 +10,11 @@
 #include "shell/tick_source.h"
 
 #include <QApplication>
-#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 

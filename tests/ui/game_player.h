@@ -156,8 +156,8 @@ inline CrackedPasswords crackPasswords(ConsoleWindow* console)
     const QString writePrefix = QStringLiteral("Пароль для записи: ");
     CrackedPasswords cracked;
     cracked.reply = send(console, QStringLiteral("PASSWORD"));
-    if (cracked.reply.size() == 2 && cracked.reply.at(0).startsWith(readPrefix) &&
-        cracked.reply.at(1).startsWith(writePrefix)) {
+    if (cracked.reply.size() == 2 && cracked.reply.at(0).startsWith(readPrefix)
+        && cracked.reply.at(1).startsWith(writePrefix)) {
         cracked.read = cracked.reply.at(0).mid(readPrefix.size());
         cracked.write = cracked.reply.at(1).mid(writePrefix.size());
     }

@@ -80,10 +80,9 @@ QString nameOf(QObject* object)
 // list, drop-down list, group, panel and window does.
 bool needsName(const QWidget* widget)
 {
-    return widget->isWindow() || qobject_cast<const QLineEdit*>(widget) ||
-           qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QListWidget*>(widget) ||
-           qobject_cast<const QComboBox*>(widget) || qobject_cast<const QGroupBox*>(widget) ||
-           qobject_cast<const Panel*>(widget);
+    return widget->isWindow() || qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget)
+           || qobject_cast<const QListWidget*>(widget) || qobject_cast<const QComboBox*>(widget)
+           || qobject_cast<const QGroupBox*>(widget) || qobject_cast<const Panel*>(widget);
 }
 
 }  // namespace
@@ -217,13 +216,34 @@ void tst_Accessibility::statusLabelsTellCaptionAndValue_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("changed");
-    QTest::newRow("name") << "lName" << "Имя" << "Tester" << "Хакер";
-    QTest::newRow("job") << "lblWork" << "Работа" << "Дворник" << "Программист";
-    QTest::newRow("mood") << "lblPlus" << "Настроение" << "Нормальное" << "Отличное";
-    QTest::newRow("level") << "lblLevel" << "Уровень" << "Ламер" << "Хакер";
-    QTest::newRow("money") << "lblMoney" << "Денег в кармане" << "1 234$" << "99$";
-    QTest::newRow("date") << "lblDateTime" << "Сегодня" << "1.07.07" << "2.07.07";
-    QTest::newRow("bank") << "lblBank" << "Счет" << "500$" << "0$";
+    QTest::newRow("name") << "lName"
+                          << "Имя"
+                          << "Tester"
+                          << "Хакер";
+    QTest::newRow("job") << "lblWork"
+                         << "Работа"
+                         << "Дворник"
+                         << "Программист";
+    QTest::newRow("mood") << "lblPlus"
+                          << "Настроение"
+                          << "Нормальное"
+                          << "Отличное";
+    QTest::newRow("level") << "lblLevel"
+                           << "Уровень"
+                           << "Ламер"
+                           << "Хакер";
+    QTest::newRow("money") << "lblMoney"
+                           << "Денег в кармане"
+                           << "1 234$"
+                           << "99$";
+    QTest::newRow("date") << "lblDateTime"
+                          << "Сегодня"
+                          << "1.07.07"
+                          << "2.07.07";
+    QTest::newRow("bank") << "lblBank"
+                          << "Счет"
+                          << "500$"
+                          << "0$";
 }
 
 // Qt's Linux bridge carries a label's name and not its value, so the name holds both
@@ -450,8 +470,7 @@ void tst_Accessibility::controlsOfTheOtherWindows_data()
     QTest::newRow("answer") << Window::Input << "txtEnter" << QAccessible::EditableText << "Ответ";
     QTest::newRow("edited file") << Window::Edit << "txtEdit" << QAccessible::EditableText << "Редактирование файла";
     QTest::newRow("jokes") << Window::Browser << "txtAnekdot" << QAccessible::EditableText << "Анекдот дня";
-    QTest::newRow("wait") << Window::Progress << "Label2" << QAccessible::StaticText
-                          << "Подбор пароля... Подождите...";
+    QTest::newRow("wait") << Window::Progress << "Label2" << QAccessible::StaticText << "Подбор пароля... Подождите...";
 }
 
 void tst_Accessibility::controlsOfTheOtherWindows()

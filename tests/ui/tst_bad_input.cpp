@@ -10,9 +10,9 @@
 #include "shell/game_folder.h"
 #include "world/game_clock.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -25,8 +25,8 @@ namespace {
 
 const QString kSaved = QStringLiteral("Игра успешно сохранена.");
 const QString kRefusedName = QStringLiteral("Такое имя для игры не подходит!");
-const QString kUnreadable =
-    QStringLiteral("Эту игру не удаётся прочитать: файл повреждён или записан другой версией игры.");
+const QString kUnreadable = QStringLiteral(
+    "Эту игру не удаётся прочитать: файл повреждён или записан другой версией игры.");
 
 QByteArray randomBytes(qsizetype size, quint32 seed)
 {
@@ -184,8 +184,8 @@ void tst_BadInput::saveFiles_data()
     QTest::newRow("6041 random bytes") << randomBytes(6041, 4) << false << refused;
     QTest::newRow("a save and one byte more") << save + randomBytes(1, 5) << false << asSaved;
     QTest::newRow("a plain record") << midCareer().toBytes() << false << refused;
-    QTest::newRow("another key's record") << enciphered(midCareer(), QStringLiteral("another-key-1234!")) << false
-                                          << refused;
+    QTest::newRow("another key's record")
+        << enciphered(midCareer(), QStringLiteral("another-key-1234!")) << false << refused;
     QTest::newRow("a save gone between the listing and the load") << save << true << asNew;
 }
 
@@ -478,20 +478,28 @@ void tst_BadInput::consoleLines_data()
     const QString thousand(1000, QLatin1Char('x'));
     QTest::newRow("1001 characters, 1000 kept") << thousand + QLatin1Char('y') << thousand << unsupported;
     QTest::newRow("1000 characters after CONNECT")
-        << QStringLiteral("CONNECT ") + QString(992, QLatin1Char('q')) << QStringLiteral("CONNECT ") + QString(992, QLatin1Char('q'))
+        << QStringLiteral("CONNECT ") + QString(992, QLatin1Char('q'))
+        << QStringLiteral("CONNECT ") + QString(992, QLatin1Char('q'))
         << QStringLiteral("Вам необходиимо подключиться к zaprosto.ru, а не к ") + QString(992, QLatin1Char('q'));
-    QTest::newRow("one blank") << " " << " " << unsupported;
-    QTest::newRow("blanks only") << "     " << "     " << unsupported;
-    QTest::newRow("Cyrillic DIR") << "ДИР" << "ДИР" << unsupported;
-    QTest::newRow("Cyrillic connect") << "соединить zaprosto.ru" << "соединить zaprosto.ru" << unsupported;
-    QTest::newRow("Cyrillic exit") << "выход" << "выход" << unsupported;
+    QTest::newRow("one blank") << " "
+                               << " " << unsupported;
+    QTest::newRow("blanks only") << "     "
+                                 << "     " << unsupported;
+    QTest::newRow("Cyrillic DIR") << "ДИР"
+                                  << "ДИР" << unsupported;
+    QTest::newRow("Cyrillic connect") << "соединить zaprosto.ru"
+                                      << "соединить zaprosto.ru" << unsupported;
+    QTest::newRow("Cyrillic exit") << "выход"
+                                   << "выход" << unsupported;
     const QString lookalike = QStringLiteral("C\u041ENN\u0415\u0421T zaprosto.ru");
     QTest::newRow("Cyrillic letters that look Latin") << lookalike << lookalike << unsupported;
     for (const char* command : {"DIR", "READ Server.cfg", "VIEW Server.cfg", "EDIT Server.cfg", "DELETE Server.cfg",
                                 "GETREAD Kaktus1", "GETWRITE Sekret1", "PASSWORD", "PASSFIND", "FINDPASS"}) {
         QTest::addRow("%s before CONNECT", command) << command << command << notConnected;
     }
-    QTest::newRow("DISCONNECT before CONNECT") << "DISCONNECT" << "DISCONNECT" << "Вы не подключены к серверу";
+    QTest::newRow("DISCONNECT before CONNECT") << "DISCONNECT"
+                                               << "DISCONNECT"
+                                               << "Вы не подключены к серверу";
 }
 
 // Typed into the console of the first contract: the line is echoed as the box holds it,
@@ -568,11 +576,12 @@ void tst_BadInput::clockTexts()
     QVERIFY(game);
     QCOMPARE(game->state().dateTime(), saved.trimmed());
 
-    static const QRegularExpression wellFormed(QStringLiteral("^(\\d{2,}):(\\d{2,}):(\\d{2,}) (\\d{2,})\\.(\\d{2,})\\.(\\d{2,})$"));
+    static const QRegularExpression wellFormed(
+        QStringLiteral("^(\\d{2,}):(\\d{2,}):(\\d{2,}) (\\d{2,})\\.(\\d{2,})\\.(\\d{2,})$"));
     const auto label = [game] { return control<QLabel>(game, QStringLiteral("lblDateTime"))->text(); };
     const auto dateOf = [](const QString& tag) {
         return GameClock::mDay(tag) + QLatin1Char('.') + GameClock::mMonth(tag) + QLatin1Char('.')
-            + GameClock::mYear(tag);
+               + GameClock::mYear(tag);
     };
     const qint64 money = shownMoney(game);
     for (int tick = 1; tick <= 3 * 96; ++tick) {

@@ -624,8 +624,7 @@ void tst_BrowserWindow::oneCrashOneMessage()
         window->timBoomTick();
     });
     QVERIFY(openDuringTheMessage);
-    QCOMPARE(messages,
-             QStringList{QStringLiteral("IE - программа завершила недопустимую операцию и будет закрыта.")});
+    QCOMPARE(messages, QStringList{QStringLiteral("IE - программа завершила недопустимую операцию и будет закрыта.")});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(browser.isNull());
 }
@@ -655,7 +654,8 @@ void tst_BrowserWindow::escapeDoesNothing()
         QTest::keyClick(focus, Qt::Key_Escape);
         QTest::qWait(20);
         openAfterEscape = window->isVisible();
-        QCOMPARE(visiblePage(window), entry == kAsListed ? QStringLiteral("frmNotFound") : QStringLiteral("frmAnekdot"));
+        QCOMPARE(visiblePage(window),
+                 entry == kAsListed ? QStringLiteral("frmNotFound") : QStringLiteral("frmAnekdot"));
     });
     QVERIFY(openAfterEscape);
     // Its close box still closes it.

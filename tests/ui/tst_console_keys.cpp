@@ -329,7 +329,8 @@ void tst_ConsoleKeys::tabCompletesInTheInputLine()
     tab();
     QCOMPARE(input->text(), QStringLiteral("view itIsAConfigurationFileForOurSite.cfg"));
     QTest::keyClick(input, Qt::Key_Return);
-    QVERIFY(console->output().contains(QStringLiteral("\r\nСодержимое файла 'itIsAConfigurationFileForOurSite.cfg':\r\n")));
+    QVERIFY(
+        console->output().contains(QStringLiteral("\r\nСодержимое файла 'itIsAConfigurationFileForOurSite.cfg':\r\n")));
 
     // Several candidates: the first Tab adds what they share, here nothing; the second
     // lists them on one output line; a key in between starts over.
@@ -367,8 +368,9 @@ void tst_ConsoleKeys::tabCompletesInTheInputLine()
         walked << input->text();
     }
     const QString connectLine = QStringLiteral("coNNECT ") + m102.Server;
-    QCOMPARE(walked, QStringList({QStringLiteral("read cryptData"), QStringLiteral("view itIsAConfigurationFileForOurSite.cfg"),
-                                  QStringLiteral("GETREAD ") + m102.PasswordRead, connectLine, connectLine}));
+    QCOMPARE(walked,
+             QStringList({QStringLiteral("read cryptData"), QStringLiteral("view itIsAConfigurationFileForOurSite.cfg"),
+                          QStringLiteral("GETREAD ") + m102.PasswordRead, connectLine, connectLine}));
 }
 
 void tst_ConsoleKeys::escapeDoesNothing_data()

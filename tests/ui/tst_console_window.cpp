@@ -20,7 +20,8 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kOpening = QStringLiteral("\r\nСоберите пароли.\r\nНичего не трогайте.\r\nИспользуйте 'Exit' для выхода из консоли");
+const QString kOpening = QStringLiteral(
+    "\r\nСоберите пароли.\r\nНичего не трогайте.\r\nИспользуйте 'Exit' для выхода из консоли");
 const QString kFailure = QStringLiteral("Задание выполнено неверно. Пройдите задание с начала.");
 
 MissionFile serverFile(const QString& name, const QString& content)
@@ -67,8 +68,8 @@ enum class Dismiss { Enter, Escape, ClickOK };
 
 // Answers one quiz question as the player would and notes the prompt, the window and
 // the window's owner while it is shown.
-void answerWith(ModalPlayer& player, const QString& typed, Dismiss how, QStringList& prompts,
-                QList<QWidget*>& windows, QList<QWidget*>* owners = nullptr)
+void answerWith(ModalPlayer& player, const QString& typed, Dismiss how, QStringList& prompts, QList<QWidget*>& windows,
+                QList<QWidget*>* owners = nullptr)
 {
     player.then(QStringLiteral("frmInput"), [=, &prompts, &windows](QWidget* window) {
         prompts << window->findChild<QLabel*>(QStringLiteral("lbl"))->text();
@@ -180,10 +181,11 @@ void tst_ConsoleWindow::typedLinesGetTheReplies_data()
 {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("ending");
-    QTest::newRow("lower-case dir")
-        << QStringList{QStringLiteral("dir")} << QStringLiteral("\r\ndir\r\nСначала соединитесь с сервером");
+    QTest::newRow("lower-case dir") << QStringList{QStringLiteral("dir")}
+                                    << QStringLiteral("\r\ndir\r\nСначала соединитесь с сервером");
     QTest::newRow("connect") << QStringList{QStringLiteral("connect mail.server")}
-                             << QStringLiteral("\r\nconnect mail.server\r\nСоединение установлено\r\nMail.Server>> HELLO");
+                             << QStringLiteral(
+                                    "\r\nconnect mail.server\r\nСоединение установлено\r\nMail.Server>> HELLO");
     QTest::newRow("listing after access")
         << QStringList{QStringLiteral("CONNECT Mail.Server"), QStringLiteral("GETREAD Read42"), QStringLiteral("DIR")}
         << QStringLiteral("\r\nDIR\r\nЛистинг файлов на сервере:\r\nServer.cfg\r\nold.log");
@@ -228,13 +230,14 @@ void tst_ConsoleWindow::repliesAreSpokenOnce_data()
                        QStringLiteral("В доступе отказано!\nВведите GETREAD [пароль] для получения доступа")};
     QTest::newRow("unknown word") << QStringList{QStringLiteral("hack it")}
                                   << QStringList{QStringLiteral("Данная комманда не поддерживаеться")};
-    QTest::newRow("help") << QStringList{QStringLiteral("help")}
-                          << QStringList{QStringLiteral(
-                                 "Соберите пароли.\nНичего не трогайте.\nExit - выход из консоли\nDIR - листинг файлов\n"
-                                 "HELP - справка\nEDIT - редактировать файл\nPASSWORD - подбор паролей\n"
-                                 "READ - прочитать файл\nGETREAD/GETWRITE - получить доступ для чтения/записи\n"
-                                 "CLEAR, CLS - очистить экран консоли\n"
-                                 "CONNECT/DISCONNECT - соединиться с сервером/отсоединиться от сервера")};
+    QTest::newRow("help")
+        << QStringList{QStringLiteral("help")}
+        << QStringList{
+               QStringLiteral("Соберите пароли.\nНичего не трогайте.\nExit - выход из консоли\nDIR - листинг файлов\n"
+                              "HELP - справка\nEDIT - редактировать файл\nPASSWORD - подбор паролей\n"
+                              "READ - прочитать файл\nGETREAD/GETWRITE - получить доступ для чтения/записи\n"
+                              "CLEAR, CLS - очистить экран консоли\n"
+                              "CONNECT/DISCONNECT - соединиться с сервером/отсоединиться от сервера")};
     QTest::newRow("clear says nothing") << QStringList{QStringLiteral("cls")} << QStringList{};
 }
 
@@ -404,8 +407,8 @@ void tst_ConsoleWindow::passwordGuessWhileTheGameRuns()
     for (int guess = 0; guess < 2; ++guess) {
         player.then(QStringLiteral("frmProgress"), [&waits](QWidget* window) {
             auto* wait = qobject_cast<ProgressWindow*>(window);
-            waits << Seen{wait->ownTextLabel()->text(), wait->ownTextLabel()->isVisible(), wait->pleaseWaitLabel()->isVisible(),
-                          wait->parentWidget()};
+            waits << Seen{wait->ownTextLabel()->text(), wait->ownTextLabel()->isVisible(),
+                          wait->pleaseWaitLabel()->isVisible(), wait->parentWidget()};
         });
     }
 
@@ -518,8 +521,8 @@ void tst_ConsoleWindow::endCheck_data()
     QTest::addColumn<bool>("passes");
     const QStringList right{QStringLiteral("Read42"), QStringLiteral("Write7")};
     QTest::newRow("right answers, Enter") << right << Dismiss::Enter << false << true;
-    QTest::newRow("other letter case, OK") << QStringList{QStringLiteral("read42"), QStringLiteral("WRITE7")}
-                                           << Dismiss::ClickOK << false << true;
+    QTest::newRow("other letter case, OK")
+        << QStringList{QStringLiteral("read42"), QStringLiteral("WRITE7")} << Dismiss::ClickOK << false << true;
     QTest::newRow("Escape submits the text") << right << Dismiss::Escape << false << true;
     QTest::newRow("trailing space is wrong")
         << QStringList{QStringLiteral("Read42 "), QStringLiteral("Write7")} << Dismiss::Enter << false << false;

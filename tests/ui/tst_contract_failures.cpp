@@ -37,8 +37,7 @@ CrackedPasswords getAccess(ConsoleWindow* console, QStringList& problems)
     if (!cracked.shown())
         problems << QStringLiteral("PASSWORD: ") + cracked.reply.join(QStringLiteral(" | "));
     expect(problems, send(console, QStringLiteral("GETREAD ") + cracked.read), kGranted, QStringLiteral("GETREAD"));
-    expect(problems, send(console, QStringLiteral("GETWRITE ") + cracked.write), kGranted,
-           QStringLiteral("GETWRITE"));
+    expect(problems, send(console, QStringLiteral("GETWRITE ") + cracked.write), kGranted, QStringLiteral("GETWRITE"));
     return cracked;
 }
 

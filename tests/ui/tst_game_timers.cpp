@@ -80,9 +80,15 @@ void tst_GameTimers::eachTimerDrivesItsOwnTick_data()
     QTest::addColumn<QString>("money");
     // Each tick has its own mark: the clock moves the date, the awards pay 300 for a full
     // set of hardware, a virus takes 150 of 1000 (ceiling 250, draw 0.6).
-    QTest::newRow("clock") << "timTime" << "09:30:59 01.07.07" << "1000$";
-    QTest::newRow("awards") << "timNagrada" << "09:30:30 1.07.07" << "1300$";
-    QTest::newRow("viruses") << "timVir" << "09:30:30 1.07.07" << "850$";
+    QTest::newRow("clock") << "timTime"
+                           << "09:30:59 01.07.07"
+                           << "1000$";
+    QTest::newRow("awards") << "timNagrada"
+                            << "09:30:30 1.07.07"
+                            << "1300$";
+    QTest::newRow("viruses") << "timVir"
+                             << "09:30:30 1.07.07"
+                             << "850$";
 }
 
 void tst_GameTimers::eachTimerDrivesItsOwnTick()

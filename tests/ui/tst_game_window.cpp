@@ -64,10 +64,7 @@ private slots:
 private:
     static void activate(QWidget* window);
     static void goAwayAndBack(GameWindow* game, bool viaMessage, const std::function<void()>& meanwhile);
-    static Button* button(GameWindow* game, const char* name)
-    {
-        return game->findChild<Button*>(QLatin1String(name));
-    }
+    static Button* button(GameWindow* game, const char* name) { return game->findChild<Button*>(QLatin1String(name)); }
     static QString labelText(GameWindow* game, const char* name)
     {
         return game->findChild<QLabel*>(QLatin1String(name))->text();
@@ -89,7 +86,8 @@ void tst_GameWindow::newGameShowsBuiltInTexts()
     QCOMPARE(game->windowTitle(), QStringLiteral("KERNOVA"));
     QCOMPARE(game->size(), QSize(613, 434));
     // No close box: the game is left through the main menu only.
-    QVERIFY(!(game->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
+    QVERIFY(
+        !(game->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
     QVERIFY(!DialogTag::isMarked(game));
     QCOMPARE(labelText(game, "lName"), QStringLiteral("Вася"));
     QCOMPARE(game->findChild<QLabel*>(QStringLiteral("lName"))->toolTip(), QStringLiteral("Вася"));
@@ -115,12 +113,18 @@ void tst_GameWindow::statusCaptionsStopBeforeTheirValues_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("value");
-    QTest::newRow("name") << "Имя:" << "lName";
-    QTest::newRow("job") << "Работа:" << "lblWork";
-    QTest::newRow("mood") << "Настроение:" << "lblPlus";
-    QTest::newRow("level") << "Уровень:" << "lblLevel";
-    QTest::newRow("money") << "Денег в кармане:" << "lblMoney";
-    QTest::newRow("date") << "Сегодня:" << "lblDateTime";
+    QTest::newRow("name") << "Имя:"
+                          << "lName";
+    QTest::newRow("job") << "Работа:"
+                         << "lblWork";
+    QTest::newRow("mood") << "Настроение:"
+                          << "lblPlus";
+    QTest::newRow("level") << "Уровень:"
+                           << "lblLevel";
+    QTest::newRow("money") << "Денег в кармане:"
+                           << "lblMoney";
+    QTest::newRow("date") << "Сегодня:"
+                          << "lblDateTime";
 }
 
 void tst_GameWindow::statusCaptionsStopBeforeTheirValues()
@@ -172,12 +176,18 @@ void addNavigationRows()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("panel");
-    QTest::newRow("bank") << "cmdBank" << "frmBank";
-    QTest::newRow("shop") << "cmdSoft" << "frmMagazin";
-    QTest::newRow("desktop") << "cmdDesktop" << "frmDesktop";
-    QTest::newRow("lessons") << "cmdLesson" << "frmLessons";
-    QTest::newRow("entertainment") << "cmdPlus" << "frmPlus";
-    QTest::newRow("main menu") << "cmdMainMenu" << "frmMainMenu";
+    QTest::newRow("bank") << "cmdBank"
+                          << "frmBank";
+    QTest::newRow("shop") << "cmdSoft"
+                          << "frmMagazin";
+    QTest::newRow("desktop") << "cmdDesktop"
+                             << "frmDesktop";
+    QTest::newRow("lessons") << "cmdLesson"
+                             << "frmLessons";
+    QTest::newRow("entertainment") << "cmdPlus"
+                                   << "frmPlus";
+    QTest::newRow("main menu") << "cmdMainMenu"
+                               << "frmMainMenu";
 }
 
 }  // namespace
@@ -203,7 +213,8 @@ void tst_GameWindow::navigation()
 void tst_GameWindow::navigatingToTheShownPanelChangesNothing_data()
 {
     addNavigationRows();
-    QTest::newRow("hacking") << "cmdHack" << "frmHack";
+    QTest::newRow("hacking") << "cmdHack"
+                             << "frmHack";
 }
 
 // A second click on the button of the panel shown hides nothing, shows nothing new
@@ -337,10 +348,14 @@ void tst_GameWindow::messagesStayWithinReachOfTheKeys_data()
 {
     QTest::addColumn<QString>("modal");
     QTest::addColumn<QString>("when");
-    QTest::newRow("raised over the console, closed at once") << "console" << "closed during";
-    QTest::newRow("raised over the browser, closed at once") << "browser" << "closed during";
-    QTest::newRow("raised over the console, open when it closes") << "console" << "open after";
-    QTest::newRow("raised before the console opened") << "console" << "raised before";
+    QTest::newRow("raised over the console, closed at once") << "console"
+                                                             << "closed during";
+    QTest::newRow("raised over the browser, closed at once") << "browser"
+                                                             << "closed during";
+    QTest::newRow("raised over the console, open when it closes") << "console"
+                                                                  << "open after";
+    QTest::newRow("raised before the console opened") << "console"
+                                                      << "raised before";
 }
 
 void tst_GameWindow::messagesStayWithinReachOfTheKeys()
@@ -355,7 +370,7 @@ void tst_GameWindow::messagesStayWithinReachOfTheKeys()
     if (when == QLatin1String("raised before"))
         game->Msg(text);
     QDialog* window = modal == QLatin1String("console") ? static_cast<QDialog*>(new ConsoleWindow(*game))
-                                                         : new BrowserWindow(fixture.context, game);
+                                                        : new BrowserWindow(fixture.context, game);
     bool above = true;
     bool closedWhileUp = true;
     ModalPlayer player;
@@ -457,7 +472,8 @@ void tst_GameWindow::messageTextIsBoxedAndCentred()
     // A line runs along all four edges of the label.
     for (const QPoint& edge : {QPoint(label.width() / 4, 0), QPoint(label.width() / 4, label.height() - 1),
                                QPoint(0, label.height() / 2), QPoint(label.width() - 1, label.height() / 2)})
-        QVERIFY2(qGray(label.pixel(edge)) < qGray(background) - 64, qPrintable(QString::number(qGray(label.pixel(edge)))));
+        QVERIFY2(qGray(label.pixel(edge)) < qGray(background) - 64,
+                 qPrintable(QString::number(qGray(label.pixel(edge)))));
     // The text stands in the middle of the line it takes.
     int left = label.width();
     int right = -1;
@@ -470,7 +486,8 @@ void tst_GameWindow::messageTextIsBoxedAndCentred()
         }
     }
     QVERIFY(right > left);
-    QVERIFY2(qAbs((left + right) / 2 - label.width() / 2) <= 3, qPrintable(QStringLiteral("%1 to %2").arg(left).arg(right)));
+    QVERIFY2(qAbs((left + right) / 2 - label.width() / 2) <= 3,
+             qPrintable(QStringLiteral("%1 to %2").arg(left).arg(right)));
 }
 
 // The game window closes every tagged window of the program as it unloads, not only
@@ -585,8 +602,10 @@ void tst_GameWindow::dialogDefinitions_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("message") << &openMessage << "frmMsg" << "Внимание" << QSize(375, 113);
-    QTest::newRow("wait") << &openWait << "frmProgress" << "Подождите..." << QSize(198, 58);
+    QTest::newRow("message") << &openMessage << "frmMsg"
+                             << "Внимание" << QSize(375, 113);
+    QTest::newRow("wait") << &openWait << "frmProgress"
+                          << "Подождите..." << QSize(198, 58);
 }
 
 void tst_GameWindow::dialogDefinitions()

@@ -87,9 +87,8 @@ void tst_HoverPoll::changeIsSeenWithinOnePoll_data()
         cover->setGeometry(QRect(w->mapToGlobal(QPoint(0, 0)), QSize(200, 100)));
         cover->show();
     });
-    QTest::newRow("button moved") << std::function<void(QWidget*, Button*)>([](QWidget*, Button* b) {
-        b->move(b->pos() + QPoint(30, 0));
-    });
+    QTest::newRow("button moved") << std::function<void(QWidget*, Button*)>(
+        [](QWidget*, Button* b) { b->move(b->pos() + QPoint(30, 0)); });
     QTest::newRow("widget hidden") << std::function<void(QWidget*, Button*)>([](QWidget* w, Button*) {
         auto* child = new QWidget(w);
         child->show();
@@ -101,9 +100,8 @@ void tst_HoverPoll::changeIsSeenWithinOnePoll_data()
         child->setGeometry(0, 0, 20, 20);
         delete child;
     });
-    QTest::newRow("mouse moved") << std::function<void(QWidget*, Button*)>([](QWidget* w, Button*) {
-        QTest::mouseMove(w, QPoint(40, 30));
-    });
+    QTest::newRow("mouse moved") << std::function<void(QWidget*, Button*)>(
+        [](QWidget* w, Button*) { QTest::mouseMove(w, QPoint(40, 30)); });
 }
 
 void tst_HoverPoll::changeIsSeenWithinOnePoll()

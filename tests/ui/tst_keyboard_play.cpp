@@ -29,7 +29,20 @@
 
 namespace {
 
-enum class Setup { Start, MainMenu, Bank, Contract, Guess, Shop, Lessons, Paused, Message, Input, BrowserPanda, Console };
+enum class Setup {
+    Start,
+    MainMenu,
+    Bank,
+    Contract,
+    Guess,
+    Shop,
+    Lessons,
+    Paused,
+    Message,
+    Input,
+    BrowserPanda,
+    Console
+};
 
 // Key_Enter comes only from the keypad, and the keypad sets its modifier on every key.
 Qt::KeyboardModifiers sentWith(int key, Qt::KeyboardModifiers modifiers)
@@ -252,9 +265,10 @@ void tst_KeyboardPlay::tabWalksButtonsFirstThenControls_data()
                               << kNavigation + QStringList{"Button24", "Button13", "Button17", "Button22", "Button25"};
     QTest::newRow("shop: software column, then hardware")
         << Setup::Shop
-        << kNavigation + QStringList{"cmdSoftIE", "cmdOpenOffice", "cmdDialer", "cmdWinPlus", "cmdMSOffice", "cmdVB",
-                                     "cmdOutlook", "cmdInetForLAN", "cmdPANDA", "Button1", "Button2", "Button3",
-                                     "Button4", "Button5", "Button6", "Button7", "Button8", "Button9"};
+        << kNavigation + QStringList{"cmdSoftIE", "cmdOpenOffice", "cmdDialer",     "cmdWinPlus", "cmdMSOffice",
+                                     "cmdVB",     "cmdOutlook",    "cmdInetForLAN", "cmdPANDA",   "Button1",
+                                     "Button2",   "Button3",       "Button4",       "Button5",    "Button6",
+                                     "Button7",   "Button8",       "Button9"};
     QTest::newRow("pause: the disarmed row is passed over")
         << Setup::Paused << QStringList{"cmdSave", "cmdPause", "cmdExit", "cmdDelete"};
     QTest::newRow("message window") << Setup::Message << QStringList{"cmdOK"};

@@ -46,8 +46,8 @@ bool colourIs(const QColor& colour, const QString& expected, int slack = 0)
     if (!expected.startsWith(QLatin1Char('#')))
         return isNamedColour(colour, expected);
     const QColor exact(expected);
-    return qAbs(colour.red() - exact.red()) <= slack && qAbs(colour.green() - exact.green()) <= slack &&
-           qAbs(colour.blue() - exact.blue()) <= slack;
+    return qAbs(colour.red() - exact.red()) <= slack && qAbs(colour.green() - exact.green()) <= slack
+           && qAbs(colour.blue() - exact.blue()) <= slack;
 }
 
 QString describe(const QColor& colour)
@@ -220,15 +220,20 @@ void tst_Look::keyPixels_data()
 
     const QString game = QStringLiteral("frmGame-frmMainMenu");
     // The game window: black, with the grey status frame at 6.4, 9.6 px, 599.2 × 96.8 px.
-    QTest::newRow("game background") << game << "" << "fill" << QPoint(2, 2) << "#000000";
-    QTest::newRow("game below the panels") << game << "" << "fill" << QPoint(300, -2) << "#000000";
-    QTest::newRow("status frame fill") << game << "" << "fill" << QPoint(9, 52) << "#707070";
-    QTest::newRow("status frame fill right") << game << "" << "fill" << QPoint(602, 104) << "#707070";
-    QTest::newRow("right of the status frame") << game << "" << "fill" << QPoint(607, 50) << "#000000";
-    for (const char* caption : {"Имя:", "Работа:", "Настроение:", "Награды и грамоты:", "Уровень:",
-                                "Денег в кармане:", "Сегодня:"}) {
-        QTest::addRow("caption %s", caption) << game << QStringLiteral("=") + QString::fromUtf8(caption) << "ink"
-                                             << QPoint() << "#c0ffc0";
+    QTest::newRow("game background") << game << ""
+                                     << "fill" << QPoint(2, 2) << "#000000";
+    QTest::newRow("game below the panels") << game << ""
+                                           << "fill" << QPoint(300, -2) << "#000000";
+    QTest::newRow("status frame fill") << game << ""
+                                       << "fill" << QPoint(9, 52) << "#707070";
+    QTest::newRow("status frame fill right") << game << ""
+                                             << "fill" << QPoint(602, 104) << "#707070";
+    QTest::newRow("right of the status frame") << game << ""
+                                               << "fill" << QPoint(607, 50) << "#000000";
+    for (const char* caption :
+         {"Имя:", "Работа:", "Настроение:", "Награды и грамоты:", "Уровень:", "Денег в кармане:", "Сегодня:"}) {
+        QTest::addRow("caption %s", caption)
+            << game << QStringLiteral("=") + QString::fromUtf8(caption) << "ink" << QPoint() << "#c0ffc0";
     }
     for (const char* value : {"lName", "lblWork", "lblPlus", "lblLevel", "lblMoney", "lblDateTime"})
         QTest::addRow("value %s", value) << game << value << "ink" << QPoint() << "#80ff80";
@@ -246,56 +251,121 @@ void tst_Look::keyPixels_data()
             QTest::addRow("%s box border at %d, %d", row.constData(), edge.x(), edge.y())
                 << shown << panel + QStringLiteral("/box") << "fill" << edge << "#80ff80";
         }
-        QTest::addRow("%s box", row.constData())
-            << shown << panel + QStringLiteral("/box") << "fill" << QPoint(4, 4)
-            << (panel == QLatin1String("frmMainMenu") ? "#ffc080" : "#c0c0c0");
+        QTest::addRow("%s box", row.constData()) << shown << panel + QStringLiteral("/box") << "fill" << QPoint(4, 4)
+                                                 << (panel == QLatin1String("frmMainMenu") ? "#ffc080" : "#c0c0c0");
     }
-    QTest::newRow("guess heading") << "frmGame-frmPlus" << "Label1_15" << "ink" << QPoint() << "red";
-    QTest::newRow("guess tile 1") << "frmGame-frmPlus" << "lblUgaday_1" << "fill" << QPoint(5, 5) << "dark purple";
-    QTest::newRow("guess tile 2") << "frmGame-frmPlus" << "lblUgaday_2" << "fill" << QPoint(5, 5) << "dark teal";
-    QTest::newRow("guess tile 3") << "frmGame-frmPlus" << "lblUgaday_3" << "fill" << QPoint(5, 5) << "dark purple";
-    QTest::newRow("guess figure") << "frmGame-frmPlus" << "lblUgaday_2" << "ink" << QPoint() << "#ffffff";
+    QTest::newRow("guess heading") << "frmGame-frmPlus"
+                                   << "Label1_15"
+                                   << "ink" << QPoint() << "red";
+    QTest::newRow("guess tile 1") << "frmGame-frmPlus"
+                                  << "lblUgaday_1"
+                                  << "fill" << QPoint(5, 5) << "dark purple";
+    QTest::newRow("guess tile 2") << "frmGame-frmPlus"
+                                  << "lblUgaday_2"
+                                  << "fill" << QPoint(5, 5) << "dark teal";
+    QTest::newRow("guess tile 3") << "frmGame-frmPlus"
+                                  << "lblUgaday_3"
+                                  << "fill" << QPoint(5, 5) << "dark purple";
+    QTest::newRow("guess figure") << "frmGame-frmPlus"
+                                  << "lblUgaday_2"
+                                  << "ink" << QPoint() << "#ffffff";
 
     // The message window: grey, its text in a box.
-    QTest::newRow("message background") << "frmMsg" << "" << "fill" << QPoint(2, 2) << "grey";
-    QTest::newRow("message background below") << "frmMsg" << "" << "fill" << QPoint(4, -3) << "grey";
+    QTest::newRow("message background") << "frmMsg"
+                                        << ""
+                                        << "fill" << QPoint(2, 2) << "grey";
+    QTest::newRow("message background below") << "frmMsg"
+                                              << ""
+                                              << "fill" << QPoint(4, -3) << "grey";
 
     // The wait window: grey, white text, the light-blue track with the red bar in it,
     // here 1201 of the track's 2460 units wide.
-    QTest::newRow("wait background") << "frmProgress" << "" << "fill" << QPoint(2, 2) << "grey";
-    QTest::newRow("wait text") << "frmProgress" << "Label1" << "ink" << QPoint() << "#ffffff";
-    QTest::newRow("wait track") << "frmProgress" << "Frame1" << "fill" << QPoint(-2, 5) << "#8080ff";
-    QTest::newRow("wait track after the bar") << "frmProgress" << "Frame1" << "fill" << QPoint(83, 5) << "#8080ff";
-    QTest::newRow("wait bar") << "frmProgress" << "Frame1" << "fill" << QPoint(1, 5) << "red";
-    QTest::newRow("wait bar end") << "frmProgress" << "Frame1" << "fill" << QPoint(78, -2) << "red";
+    QTest::newRow("wait background") << "frmProgress"
+                                     << ""
+                                     << "fill" << QPoint(2, 2) << "grey";
+    QTest::newRow("wait text") << "frmProgress"
+                               << "Label1"
+                               << "ink" << QPoint() << "#ffffff";
+    QTest::newRow("wait track") << "frmProgress"
+                                << "Frame1"
+                                << "fill" << QPoint(-2, 5) << "#8080ff";
+    QTest::newRow("wait track after the bar") << "frmProgress"
+                                              << "Frame1"
+                                              << "fill" << QPoint(83, 5) << "#8080ff";
+    QTest::newRow("wait bar") << "frmProgress"
+                              << "Frame1"
+                              << "fill" << QPoint(1, 5) << "red";
+    QTest::newRow("wait bar end") << "frmProgress"
+                                  << "Frame1"
+                                  << "fill" << QPoint(78, -2) << "red";
 
     // The console: white on black, a thin dark-red line above the input line.
-    QTest::newRow("console output") << "frmConsole" << "txtConsole" << "fill" << QPoint(40, -8) << "#000000";
-    QTest::newRow("console text") << "frmConsole" << "txtConsole" << "ink" << QPoint() << "#ffffff";
-    QTest::newRow("console input") << "frmConsole" << "txtSend" << "fill" << QPoint(-40, 8) << "#000000";
-    QTest::newRow("console line") << "frmConsole" << "Line1" << "fill" << QPoint(260, 0) << "dark red";
-    QTest::newRow("console line end") << "frmConsole" << "Line1" << "fill" << QPoint(-2, -1) << "dark red";
+    QTest::newRow("console output") << "frmConsole"
+                                    << "txtConsole"
+                                    << "fill" << QPoint(40, -8) << "#000000";
+    QTest::newRow("console text") << "frmConsole"
+                                  << "txtConsole"
+                                  << "ink" << QPoint() << "#ffffff";
+    QTest::newRow("console input") << "frmConsole"
+                                   << "txtSend"
+                                   << "fill" << QPoint(-40, 8) << "#000000";
+    QTest::newRow("console line") << "frmConsole"
+                                  << "Line1"
+                                  << "fill" << QPoint(260, 0) << "dark red";
+    QTest::newRow("console line end") << "frmConsole"
+                                      << "Line1"
+                                      << "fill" << QPoint(-2, -1) << "dark red";
 
-    QTest::newRow("input background") << "frmInput" << "" << "fill" << QPoint(2, 2) << "grey";
-    QTest::newRow("input prompt") << "frmInput" << "lbl" << "ink" << QPoint() << "#ffffff";
-    QTest::newRow("editor background") << "frmEdit1File" << "txtEdit" << "fill" << QPoint(40, -8) << "light grey";
+    QTest::newRow("input background") << "frmInput"
+                                      << ""
+                                      << "fill" << QPoint(2, 2) << "grey";
+    QTest::newRow("input prompt") << "frmInput"
+                                  << "lbl"
+                                  << "ink" << QPoint() << "#ffffff";
+    QTest::newRow("editor background") << "frmEdit1File"
+                                       << "txtEdit"
+                                       << "fill" << QPoint(40, -8) << "light grey";
 
-    QTest::newRow("start background") << "frmStart" << "" << "fill" << QPoint(2, 200) << "#000000";
-    QTest::newRow("start title") << "frmStart" << "=KERNOVA" << "ink" << QPoint() << "red";
-    QTest::newRow("start maker") << "frmStart" << "=M O R V I K" << "ink" << QPoint() << "dark red";
-    QTest::newRow("start START") << "frmStart" << "=START" << "ink" << QPoint() << "dark green";
-    QTest::newRow("start name box") << "frmStart" << "Text1" << "fill" << QPoint(3, 3) << "light grey";
-    QTest::newRow("start name") << "frmStart" << "Text1" << "ink" << QPoint() << "green";
+    QTest::newRow("start background") << "frmStart"
+                                      << ""
+                                      << "fill" << QPoint(2, 200) << "#000000";
+    QTest::newRow("start title") << "frmStart"
+                                 << "=KERNOVA"
+                                 << "ink" << QPoint() << "red";
+    QTest::newRow("start maker") << "frmStart"
+                                 << "=M O R V I K"
+                                 << "ink" << QPoint() << "dark red";
+    QTest::newRow("start START") << "frmStart"
+                                 << "=START"
+                                 << "ink" << QPoint() << "dark green";
+    QTest::newRow("start name box") << "frmStart"
+                                    << "Text1"
+                                    << "fill" << QPoint(3, 3) << "light grey";
+    QTest::newRow("start name") << "frmStart"
+                                << "Text1"
+                                << "ink" << QPoint() << "green";
 
-    QTest::newRow("browser heading strip") << "frmIE-frmNotFound" << "=Internet Explorer" << "fill" << QPoint(-3, 3)
-                                           << "#ffffff";
-    QTest::newRow("not-found page") << "frmIE-frmNotFound" << "frmNotFound" << "fill" << QPoint(20, -20) << "#ffffff";
-    QTest::newRow("jokes page") << "frmIE-frmAnekdot" << "txtAnekdot" << "fill" << QPoint(10, -10) << "pale orange";
-    QTest::newRow("vendor page") << "frmIE-frmPanda" << "frmPanda" << "fill" << QPoint(20, -10) << "pale orange";
-    QTest::newRow("vendor heading") << "frmIE-frmPanda" << "=Panda Security" << "ink" << QPoint() << "dark red";
-    QTest::newRow("vendor status line") << "frmIE-frmPanda" << "=Поиск обновлений... 100%" << "ink" << QPoint()
-                                        << "green";
-    QTest::newRow("vendor link") << "frmIE-frmPanda" << "lblAntirvirus" << "ink" << QPoint() << "blue";
+    QTest::newRow("browser heading strip") << "frmIE-frmNotFound"
+                                           << "=Internet Explorer"
+                                           << "fill" << QPoint(-3, 3) << "#ffffff";
+    QTest::newRow("not-found page") << "frmIE-frmNotFound"
+                                    << "frmNotFound"
+                                    << "fill" << QPoint(20, -20) << "#ffffff";
+    QTest::newRow("jokes page") << "frmIE-frmAnekdot"
+                                << "txtAnekdot"
+                                << "fill" << QPoint(10, -10) << "pale orange";
+    QTest::newRow("vendor page") << "frmIE-frmPanda"
+                                 << "frmPanda"
+                                 << "fill" << QPoint(20, -10) << "pale orange";
+    QTest::newRow("vendor heading") << "frmIE-frmPanda"
+                                    << "=Panda Security"
+                                    << "ink" << QPoint() << "dark red";
+    QTest::newRow("vendor status line") << "frmIE-frmPanda"
+                                        << "=Поиск обновлений... 100%"
+                                        << "ink" << QPoint() << "green";
+    QTest::newRow("vendor link") << "frmIE-frmPanda"
+                                 << "lblAntirvirus"
+                                 << "ink" << QPoint() << "blue";
 }
 
 void tst_Look::keyPixels()
@@ -355,13 +425,27 @@ void tst_Look::buttons_data()
     QTest::addColumn<QString>("hovered");
     for (const char* panel : {"frmMainMenu", "frmBank", "frmMagazin", "frmLessons", "frmPlus", "frmHack"})
         QTest::addRow("%s", panel) << QStringLiteral("frmGame-") + QLatin1String(panel) << panel << "";
-    QTest::newRow("frmDesktop") << "frmGame-frmDesktop-slots" << "frmDesktop" << "";
-    QTest::newRow("hover in the game") << "frmGame-hover" << "frmMainMenu" << "cmdSoft";
-    QTest::newRow("start") << "frmStart" << "" << "";
-    QTest::newRow("message") << "frmMsg" << "" << "";
-    QTest::newRow("input") << "frmInput" << "" << "";
-    QTest::newRow("browser") << "frmIE-frmNotFound" << "" << "";
-    QTest::newRow("hover in the browser") << "frmIE-hover" << "" << "cmdOpen";
+    QTest::newRow("frmDesktop") << "frmGame-frmDesktop-slots"
+                                << "frmDesktop"
+                                << "";
+    QTest::newRow("hover in the game") << "frmGame-hover"
+                                       << "frmMainMenu"
+                                       << "cmdSoft";
+    QTest::newRow("start") << "frmStart"
+                           << ""
+                           << "";
+    QTest::newRow("message") << "frmMsg"
+                             << ""
+                             << "";
+    QTest::newRow("input") << "frmInput"
+                           << ""
+                           << "";
+    QTest::newRow("browser") << "frmIE-frmNotFound"
+                             << ""
+                             << "";
+    QTest::newRow("hover in the browser") << "frmIE-hover"
+                                          << ""
+                                          << "cmdOpen";
 }
 
 void tst_Look::buttons()
@@ -373,8 +457,8 @@ void tst_Look::buttons()
     QList<StyledButton*> buttons;
     for (StyledButton* button : shown.window->findChildren<StyledButton*>()) {
         // In the game window: the navigation rows and the buttons of the panel shown.
-        const bool inPart = part.isEmpty() || button->parentWidget() == shown.window ||
-                            shown.window->findChild<QWidget*>(part)->isAncestorOf(button);
+        const bool inPart = part.isEmpty() || button->parentWidget() == shown.window
+                            || shown.window->findChild<QWidget*>(part)->isAncestorOf(button);
         if (inPart)
             buttons << button;
     }
@@ -413,17 +497,28 @@ void tst_Look::navigationAndMainMenu_data()
     QTest::addColumn<QRect>("place");
     // Three buttons above, four below, left to right, inside the status frame and under
     // its two rows of values; the main menu's buttons top to bottom, the last after a gap.
-    QTest::newRow("bank") << "cmdBank" << "В банк" << QRect(14, 56, 186, 22);
-    QTest::newRow("shop") << "cmdSoft" << "В магазин софта и железа" << QRect(213, 56, 186, 22);
-    QTest::newRow("desktop") << "cmdDesktop" << "Рабочий стол" << QRect(412, 56, 186, 22);
-    QTest::newRow("lessons") << "cmdLesson" << "Обучиться" << QRect(14, 81, 137, 22);
-    QTest::newRow("entertainment") << "cmdPlus" << "Развлечения" << QRect(163, 81, 137, 22);
-    QTest::newRow("hacking") << "cmdHack" << "Хакинг" << QRect(312, 81, 137, 22);
-    QTest::newRow("main menu") << "cmdMainMenu" << "Главное меню KERNOVA" << QRect(461, 81, 137, 22);
-    QTest::newRow("save") << "cmdSave" << "Сохранить игру" << QRect(195, 167, 220, 34);
-    QTest::newRow("pause") << "cmdPause" << "Пауза" << QRect(195, 211, 220, 34);
-    QTest::newRow("exit") << "cmdExit" << "Выйти из игры" << QRect(195, 255, 220, 34);
-    QTest::newRow("delete") << "cmdDelete" << "Удалить игру" << QRect(195, 337, 220, 34);
+    QTest::newRow("bank") << "cmdBank"
+                          << "В банк" << QRect(14, 56, 186, 22);
+    QTest::newRow("shop") << "cmdSoft"
+                          << "В магазин софта и железа" << QRect(213, 56, 186, 22);
+    QTest::newRow("desktop") << "cmdDesktop"
+                             << "Рабочий стол" << QRect(412, 56, 186, 22);
+    QTest::newRow("lessons") << "cmdLesson"
+                             << "Обучиться" << QRect(14, 81, 137, 22);
+    QTest::newRow("entertainment") << "cmdPlus"
+                                   << "Развлечения" << QRect(163, 81, 137, 22);
+    QTest::newRow("hacking") << "cmdHack"
+                             << "Хакинг" << QRect(312, 81, 137, 22);
+    QTest::newRow("main menu") << "cmdMainMenu"
+                               << "Главное меню KERNOVA" << QRect(461, 81, 137, 22);
+    QTest::newRow("save") << "cmdSave"
+                          << "Сохранить игру" << QRect(195, 167, 220, 34);
+    QTest::newRow("pause") << "cmdPause"
+                           << "Пауза" << QRect(195, 211, 220, 34);
+    QTest::newRow("exit") << "cmdExit"
+                          << "Выйти из игры" << QRect(195, 255, 220, 34);
+    QTest::newRow("delete") << "cmdDelete"
+                            << "Удалить игру" << QRect(195, 337, 220, 34);
 }
 
 void tst_Look::navigationAndMainMenu()
@@ -455,49 +550,64 @@ void tst_Look::controlsInTheirOrder_data()
     QTest::addColumn<bool>("downwards");
 
     const QString game = QStringLiteral("frmGame-frmMainMenu");
-    QTest::newRow("status, first row") << game << "" << QStringList{"=Имя:", "lName", "=Работа:", "lblWork",
-                                                                     "=Настроение:", "lblPlus", "=Награды и грамоты:"}
+    QTest::newRow("status, first row") << game << ""
+                                       << QStringList{"=Имя:",        "lName",   "=Работа:",           "lblWork",
+                                                      "=Настроение:", "lblPlus", "=Награды и грамоты:"}
                                        << false;
-    QTest::newRow("status, second row") << game << "" << QStringList{"=Уровень:", "lblLevel", "=Денег в кармане:",
-                                                                      "lblMoney", "=Сегодня:", "lblDateTime"}
+    QTest::newRow("status, second row") << game << "" << QStringList{"=Уровень:", "lblLevel",  "=Денег в кармане:",
+                                                                     "lblMoney",  "=Сегодня:", "lblDateTime"}
                                         << false;
-    QTest::newRow("status, the two rows") << game << "" << QStringList{"lName", "lblLevel", "cmdBank", "cmdLesson"}
-                                          << true;
-    QTest::newRow("awards under their caption") << game << "" << QStringList{"=Награды и грамоты:", "NagradaComp"}
-                                                << true;
+    QTest::newRow("status, the two rows")
+        << game << "" << QStringList{"lName", "lblLevel", "cmdBank", "cmdLesson"} << true;
+    QTest::newRow("awards under their caption")
+        << game << "" << QStringList{"=Награды и грамоты:", "NagradaComp"} << true;
     QTest::newRow("awards side by side") << game << "" << QStringList{"NagradaComp", "NagradaSoft"} << false;
     // In the first row, above the navigation buttons.
     QTest::newRow("awards above the upper row") << game << "" << QStringList{"NagradaComp", "cmdDesktop"} << true;
-    QTest::newRow("second award above the upper row") << game << "" << QStringList{"NagradaSoft", "cmdDesktop"}
-                                                       << true;
-    QTest::newRow("training") << "frmGame-frmLessons" << "frmLessons/box"
+    QTest::newRow("second award above the upper row") << game << "" << QStringList{"NagradaSoft", "cmdDesktop"} << true;
+    QTest::newRow("training") << "frmGame-frmLessons"
+                              << "frmLessons/box"
                               << QStringList{"Button24", "Button13", "Button17", "Button22", "Button25"} << true;
-    QTest::newRow("bank") << "frmGame-frmBank" << "frmBank/box"
+    QTest::newRow("bank") << "frmGame-frmBank"
+                          << "frmBank/box"
                           << QStringList{"lblBank", "txtBank", "cmdRestoreBank", "cmdAddBank", "lblNote", "Label1_11"}
                           << true;
-    QTest::newRow("bank account") << "frmGame-frmBank" << "frmBank/box" << QStringList{"=Счет:", "lblBank"} << false;
-    QTest::newRow("bank amount") << "frmGame-frmBank" << "frmBank/box" << QStringList{"=Сумма:", "txtBank"} << false;
-    QTest::newRow("shop columns") << "frmGame-frmMagazin" << "frmMagazin/box" << QStringList{"fraSoft", "fraComp"}
-                                  << false;
-    QTest::newRow("desktop slots") << "frmGame-frmDesktop-slots" << "frmDesktop/box"
-                                   << QStringList{"imgIE", "IEStart", "imgOutlook", "OutlookStart"} << true;
-    QTest::newRow("guessing") << "frmGame-frmPlus" << "frmPlus/box"
-                              << QStringList{"Label1_15", "lblUgaday_1", "Label1_18"} << true;
-    QTest::newRow("guessing tiles") << "frmGame-frmPlus" << "frmPlus/box"
-                                    << QStringList{"lblUgaday_1", "lblUgaday_2", "lblUgaday_3"} << false;
-    QTest::newRow("contract") << "frmGame-frmHack" << "frmHack/box" << QStringList{"txtHackContract", "cmdHackContract"}
-                              << true;
-    QTest::newRow("message") << "frmMsg" << "" << QStringList{"lbl", "cmdOK"} << true;
-    QTest::newRow("wait") << "frmProgress" << "" << QStringList{"Label1", "Frame1"} << true;
-    QTest::newRow("console") << "frmConsole" << "" << QStringList{"txtConsole", "Line1", "txtSend"} << true;
-    QTest::newRow("quiz") << "frmInput" << "" << QStringList{"lbl", "txtEnter"} << true;
-    QTest::newRow("quiz answer") << "frmInput" << "" << QStringList{"txtEnter", "cmdOK"} << false;
-    QTest::newRow("start, loading") << "frmStart" << "" << QStringList{"List1", "cmdLoad"} << true;
-    QTest::newRow("start, creating") << "frmStart" << "" << QStringList{"List2", "Text1", "cmdNew"} << true;
-    QTest::newRow("start, the two lists") << "frmStart" << "" << QStringList{"List1", "List2"} << false;
-    QTest::newRow("browser") << "frmIE-frmNotFound" << ""
-                             << QStringList{"=Internet Explorer", "cboAddress", "frmNotFound"} << true;
-    QTest::newRow("browser address") << "frmIE-frmNotFound" << "" << QStringList{"cboAddress", "cmdOpen"} << false;
+    QTest::newRow("bank account") << "frmGame-frmBank"
+                                  << "frmBank/box" << QStringList{"=Счет:", "lblBank"} << false;
+    QTest::newRow("bank amount") << "frmGame-frmBank"
+                                 << "frmBank/box" << QStringList{"=Сумма:", "txtBank"} << false;
+    QTest::newRow("shop columns") << "frmGame-frmMagazin"
+                                  << "frmMagazin/box" << QStringList{"fraSoft", "fraComp"} << false;
+    QTest::newRow("desktop slots") << "frmGame-frmDesktop-slots"
+                                   << "frmDesktop/box" << QStringList{"imgIE", "IEStart", "imgOutlook", "OutlookStart"}
+                                   << true;
+    QTest::newRow("guessing") << "frmGame-frmPlus"
+                              << "frmPlus/box" << QStringList{"Label1_15", "lblUgaday_1", "Label1_18"} << true;
+    QTest::newRow("guessing tiles") << "frmGame-frmPlus"
+                                    << "frmPlus/box" << QStringList{"lblUgaday_1", "lblUgaday_2", "lblUgaday_3"}
+                                    << false;
+    QTest::newRow("contract") << "frmGame-frmHack"
+                              << "frmHack/box" << QStringList{"txtHackContract", "cmdHackContract"} << true;
+    QTest::newRow("message") << "frmMsg"
+                             << "" << QStringList{"lbl", "cmdOK"} << true;
+    QTest::newRow("wait") << "frmProgress"
+                          << "" << QStringList{"Label1", "Frame1"} << true;
+    QTest::newRow("console") << "frmConsole"
+                             << "" << QStringList{"txtConsole", "Line1", "txtSend"} << true;
+    QTest::newRow("quiz") << "frmInput"
+                          << "" << QStringList{"lbl", "txtEnter"} << true;
+    QTest::newRow("quiz answer") << "frmInput"
+                                 << "" << QStringList{"txtEnter", "cmdOK"} << false;
+    QTest::newRow("start, loading") << "frmStart"
+                                    << "" << QStringList{"List1", "cmdLoad"} << true;
+    QTest::newRow("start, creating") << "frmStart"
+                                     << "" << QStringList{"List2", "Text1", "cmdNew"} << true;
+    QTest::newRow("start, the two lists") << "frmStart"
+                                          << "" << QStringList{"List1", "List2"} << false;
+    QTest::newRow("browser") << "frmIE-frmNotFound"
+                             << "" << QStringList{"=Internet Explorer", "cboAddress", "frmNotFound"} << true;
+    QTest::newRow("browser address") << "frmIE-frmNotFound"
+                                     << "" << QStringList{"cboAddress", "cmdOpen"} << false;
 }
 
 void tst_Look::controlsInTheirOrder()
@@ -538,28 +648,60 @@ void tst_Look::fonts_data()
 
     const QString sans = QStringLiteral("MS Sans Serif");
     const QString serif = QStringLiteral("Times New Roman");
-    QTest::newRow("button caption") << "frmGame-frmMainMenu" << "cmdSave/lbl" << sans << "Liberation Sans" << 7.8 << 1;
-    QTest::newRow("navigation caption") << "frmGame-frmMainMenu" << "cmdBank/lbl" << sans << "Liberation Sans" << 7.8
-                                        << 1;
-    QTest::newRow("message button caption") << "frmMsg" << "cmdOK/lbl" << sans << "Liberation Sans" << 7.8 << 1;
-    QTest::newRow("light button caption") << "frmIE-frmNotFound" << "cmdOpen/lbl" << sans << "Liberation Sans" << 7.8
-                                          << 1;
-    QTest::newRow("message") << "frmMsg" << "lbl" << "" << "Liberation Serif" << -1.0 << 1;
-    QTest::newRow("quiz prompt") << "frmInput" << "lbl" << serif << "Liberation Serif" << 10.2 << 1;
-    QTest::newRow("quiz answer") << "frmInput" << "txtEnter" << serif << "Liberation Serif" << 10.2 << 0;
-    QTest::newRow("editor") << "frmEdit1File" << "txtEdit" << serif << "Liberation Serif" << 10.2 << 0;
-    QTest::newRow("console output") << "frmConsole" << "txtConsole" << "Tahoma" << "DejaVu Sans" << 9.0 << 0;
-    QTest::newRow("console input") << "frmConsole" << "txtSend" << "Tahoma" << "DejaVu Sans" << 9.0 << 0;
-    QTest::newRow("wait text") << "frmProgress" << "Label1" << "" << "" << -1.0 << 1;
+    QTest::newRow("button caption") << "frmGame-frmMainMenu"
+                                    << "cmdSave/lbl" << sans << "Liberation Sans" << 7.8 << 1;
+    QTest::newRow("navigation caption") << "frmGame-frmMainMenu"
+                                        << "cmdBank/lbl" << sans << "Liberation Sans" << 7.8 << 1;
+    QTest::newRow("message button caption") << "frmMsg"
+                                            << "cmdOK/lbl" << sans << "Liberation Sans" << 7.8 << 1;
+    QTest::newRow("light button caption") << "frmIE-frmNotFound"
+                                          << "cmdOpen/lbl" << sans << "Liberation Sans" << 7.8 << 1;
+    QTest::newRow("message") << "frmMsg"
+                             << "lbl"
+                             << ""
+                             << "Liberation Serif" << -1.0 << 1;
+    QTest::newRow("quiz prompt") << "frmInput"
+                                 << "lbl" << serif << "Liberation Serif" << 10.2 << 1;
+    QTest::newRow("quiz answer") << "frmInput"
+                                 << "txtEnter" << serif << "Liberation Serif" << 10.2 << 0;
+    QTest::newRow("editor") << "frmEdit1File"
+                            << "txtEdit" << serif << "Liberation Serif" << 10.2 << 0;
+    QTest::newRow("console output") << "frmConsole"
+                                    << "txtConsole"
+                                    << "Tahoma"
+                                    << "DejaVu Sans" << 9.0 << 0;
+    QTest::newRow("console input") << "frmConsole"
+                                   << "txtSend"
+                                   << "Tahoma"
+                                   << "DejaVu Sans" << 9.0 << 0;
+    QTest::newRow("wait text") << "frmProgress"
+                               << "Label1"
+                               << ""
+                               << "" << -1.0 << 1;
     for (const QString& panel : kPanels) {
-        QTest::addRow("%s heading", qPrintable(panel))
-            << QStringLiteral("frmGame-") + panel << headingOf(panel) << "" << "" << 0.0 << -1;
+        QTest::addRow("%s heading", qPrintable(panel)) << QStringLiteral("frmGame-") + panel << headingOf(panel) << ""
+                                                       << "" << 0.0 << -1;
     }
-    QTest::newRow("guess heading") << "frmGame-frmPlus" << "Label1_15" << "" << "" << 0.0 << -1;
-    QTest::newRow("start title") << "frmStart" << "=KERNOVA" << "" << "" << 0.0 << -1;
-    QTest::newRow("start START") << "frmStart" << "=START" << "" << "" << 0.0 << -1;
-    QTest::newRow("start name") << "frmStart" << "Text1" << "" << "" << -1.0 << 1;
-    QTest::newRow("vendor heading") << "frmIE-frmPanda" << "=Panda Security" << "" << "" << 0.0 << -1;
+    QTest::newRow("guess heading") << "frmGame-frmPlus"
+                                   << "Label1_15"
+                                   << ""
+                                   << "" << 0.0 << -1;
+    QTest::newRow("start title") << "frmStart"
+                                 << "=KERNOVA"
+                                 << ""
+                                 << "" << 0.0 << -1;
+    QTest::newRow("start START") << "frmStart"
+                                 << "=START"
+                                 << ""
+                                 << "" << 0.0 << -1;
+    QTest::newRow("start name") << "frmStart"
+                                << "Text1"
+                                << ""
+                                << "" << -1.0 << 1;
+    QTest::newRow("vendor heading") << "frmIE-frmPanda"
+                                    << "=Panda Security"
+                                    << ""
+                                    << "" << 0.0 << -1;
 }
 
 void tst_Look::fonts()

@@ -8,8 +8,7 @@
 
 namespace {
 
-const QStringList kNavigation = {"cmdBank", "cmdSoft",  "cmdDesktop", "cmdLesson",
-                                 "cmdPlus", "cmdHack", "cmdMainMenu"};
+const QStringList kNavigation = {"cmdBank", "cmdSoft", "cmdDesktop", "cmdLesson", "cmdPlus", "cmdHack", "cmdMainMenu"};
 
 StyledButton* styled(QWidget* window, const QString& name)
 {

@@ -14,7 +14,7 @@ namespace {
 QString seenText(const QLabel* label)
 {
     const bool rich = label->textFormat() == Qt::RichText
-        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
     if (!rich)
         return label->text();
     QTextDocument document;

@@ -23,10 +23,7 @@ private slots:
     void deletingReturnsToTheStartWindow();
 
 private:
-    static void press(GameWindow* game, const char* name)
-    {
-        game->findChild<Button*>(QLatin1String(name))->press();
-    }
+    static void press(GameWindow* game, const char* name) { game->findChild<Button*>(QLatin1String(name))->press(); }
     static QString lastMessage()
     {
         const auto messages = windowsNamed<MessageWindow>(QStringLiteral("frmMsg"));

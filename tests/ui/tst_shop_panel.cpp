@@ -48,7 +48,8 @@ void tst_ShopPanel::columnsAndCaptions()
         const char* title;
         QList<QPair<QString, QString>> buttons;
     } columns[] = {
-        {"fraSoft", "Софт",
+        {"fraSoft",
+         "Софт",
          {{"cmdSoftIE", "Internet Explorer(50$)"},
           {"cmdOpenOffice", "OpenOffice.org(1$)"},
           {"cmdDialer", "Dialer(5$)"},
@@ -58,7 +59,8 @@ void tst_ShopPanel::columnsAndCaptions()
           {"cmdOutlook", "Outlook Express (5$)"},
           {"cmdInetForLAN", "Inet Access For LAN (1$)"},
           {"cmdPANDA", "Panda Antivirus 2007 (70$)"}}},
-        {"fraComp", "Железо",
+        {"fraComp",
+         "Железо",
          {{"Button1", "Modem 50Kбит/сек (40$)"},
           {"Button2", "Сетевая карта (90$)"},
           {"Button3", "Принтер + сканнер(100$)"},
@@ -202,8 +204,8 @@ void tst_ShopPanel::catalogue()
     QCOMPARE(fixture.state.money(), QStringLiteral("0$"));
     QVERIFY(fixture.state.softFlags() == softAfter);
     QVERIFY(fixture.state.compFlags() == compAfter);
-    QCOMPARE(fixture.state.level(), button == QLatin1String("Button4") ? QStringLiteral("Advanced User - 2")
-                                                                        : QStringLiteral("Лузер - 1"));
+    QCOMPARE(fixture.state.level(),
+             button == QLatin1String("Button4") ? QStringLiteral("Advanced User - 2") : QStringLiteral("Лузер - 1"));
 }
 
 void tst_ShopPanel::buysTheModemThenDialer()
@@ -284,7 +286,7 @@ void tst_ShopPanel::purchases()
     this->button(game, button)->press();
     QTEST(fixture.state.money(), "newMoney");
     QCOMPARE(openMessages(), QStringList{soft ? QStringLiteral("Эта программа уже установлена.")
-                                          : QStringLiteral("Это оборудование уже установлено.")});
+                                              : QStringLiteral("Это оборудование уже установлено.")});
 }
 
 void tst_ShopPanel::refusals_data()
@@ -295,18 +297,19 @@ void tst_ShopPanel::refusals_data()
     QTest::addColumn<QList<int>>("compOwned");
     QTest::addColumn<QString>("message");
     const QList<int> none;
-    QTest::newRow("Dialer without the modem") << "cmdDialer" << "1000$" << none << none
-                                              << "Сначала установите модем.";
+    QTest::newRow("Dialer without the modem") << "cmdDialer"
+                                              << "1000$" << none << none << "Сначала установите модем.";
     QTest::newRow("condition before ownership")
         << "cmdDialer"
         << "1000$" << QList<int>{SoftItem::Dialer} << none << "Сначала установите модем.";
-    QTest::newRow("Inet Access without the card") << "cmdInetForLAN" << "1000$" << none << none
-                                                  << "Сначала установите сетевую карту.";
+    QTest::newRow("Inet Access without the card") << "cmdInetForLAN"
+                                                  << "1000$" << none << none << "Сначала установите сетевую карту.";
     QTest::newRow("Dialer one short") << "cmdDialer"
                                       << "4$" << none << QList<int>{CompItem::Modem} << "Нехватает денег!";
-    QTest::newRow("OpenOffice with nothing") << "cmdOpenOffice" << "0$" << none << none << "Нехватает денег!";
-    QTest::newRow("money that does not read") << "cmdOpenOffice" << "много" << none << none
-                                              << "Нехватает денег!";
+    QTest::newRow("OpenOffice with nothing") << "cmdOpenOffice"
+                                             << "0$" << none << none << "Нехватает денег!";
+    QTest::newRow("money that does not read") << "cmdOpenOffice"
+                                              << "много" << none << none << "Нехватает денег!";
     QTest::newRow("software owned") << "cmdPANDA"
                                     << "1000$" << QList<int>{SoftItem::Antivirus} << none
                                     << "Эта программа уже установлена.";

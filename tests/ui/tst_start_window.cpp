@@ -173,8 +173,8 @@ void tst_StartWindow::namesInOrderWhateverTheirCase_data()
                            << QStringList{"Alpha", "beta", "Charlie", "delta"};
     QTest::newRow("cyrillic") << QStringList{"Галя.kns", "вика.kns", "Борис.kns", "алла.kns"}
                               << QStringList{"алла", "Борис", "вика", "Галя"};
-    QTest::newRow("capitals inside a name") << QStringList{"abe.kns", "ABd.kns", "abC.kns"}
-                                            << QStringList{"abC", "ABd", "abe"};
+    QTest::newRow("capitals inside a name")
+        << QStringList{"abe.kns", "ABd.kns", "abC.kns"} << QStringList{"abC", "ABd", "abe"};
 }
 
 void tst_StartWindow::namesInOrderWhateverTheirCase()
@@ -216,10 +216,14 @@ void tst_StartWindow::nameBoxMatchesIgnoringCase_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("capitals") << "MAZAFAKA" << "Mazafaka";
-    QTest::newRow("cyrillic") << "ХАКЕР" << "хакер";
-    QTest::newRow("no match clears") << "Никто" << "";
-    QTest::newRow("blanks count") << "хакер " << "";
+    QTest::newRow("capitals") << "MAZAFAKA"
+                              << "Mazafaka";
+    QTest::newRow("cyrillic") << "ХАКЕР"
+                              << "хакер";
+    QTest::newRow("no match clears") << "Никто"
+                                     << "";
+    QTest::newRow("blanks count") << "хакер "
+                                  << "";
 }
 
 void tst_StartWindow::nameBoxMatchesIgnoringCase()
@@ -289,8 +293,10 @@ void tst_StartWindow::createOnAnExistingName_data()
     QTest::addColumn<bool>("yes");
     QTest::newRow("Mazafaka as it comes up, Yes") << QString() << "Mazafaka.kns" << true;
     QTest::newRow("Mazafaka as it comes up, No") << QString() << "Mazafaka.kns" << false;
-    QTest::newRow("a typed name, Yes") << "Вася" << "Вася.kns" << true;
-    QTest::newRow("a typed name, No") << "Вася" << "Вася.kns" << false;
+    QTest::newRow("a typed name, Yes") << "Вася"
+                                       << "Вася.kns" << true;
+    QTest::newRow("a typed name, No") << "Вася"
+                                      << "Вася.kns" << false;
 }
 
 // "Да" throws the old game away: its file is emptied and a new game starts; "Нет"
@@ -478,8 +484,8 @@ void tst_StartWindow::anotherCopyHasTheGameOpen()
 
     StartWindow* window = start(game);
     ModalPlayer player;
-    const GameWindow* opened =
-        create ? createFromStart(window, QStringLiteral("Хакер")) : loadFromStart(window, QStringLiteral("Хакер"));
+    const GameWindow* opened = create ? createFromStart(window, QStringLiteral("Хакер"))
+                                      : loadFromStart(window, QStringLiteral("Хакер"));
     QVERIFY(!opened);
     QVERIFY(player.unexpected.isEmpty());
     QCOMPARE(closeMessages(), QStringList({QStringLiteral("Эта игра уже открыта в другой копии KERNOVA!")}));
@@ -511,10 +517,10 @@ void tst_StartWindow::severalMatchesSelectTheLast_data()
 {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("typed");  // empty: the selection the listing makes
-    QTest::newRow("listing")
-        << QStringList{"Alpha.kns", "mazafaka.kns", "MAZAFAKA.kns", "Mazafaka.kns", "Zeta.kns"} << QString();
-    QTest::newRow("typed name")
-        << QStringList{"Alpha.kns", "хакер.kns", "Хакер.kns", "ХАКЕР.kns", "Zeta.kns"} << "хАкЕр";
+    QTest::newRow("listing") << QStringList{"Alpha.kns", "mazafaka.kns", "MAZAFAKA.kns", "Mazafaka.kns", "Zeta.kns"}
+                             << QString();
+    QTest::newRow("typed name") << QStringList{"Alpha.kns", "хакер.kns", "Хакер.kns", "ХАКЕР.kns", "Zeta.kns"}
+                                << "хАкЕр";
 }
 
 void tst_StartWindow::severalMatchesSelectTheLast()
@@ -586,10 +592,14 @@ void tst_StartWindow::keysAndDoubleClickDoWhatTheButtonsDo_data()
 {
     QTest::addColumn<QString>("gesture");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("Enter in the name box") << "enter name" << "Gamma";
-    QTest::newRow("Enter on a saved game") << "enter list" << "Beta";
-    QTest::newRow("double click on a saved game") << "double click" << "Beta";
-    QTest::newRow("a single click") << "click" << "";
+    QTest::newRow("Enter in the name box") << "enter name"
+                                           << "Gamma";
+    QTest::newRow("Enter on a saved game") << "enter list"
+                                           << "Beta";
+    QTest::newRow("double click on a saved game") << "double click"
+                                                  << "Beta";
+    QTest::newRow("a single click") << "click"
+                                    << "";
 }
 
 void tst_StartWindow::keysAndDoubleClickDoWhatTheButtonsDo()

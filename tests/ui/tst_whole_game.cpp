@@ -329,12 +329,11 @@ void tst_WholeGame::reachLevelFour(GameWindow* game)
     click(game, QStringLiteral("cmdLesson"));
     click(game, QStringLiteral("Button17"));
     said << closeMessages();
-    QCOMPARE(said, QStringList({QStringLiteral("Вы стали компьютерщиком!"),
-                                QStringLiteral("AntiAOH успешно установлен и настроен."),
-                                QStringLiteral("Dialer успешно установлен."),
-                                QStringLiteral("Modem успешно установлен и настроен."),
-                                QStringLiteral("Panda Antivirus успешно установлен."),
-                                QStringLiteral("Вы стали программистом!")}));
+    QCOMPARE(said,
+             QStringList(
+                 {QStringLiteral("Вы стали компьютерщиком!"), QStringLiteral("AntiAOH успешно установлен и настроен."),
+                  QStringLiteral("Dialer успешно установлен."), QStringLiteral("Modem успешно установлен и настроен."),
+                  QStringLiteral("Panda Antivirus успешно установлен."), QStringLiteral("Вы стали программистом!")}));
     QCOMPARE(control<QLabel>(game, QStringLiteral("lblLevel"))->text(), QStringLiteral("Programmer - 4"));
     QCOMPARE(control<QLabel>(game, QStringLiteral("lblWork"))->text(), QStringLiteral("30$ в день, програм."));
 
@@ -354,9 +353,7 @@ void tst_WholeGame::play(GameWindow* game, const Contract& contract)
     m_player->then(QStringLiteral("frmConsole"), [this, shown](QWidget* console) {
         QMetaObject::invokeMethod(
             console,
-            [this, console, shown] {
-                playContract(static_cast<ConsoleWindow*>(console), shown, m_notes, m_problems);
-            },
+            [this, console, shown] { playContract(static_cast<ConsoleWindow*>(console), shown, m_notes, m_problems); },
             Qt::QueuedConnection);
     });
     click(game, QStringLiteral("cmdHackContract"));
@@ -392,7 +389,7 @@ GameWindow* tst_WholeGame::saveLeaveAndReload(GameWindow* game)
     const auto dateOfTag = [reloaded] {
         const QString tag = reloaded->state().dateTime();
         return GameClock::mDay(tag) + QLatin1Char('.') + GameClock::mMonth(tag) + QLatin1Char('.')
-            + GameClock::mYear(tag);
+               + GameClock::mYear(tag);
     };
     [&] { QTRY_COMPARE(date->text(), dateOfTag()); }();
     return reloaded;
@@ -465,8 +462,7 @@ void tst_WholeGame::aSaveInTheMiddleContinuesTheSeries()
     m_notes = Notes();
     m_player->then(QStringLiteral("frmConsole"), [](QWidget* console) {
         QMetaObject::invokeMethod(
-            console, [console] { leave(static_cast<ConsoleWindow*>(console)); },
-            Qt::QueuedConnection);
+            console, [console] { leave(static_cast<ConsoleWindow*>(console)); }, Qt::QueuedConnection);
     });
     click(game, QStringLiteral("cmdHackContract"));
     QCOMPARE(m_failures, QStringList({kFailed}));
