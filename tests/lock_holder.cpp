@@ -4,17 +4,21 @@
 #include "saves/game_lock.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    if (argc != 2) {
+    // Not argv: on Windows it comes in the ANSI code page, which has no letters for a
+    // save named in Cyrillic, and the lock would be taken on some other name.
+    const QStringList arguments = app.arguments();
+    if (arguments.size() != 2) {
         QTextStream(stderr) << "usage: kernova_lock_holder SAVEFILE\n";
         return 2;
     }
-    GameLock lock(QString::fromLocal8Bit(argv[1]));
+    GameLock lock(arguments.at(1));
     if (!lock.take()) {
         out << "refused" << Qt::endl;
         return 1;

@@ -460,17 +460,24 @@ void tst_KeyboardPlay::tilesAndUpdateLinkPressFromTheKeyboard()
     auto* link = control<QLabel>(browser, QStringLiteral("lblAntirvirus"));
     QVERIFY(link->isVisible());
     QStringList messages;
+    bool messageTookTheKey = false;
     ModalPlayer player;
-    player.then(QStringLiteral("frmMsg"), [&messages](QWidget* modal) {
+    player.then(QStringLiteral("frmMsg"), [&messages, &messageTookTheKey](QWidget* modal) {
         messages << static_cast<MessageWindow*>(modal)->text();
-        // The keys go where the focus is, and it comes with the activation.
-        if (!QTest::qWaitFor([modal] { return QApplication::activeWindow() == modal; }))
-            qWarning("message not active");
-        pressKey(Qt::Key_Return);
+        // The keys go where the focus is, and it comes with the activation. Under Wine the
+        // message is up before it is active, with the focus still on the browser's Open
+        // button: Enter there would open the page again, and its progress window, shown
+        // inside this step, would wait for an answer forever.
+        messageTookTheKey = QTest::qWaitFor([modal] { return QApplication::activeWindow() == modal; });
+        if (messageTookTheKey)
+            pressKey(Qt::Key_Return);
+        else
+            modal->hide();
     });
     QVERIFY(tabTo(QStringLiteral("lblAntirvirus")));
     pressKey(Qt::Key_Return);
     QCOMPARE(messages, QStringList{QStringLiteral("Обновление успешно установлено.")});
+    QVERIFY(messageTookTheKey);
     QVERIFY(link->isHidden());
 }
 

@@ -10,13 +10,20 @@
 #include "ui/modal_player.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 class tst_StartWindow : public QObject {
     Q_OBJECT
@@ -107,6 +114,33 @@ QByteArray writeRealSave(const QString& path)
         return {};
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Sets the time a file was last written to `time`, also while another process holds it
+// open for writing. On Windows such a holder lets others only read the file, and a
+// writer's QFile is refused; a handle that asks for nothing but the right to change the
+// file's times is not subject to that sharing.
+bool setModificationTime(const QString& path, const QDateTime& time)
+{
+#ifdef Q_OS_WIN
+    const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+                                      FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    // FILETIME counts 100 ns steps from 1601-01-01 UTC.
+    const qint64 since1601 = QDateTime(QDate(1601, 1, 1), QTime(0, 0), Qt::UTC).msecsTo(time) * 10000;
+    FILETIME written;
+    written.dwLowDateTime = DWORD(since1601 & 0xffffffff);
+    written.dwHighDateTime = DWORD(since1601 >> 32);
+    const bool set = SetFileTime(handle, nullptr, nullptr, &written);
+    CloseHandle(handle);
+    return set;
+#else
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)
+           && file.setFileTime(time, QFileDevice::FileModificationTime);
+#endif
 }
 
 }  // namespace
@@ -477,10 +511,9 @@ void tst_StartWindow::anotherCopyHasTheGameOpen()
     QVERIFY(other.waitForReadyRead(10000));
     QCOMPARE(other.readLine().trimmed(), QByteArray("locked"));
     // That copy has had the game open for an hour: an old lock is no stale lock.
-    QFile lockFile(path + QStringLiteral(".lock"));
-    QVERIFY(lockFile.open(QIODevice::ReadWrite));
-    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-    lockFile.close();
+    const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    QVERIFY(setModificationTime(path + QStringLiteral(".lock"), anHourAgo));
+    QCOMPARE(QFileInfo(path + QStringLiteral(".lock")).lastModified().toSecsSinceEpoch(), anHourAgo.toSecsSinceEpoch());
 
     StartWindow* window = start(game);
     ModalPlayer player;
