@@ -2,6 +2,7 @@
 // game, through the game's own save code: a save written by the build of one system
 // must open in the build of the other (tests/wine/tst_save_exchange).
 // Usage: kernova_save_exchange write|check SAVEFILE
+#include "economy/owned_items.h"
 #include "saves/rc4.h"
 #include "saves/save_file.h"
 #include "saves/save_record.h"
@@ -21,9 +22,9 @@ SaveRecord farAlong()
     state.setJob(QStringLiteral("70$ в день, сисадмин"));
     state.setMood(QStringLiteral("Отличное"));
     state.setDateTime(QStringLiteral("17:05:10 12.03.08"));
-    state.setSoftOwned(1, true);
-    state.setSoftOwned(4, true);
-    state.setCompOwned(9, true);
+    state.setSoftOwned(SoftItem::InternetExplorer, true);
+    state.setSoftOwned(SoftItem::WindowsPlus, true);
+    state.setCompOwned(CompItem::HardDisk, true);
     state.setLastMission(103);
     return SaveRecord::fromState(state);
 }
