@@ -1,8 +1,6 @@
 // kernova_render FOLDER: writes a PNG of every window and panel into FOLDER.
 #include "window_renderings.h"
 
-#include "controls/fonts.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QTextStream>
@@ -11,7 +9,6 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    installFontSubstitutions();
     if (argc < 2) {
         QTextStream(stderr) << "usage: kernova_render FOLDER\n";
         return 2;

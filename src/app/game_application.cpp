@@ -1,7 +1,6 @@
 #include "app/game_application.h"
 
 #include "app/toolkit_translation.h"
-#include "controls/fonts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -35,7 +34,6 @@ void setUpGameApplication()
     QCoreApplication::setApplicationVersion(QStringLiteral(KERNOVA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(KERNOVA_APP_ID));
     QApplication::setWindowIcon(gameIcon());
-    installFontSubstitutions();
     installToolkitTranslation();
 }
 

@@ -3,6 +3,7 @@
 #include "controls/button.h"
 #include "controls/centre_on_screen.h"
 #include "controls/colours.h"
+#include "controls/fonts.h"
 #include "controls/list_box.h"
 #include "controls/pump_events.h"
 #include "saves/game_lock.h"
@@ -34,7 +35,7 @@ QLabel* decoration(QWidget* parent, const QString& text, const QRect& geometry, 
     auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignCenter);
-    QFont font(QStringLiteral("Times New Roman"));
+    QFont font = designFont(QStringLiteral("Times New Roman"));
     font.setPointSize(pointSize);
     font.setBold(bold);
     font.setItalic(italic);

@@ -1,10 +1,12 @@
 #pragma once
 
 class QFont;
+class QString;
 
-// Maps the fonts the windows ask for (MS Sans Serif, Tahoma, Times New Roman) to the
-// free fonts Debian ships with the same metrics.
-void installFontSubstitutions();
+// A font of one of the families the game's windows were drawn in: MS Sans Serif, Tahoma
+// or Times New Roman. Where that family is not installed, as on Debian, the font names
+// the free font of the same metrics that stands in for it.
+QFont designFont(const QString& family);
 
 // MS Sans Serif, the font of the game's windows, at a size in points.
 QFont sansFont(double pointSize, bool bold = false);

@@ -3,6 +3,7 @@
 #include "controls/announcer.h"
 #include "controls/centre_on_screen.h"
 #include "controls/colours.h"
+#include "controls/fonts.h"
 #include "missions/console_completion.h"
 #include "missions/edit_window.h"
 #include "missions/end_check.h"
@@ -34,7 +35,7 @@ constexpr int kGuessStepTwips = 10;
 
 QFont consoleFont()
 {
-    QFont font(QStringLiteral("Tahoma"));
+    QFont font = designFont(QStringLiteral("Tahoma"));
     font.setPointSize(9);
     return font;
 }

@@ -2,6 +2,7 @@
 
 #include "controls/centre_on_screen.h"
 #include "controls/colours.h"
+#include "controls/fonts.h"
 #include "missions/console_interpreter.h"
 #include "missions/mission_state.h"
 #include "shell/dialog_tag.h"
@@ -40,7 +41,7 @@ EditWindow::EditWindow(MissionState& mission, QWidget* owner)
     light.setColor(QPalette::Base, QColor(224, 224, 224));
     light.setColor(QPalette::Text, Qt::black);
     m_txtEdit->setPalette(light);
-    QFont serif(QStringLiteral("Times New Roman"));
+    QFont serif = designFont(QStringLiteral("Times New Roman"));
     serif.setPointSizeF(10.2);
     m_txtEdit->setFont(serif);
 }

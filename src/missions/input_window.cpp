@@ -3,6 +3,7 @@
 #include "controls/button.h"
 #include "controls/centre_on_screen.h"
 #include "controls/colours.h"
+#include "controls/fonts.h"
 #include "shell/dialog_tag.h"
 
 #include <QCloseEvent>
@@ -17,7 +18,7 @@ constexpr int kHeight = 124;
 
 QFont promptFont(bool bold)
 {
-    QFont font(QStringLiteral("Times New Roman"));
+    QFont font = designFont(QStringLiteral("Times New Roman"));
     font.setPointSizeF(10.2);
     font.setBold(bold);
     return font;

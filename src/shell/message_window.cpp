@@ -2,6 +2,7 @@
 
 #include "controls/button.h"
 #include "controls/colours.h"
+#include "controls/fonts.h"
 #include "shell/dialog_tag.h"
 
 #include <QApplication>
@@ -71,7 +72,7 @@ MessageWindow::MessageWindow(const QString& text, QWidget* owner)
     // never the first line.
     m_label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_label->setWordWrap(true);
-    QFont serif(QStringLiteral("Times New Roman"));
+    QFont serif = designFont(QStringLiteral("Times New Roman"));
     serif.setPointSize(10);
     serif.setBold(true);
     m_label->setFont(serif);

@@ -4,7 +4,6 @@
 #include "app/game_flow.h"
 #include "app/start_window.h"
 #include "controls/button.h"
-#include "controls/fonts.h"
 #include "controls/hover_poll.h"
 #include "desktop/browser_window.h"
 #include "economy/owned_items.h"
@@ -26,7 +25,6 @@ class tst_GameWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void newGameShowsBuiltInTexts();
     void statusCaptionsStopBeforeTheirValues_data();
     void statusCaptionsStopBeforeTheirValues();
@@ -70,12 +68,6 @@ private:
         return game->findChild<QLabel*>(QLatin1String(name))->text();
     }
 };
-
-void tst_GameWindow::initTestCase()
-{
-    // The texts must fit in the fonts the game runs with.
-    installFontSubstitutions();
-}
 
 void tst_GameWindow::newGameShowsBuiltInTexts()
 {

@@ -1,10 +1,10 @@
 #include "window_renderings.h"
 
-#include "controls/fonts.h"
 #include "controls/light_button.h"
 #include "controls/styled_button.h"
 #include "shell/panel.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
 #include <QLabel>
@@ -199,7 +199,6 @@ private:
 
 void tst_Look::initTestCase()
 {
-    installFontSubstitutions();
     m_renderings = std::make_unique<WindowRenderings>();
 }
 
@@ -639,7 +638,8 @@ void tst_Look::fonts_data()
     // Empty where no family is named.
     QTest::addColumn<QString>("family");
     // The font the family comes out as on Debian, metric-compatible with the one named;
-    // empty where neither a family nor a kind of font is named.
+    // empty where neither a family nor a kind of font is named. Where the named family
+    // is not installed, the font asks for this one outright.
     QTest::addColumn<QString>("shownAs");
     // 0 where only "large" is asked for: at least 12 points; -1 where no size is named.
     QTest::addColumn<double>("points");
@@ -716,7 +716,7 @@ void tst_Look::fonts()
     QVERIFY2(widget, qPrintable(control));
     const QFont font = widget->font();
     if (!family.isEmpty())
-        QCOMPARE(font.family(), family);
+        QCOMPARE(font.family(), QFontDatabase::families().contains(family) ? family : shownAs);
     if (!shownAs.isEmpty())
         QCOMPARE(QFontInfo(font).family(), shownAs);
     if (points > 0)
