@@ -5,6 +5,8 @@
 #include "game_runs.h"
 #include "probe.h"
 
+#include "app/font_warm_up.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -272,10 +274,15 @@ int main(int argc, char* argv[])
     bool child = false;
     for (int i = 1; i < argc; ++i)
         child = child || QByteArray(argv[i]) == "--child";
-    if (child)
+    // A child starts the way the game does.
+    std::optional<FontWarmUp> fonts;
+    if (child) {
+        fonts.emplace();
         app = std::make_unique<QApplication>(argc, argv);
-    else
+        fonts->listFonts();
+    } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
+    }
 
     QCommandLineParser parser;
     parser.addHelpOption();

@@ -1,3 +1,4 @@
+#include "app/font_warm_up.h"
 #include "app/game_application.h"
 #include "app/game_flow.h"
 #include "missions/mission_state.h"
@@ -11,7 +12,9 @@
 
 int main(int argc, char* argv[])
 {
+    FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.listFonts();
     setUpGameApplication();
 
     PlayerState state;
