@@ -47,10 +47,18 @@ void tst_GameApplication::everyWindowShowsTheIcon()
         if (!window->isVisible())
             continue;
         ++shown;
-        const QList<QSize> sizes = window->windowIcon().availableSizes();
-        for (const int size : iconSizes())
+        const QIcon icon = window->windowIcon();
+        const QList<QSize> sizes = icon.availableSizes();
+        for (const int size : iconSizes()) {
             QVERIFY2(sizes.contains(QSize(size, size)),
                      qPrintable(window->objectName() + QStringLiteral(" has no icon of %1 px").arg(size)));
+            // The picture itself, not only its size: a picture that failed to decode
+            // would leave the window without one.
+            const QImage picture = icon.pixmap(QSize(size, size), 1.0).toImage();
+            QCOMPARE(picture.size(), QSize(size, size));
+            QVERIFY2(picture.pixelColor(size / 2, size / 2).alpha() > 0,
+                     qPrintable(window->objectName() + QStringLiteral(": the %1 px icon is blank").arg(size)));
+        }
     }
     QVERIFY(shown >= 3);
 }
