@@ -39,7 +39,14 @@ StyledButton::StyledButton(const Look& look, QWidget* parent)
     // The caption has no window of its own: the cursor over it is over the face.
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_label->setText(QStringLiteral("Hello"));
-    m_label->adjustSize();
+    // Every button starts with this caption in this font, and the caption's height
+    // places it on the face for good: measured once, not for each of the game window's
+    // forty buttons.
+    static const QSize kCaptionSize = [this] {
+        m_label->adjustSize();
+        return m_label->size();
+    }();
+    m_label->resize(kCaptionSize);
 
     resize(twipsToPx(kDefaultWidthTwips), twipsToPx(kDefaultHeightTwips));
 

@@ -6,6 +6,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QTest>
@@ -475,6 +476,12 @@ void tst_Look::buttons()
         const QWidget* label = button->findChild<QWidget*>(QStringLiteral("lbl"));
         const QColor ink = inkColour(shown.image, placeIn(shown.window, label));
         QVERIFY2(colourIs(ink, caption, kInkSlack), qPrintable(name + describe(ink)));
+        // The caption shows whole on the face, not cut off at the edge of its label.
+        const int captionInk = inkHeight(shown.image, area.adjusted(2, 2, -2, -2));
+        const int capHeight = QFontMetrics(label->font()).capHeight();
+        QVERIFY2(captionInk >= capHeight,
+                 qPrintable(name
+                            + QStringLiteral(": %1 px of caption, capitals of %2").arg(captionInk).arg(capHeight)));
         for (const QPoint& at : {QPoint(area.width() / 2, 0), QPoint(0, area.height() / 2),
                                  QPoint(area.width() / 2, -1), QPoint(-1, area.height() / 2)}) {
             const QColor pixel = shown.image.pixelColor(pointIn(area, at));
