@@ -49,13 +49,16 @@ QLabel* decoration(QWidget* parent, const QString& text, const QRect& geometry, 
 StartWindow::StartWindow(GameContext& context)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                            | Qt::WindowCloseButtonHint),
-      m_context(context),
-      m_savedGames(new ListBox(this)),
-      m_existingGames(new ListBox(this)),
-      m_newName(new QLineEdit(this)),
-      m_load(new Button(this)),
-      m_new(new Button(this))
+      m_context(context)
 {
+    // Set before the controls are made, so that none of them lays out its text in
+    // another font first.
+    setFont(windowFont());
+    m_savedGames = new ListBox(this);
+    m_existingGames = new ListBox(this);
+    m_newName = new QLineEdit(this);
+    m_load = new Button(this);
+    m_new = new Button(this);
     setObjectName(QStringLiteral("frmStart"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Kernova"));

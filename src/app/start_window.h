@@ -49,10 +49,10 @@ private:
     static void select(QListWidget* list, const QString& name);
 
     GameContext& m_context;
-    ListBox* m_savedGames;
-    ListBox* m_existingGames;
-    QLineEdit* m_newName;
-    Button* m_load;
-    Button* m_new;
+    ListBox* m_savedGames = nullptr;
+    ListBox* m_existingGames = nullptr;
+    QLineEdit* m_newName = nullptr;
+    Button* m_load = nullptr;
+    Button* m_new = nullptr;
     bool m_listing = false;
 };
