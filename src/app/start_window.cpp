@@ -92,7 +92,9 @@ StartWindow::StartWindow(GameContext& context)
     QFont bold = m_newName->font();
     bold.setBold(true);
     m_newName->setFont(bold);
-    m_newName->setStyleSheet(QStringLiteral("QLineEdit { color: rgb(0, 128, 0); background: rgb(224, 224, 224); }"));
+    setColour(m_newName, QPalette::Text, QColor(0, 128, 0));
+    setColour(m_newName, QPalette::Base, QColor(224, 224, 224));
+    m_newName->setAutoFillBackground(true);
     m_newName->setText(kInitialName);
     m_new->setObjectName(QStringLiteral("cmdNew"));
     m_new->setCaption(QStringLiteral("Создать"));
