@@ -29,7 +29,7 @@ public:
         QPointer<QWidget> window;
     };
 
-    // Needs a QApplication with the game's font substitutions installed.
+    // Needs a QApplication.
     WindowRenderings();
     ~WindowRenderings();
     WindowRenderings(const WindowRenderings&) = delete;

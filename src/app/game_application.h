@@ -5,8 +5,8 @@
 // Sets up the running program before its first window, for the game and for whatever
 // measures it alike: names it to the desktop (its name, organisation and version, the
 // desktop entry it belongs to, so that a dock matches its windows to the menu entry),
-// gives every window the game's icon, maps the fonts the windows ask for, and loads
-// the toolkit's Russian texts.
+// gives every window the game's icon, and installs the toolkit's Russian texts. The
+// fonts start loading earlier, before the application object (FontWarmUp).
 void setUpGameApplication();
 
 // The sizes in pixels at which the program carries its icon, the same the package
