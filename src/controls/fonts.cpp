@@ -12,25 +12,17 @@ namespace {
 // every fallback font of every size and weight, a good part of the game's start-up.
 QString installedFamily(const QString& family)
 {
-    static QHash<QString, QString> chosen;
-    const auto known = chosen.constFind(family);
-    if (known != chosen.constEnd())
-        return *known;
     static const QHash<QString, QStringList> standIns = {
         {QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
         {QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}},
         {QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}},
     };
     static const QStringList installed = QFontDatabase::families();
-    QString result = family;
     for (const QString& candidate : QStringList{family} + standIns.value(family)) {
-        if (installed.contains(candidate, Qt::CaseInsensitive)) {
-            result = candidate;
-            break;
-        }
+        if (installed.contains(candidate, Qt::CaseInsensitive))
+            return candidate;
     }
-    chosen.insert(family, result);
-    return result;
+    return family;
 }
 
 }  // namespace
