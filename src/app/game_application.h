@@ -9,6 +9,6 @@
 // fonts start loading earlier, before the application object (FontWarmUp).
 void setUpGameApplication();
 
-// The sizes in pixels at which the program carries its icon, the same the package
-// installs beside the SVG.
+// The sizes in pixels at which every window carries the game's icon: those a title bar,
+// task bar or switcher draws, up to 128 px. The package installs larger ones as well.
 QList<int> iconSizes();
