@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -42,8 +43,12 @@ bool installToolkitTranslation()
     for (const QString& folder :
          {QStringLiteral(":/translations"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
         const QString file = QDir(folder).filePath(name);
-        if (QFileInfo(file).isFile())
+        if (QFileInfo(file).isFile()) {
+            // Left to decide, the toolkit would ask the new translation at once which way
+            // its language runs, and so read the whole file; Russian runs left to right.
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
             return QCoreApplication::installTranslator(new DeferredTranslator(file, QCoreApplication::instance()));
+        }
     }
     return false;
 }
