@@ -28,11 +28,15 @@ QPixmap medal(const QColor& metal, const QColor& ribbon)
 
 }  // namespace
 
-AwardPicture::AwardPicture(Kind kind, QWidget* parent) : QLabel(parent)
+AwardPicture::AwardPicture(Kind kind, QWidget* parent)
+    : PaintedPicture(
+        [kind] {
+            return kind == Kind::Computer ? medal(QColor(255, 200, 40), QColor(200, 0, 0))
+                                          : medal(QColor(210, 210, 220), QColor(0, 90, 200));
+        },
+        parent)
 {
     setFixedSize(kSide, kSide);
-    setPixmap(kind == Kind::Computer ? medal(QColor(255, 200, 40), QColor(200, 0, 0))
-                                     : medal(QColor(210, 210, 220), QColor(0, 90, 200)));
     setAccessibleName(kind == Kind::Computer ? QStringLiteral("Лучший комп") : QStringLiteral("Лучшие проги"));
     hide();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QLabel>
+#include "controls/painted_picture.h"
 
 // One of the two award pictures of the status area, a small painted medal.
-class AwardPicture final : public QLabel {
+class AwardPicture final : public PaintedPicture {
     Q_OBJECT
 
 public:

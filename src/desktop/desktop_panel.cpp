@@ -2,6 +2,7 @@
 
 #include "controls/button.h"
 #include "controls/colours.h"
+#include "controls/painted_picture.h"
 #include "desktop/browser_window.h"
 #include "shell/game_host.h"
 #include "world/awards.h"
@@ -77,19 +78,18 @@ DesktopPanel::DesktopPanel(GameHost& game)
     setColour(hint, QPalette::WindowText, Qt::white);
     hint->setGeometry(kSlotLeft, 14, kBoxWidth - 2 * kSlotLeft, 32);
 
-    m_imgIE = addIcon("imgIE", browserIcon(), 58);
+    m_imgIE = addIcon("imgIE", browserIcon, 58);
     m_IEStart = addStart("IEStart", QStringLiteral("Internet Explorer"), 92);
-    m_imgOutlook = addIcon("imgOutlook", mailIcon(), 134);
+    m_imgOutlook = addIcon("imgOutlook", mailIcon, 134);
     m_OutlookStart = addStart("OutlookStart", QStringLiteral("Проверить почту в Outlook"), 168);
     connect(m_IEStart, &StyledButton::Click, this, &DesktopPanel::openBrowser);
     connect(m_OutlookStart, &StyledButton::Click, this, &DesktopPanel::openMail);
 }
 
-QLabel* DesktopPanel::addIcon(const char* name, const QPixmap& picture, int top)
+QLabel* DesktopPanel::addIcon(const char* name, QPixmap (*draw)(), int top)
 {
-    auto* icon = new QLabel(box());
+    auto* icon = new PaintedPicture(draw, box());
     icon->setObjectName(QLatin1String(name));
-    icon->setPixmap(picture);
     icon->setGeometry(kSlotLeft + (kStartWidth - kIconSide) / 2, top, kIconSide, kIconSide);
     icon->hide();
     return icon;

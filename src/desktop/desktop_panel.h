@@ -4,6 +4,7 @@
 
 class Button;
 class QLabel;
+class QPixmap;
 
 // frmDesktop: Рабочий стол: запуск программ. Two start slots, the browser's and the
 // mail program's, each an icon above a start button; both start hidden and are shown,
@@ -19,7 +20,7 @@ public:
     void showStartButtons();
 
 private:
-    QLabel* addIcon(const char* name, const QPixmap& picture, int top);
+    QLabel* addIcon(const char* name, QPixmap (*draw)(), int top);
     Button* addStart(const char* name, const QString& caption, int top);
     void openBrowser();
     void openMail();

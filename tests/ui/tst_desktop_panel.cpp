@@ -85,6 +85,15 @@ void tst_DesktopPanel::slotsByEquipment()
     QCOMPARE(control(game, "IEStart")->isVisible(), browser);
     QCOMPARE(control(game, "imgOutlook")->isVisible(), mail);
     QCOMPARE(control(game, "OutlookStart")->isVisible(), mail);
+    // A slot that shows shows its program's picture, drawn only then.
+    for (const char* name : {"imgIE", "imgOutlook"}) {
+        auto* icon = static_cast<QLabel*>(control(game, name));
+        if (!icon->isVisible())
+            continue;
+        const QImage picture = icon->pixmap().toImage();
+        QCOMPARE(picture.size(), QSize(32, 32));
+        QVERIFY2(picture.pixelColor(16, 16).alpha() > 0, name);
+    }
     auto* hint = desktop(game)->findChild<QLabel*>(QStringLiteral("lblHint"));
     QVERIFY(hint->isVisible());
     QCOMPARE(hint->text(), QStringLiteral("Если рабочий стол пуст, установите программы из магазина и они "

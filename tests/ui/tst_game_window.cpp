@@ -26,6 +26,7 @@ class tst_GameWindow : public QObject {
 
 private slots:
     void newGameShowsBuiltInTexts();
+    void awardsShowTheirMedals();
     void statusCaptionsStopBeforeTheirValues_data();
     void statusCaptionsStopBeforeTheirValues();
     void onlyTheMainMenuAtFirst();
@@ -99,6 +100,22 @@ void tst_GameWindow::newGameShowsBuiltInTexts()
     // A new game starts with nothing owned and no contract passed.
     QVERIFY(!fixture.state.softOwned(SoftItem::Dialer));
     QCOMPARE(fixture.state.lastMission(), 0);
+}
+
+void tst_GameWindow::awardsShowTheirMedals()
+{
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    fixture.state.setCompAward(true);
+    fixture.state.setSoftAward(true);
+    for (const char* name : {"NagradaComp", "NagradaSoft"}) {
+        auto* award = game->findChild<QLabel*>(QLatin1String(name));
+        QVERIFY2(award->isVisible(), name);
+        // The medal itself, not an empty frame: the picture is drawn only once it shows.
+        const QImage medal = award->pixmap().toImage();
+        QCOMPARE(medal.size(), QSize(26, 26));
+        QVERIFY2(medal.pixelColor(13, 17).alpha() > 0, name);
+    }
 }
 
 void tst_GameWindow::statusCaptionsStopBeforeTheirValues_data()
