@@ -80,6 +80,16 @@ double cpuSeconds()
 
 long peakRssKb()
 {
+    // The kernel raises the peak that getrusage() reports only when the resident set is
+    // about to shrink, so a program whose memory only grew since then reads low there.
+    // VmHWM counts the present size as well.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLong();
+        }
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
