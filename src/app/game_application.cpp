@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QThreadPool>
 
 void setUpGameApplication()
 {
@@ -14,6 +15,10 @@ void setUpGameApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral(KERNOVA_APP_ID));
     QApplication::setWindowIcon(gameIcon(iconSizes()));
     installToolkitTranslation();
+    // The toolkit scales and converts pictures in stripes on its pool of threads, one
+    // thread per core; the shop's two column frames alone started six, and each kept
+    // memory of its own for the rest of the game. The game's pictures are small.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 QList<int> iconSizes()

@@ -5,8 +5,9 @@
 // Sets up the running program before its first window, for the game and for whatever
 // measures it alike: names it to the desktop (its name, organisation and version, the
 // desktop entry it belongs to, so that a dock matches its windows to the menu entry),
-// gives every window the game's icon, and installs the toolkit's Russian texts. The
-// fonts start loading earlier, before the application object (FontWarmUp).
+// gives every window the game's icon, installs the toolkit's Russian texts and keeps the
+// toolkit's thread pool to one thread. The fonts start loading earlier, before the
+// application object (FontWarmUp).
 void setUpGameApplication();
 
 // The sizes in pixels at which every window carries the game's icon: those a title bar,
