@@ -200,9 +200,22 @@ int orchestrate(const QString& baseline, int runs, int idleSeconds, bool startup
     QList<double> gameMs;
     QList<double> baseMs;
     for (int run = 0; run <= runs; ++run) {
-        // Run 0 only warms the file cache for both programs.
-        const Values game = Child(self, {QStringLiteral("--child"), QStringLiteral("startup")}).finish(kShortMs);
-        const Values base = Child(baseline, {QStringLiteral("startup")}).finish(kShortMs);
+        // Run 0 only warms the file cache for both programs. They take turns at going first:
+        // the second of a pair starts faster, and in a fixed order the baseline, always
+        // second, read about 3 % faster and the ratio about 4 % higher than in turns.
+        const auto runGame = [&] {
+            return Child(self, {QStringLiteral("--child"), QStringLiteral("startup")}).finish(kShortMs);
+        };
+        const auto runBase = [&] { return Child(baseline, {QStringLiteral("startup")}).finish(kShortMs); };
+        Values game;
+        Values base;
+        if (run % 2 == 0) {
+            game = runGame();
+            base = runBase();
+        } else {
+            base = runBase();
+            game = runGame();
+        }
         if (run == 0)
             continue;
         if (const auto v = value(game, QStringLiteral("start_paint_ms")))
