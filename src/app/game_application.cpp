@@ -23,5 +23,5 @@ void setUpGameApplication()
 
 QList<int> iconSizes()
 {
-    return {KERNOVA_ICON_SIZES};
+    return {KERNOVA_WINDOW_ICON_SIZES};
 }
