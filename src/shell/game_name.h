@@ -4,7 +4,10 @@
 
 // Whether a typed game name can be used as a plain file name in the game folder:
 // no path separator, not "." or "..", no control character, and short enough that
-// the save file and its temporary companions fit the file system's name limit.
+// the save file and its temporary companions fit the file system's name limit. On
+// Windows also none of the characters Windows keeps out of file names (< > : " | ? *),
+// no dot or space at the end, and no device name (CON, PRN, AUX, NUL, COM1 to COM9,
+// LPT1 to LPT9) in any letter case, with or without an extension.
 bool isPlainGameName(const QString& name);
 
 // The save file of a game: the folder, the name and ".kns".

@@ -52,6 +52,8 @@ private slots:
     void severalMatchesSelectTheLast();
     void refusedNames_data();
     void refusedNames();
+    void namesWindowsCannotHold_data();
+    void namesWindowsCannotHold();
     void loadOpensTheSelectedGame();
     void keysAndDoubleClickDoWhatTheButtonsDo_data();
     void keysAndDoubleClickDoWhatTheButtonsDo();
@@ -604,6 +606,44 @@ void tst_StartWindow::refusedNames()
     QVERIFY(window->isVisible());
     QCOMPARE(QDir(game.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     QVERIFY(!QFile::exists(QDir(game.dir.path()).filePath(QStringLiteral("../escape.kns"))));
+}
+
+void tst_StartWindow::namesWindowsCannotHold_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("colon") << "a:b";
+    QTest::newRow("less than") << "a<b";
+    QTest::newRow("question mark") << "why?";
+    QTest::newRow("star") << "a*";
+    QTest::newRow("dot at the end") << "Вася.";
+    QTest::newRow("space at the end") << "Вася ";
+    QTest::newRow("device") << "CON";
+    QTest::newRow("device in small letters with an extension") << "nul.txt";
+    QTest::newRow("port") << "Com1";
+}
+
+// Windows opens no file for these names, and every save of such a game would fail:
+// there the start window refuses them as it refuses a path, with the same message and
+// without a file or a game window. Linux holds them all, and the game starts.
+void tst_StartWindow::namesWindowsCannotHold()
+{
+    QFETCH(QString, name);
+    GameFixture game;
+    StartWindow* window = start(game);
+    window->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(name);
+    window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
+    const QStringList entries = QDir(game.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+#ifdef Q_OS_WIN
+    QCOMPARE(openMessages(), QStringList{QStringLiteral("Такое имя для игры не подходит!")});
+    QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
+    QVERIFY(window->isVisible());
+    QCOMPARE(entries, QStringList());
+#else
+    QCOMPARE(openMessages(), QStringList());
+    QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), 1);
+    QCOMPARE(game.state.name(), name);
+    QVERIFY(entries.contains(name + QStringLiteral(".kns")));
+#endif
 }
 
 void tst_StartWindow::loadOpensTheSelectedGame()
