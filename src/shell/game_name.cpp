@@ -8,6 +8,8 @@ namespace {
 // ".kns" and a suffix of a few dozen characters.
 constexpr qsizetype kMaxNameBytes = 200;
 
+const QLatin1String kSaveSuffix(".kns");
+
 #ifdef Q_OS_WIN
 // Windows opens these for names it cannot hold, and every save fails; ':' would even
 // write into a hidden stream of a file named by what comes before it.
@@ -59,5 +61,24 @@ bool isPlainGameName(const QString& name)
 
 QString saveFilePath(const QString& folder, const QString& name)
 {
-    return QDir(folder).filePath(name + QStringLiteral(".kns"));
+    return QDir(folder).filePath(name + kSaveSuffix);
+}
+
+QList<SavedGame> savedGames(const QString& folder)
+{
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity suffixCase = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity suffixCase = Qt::CaseSensitive;
+#endif
+    const QDir dir(folder);
+    QList<SavedGame> games;
+    // The saves are picked out by hand: a name filter is a regular expression, whose
+    // compiler would stay resident for the rest of the game.
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    for (const QString& file : files) {
+        if (file.size() > kSaveSuffix.size() && file.endsWith(kSaveSuffix, suffixCase))
+            games.append({file.chopped(kSaveSuffix.size()), dir.filePath(file)});
+    }
+    return games;
 }

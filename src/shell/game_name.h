@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Whether a typed game name can be used as a plain file name in the game folder:
@@ -12,3 +13,16 @@ bool isPlainGameName(const QString& name);
 
 // The save file of a game: the folder, the name and ".kns".
 QString saveFilePath(const QString& folder, const QString& name);
+
+// A saved game of the game folder: the name the player sees and the file it is kept in.
+struct SavedGame {
+    QString name;
+    QString path;
+};
+
+// The saved games of `folder` in the order of their file names, letter case aside:
+// every file whose name ends in ".kns" after at least one character, the name being
+// what comes before. On Windows the ending may be written in any letter case, as
+// Windows itself matches "*.kns"; the path then keeps the file's own spelling, so that
+// a game loaded from "X.KNS" is saved back into it.
+QList<SavedGame> savedGames(const QString& folder);

@@ -1,15 +1,21 @@
 #include "shell/game_name.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
-// Which typed names make a save file of their own in the game folder. Windows holds
-// fewer names than Linux; each row says what either system does.
+// Which typed names make a save file of their own in the game folder, and which files
+// of the folder are listed as saved games. Windows holds fewer names than Linux and
+// matches "*.kns" in any letter case; each row says what either system does.
 class tst_GameName : public QObject {
     Q_OBJECT
 
 private slots:
     void plainNames_data();
     void plainNames();
+    void savedGamesOfTheFolder_data();
+    void savedGamesOfTheFolder();
 };
 
 namespace {
@@ -80,6 +86,56 @@ void tst_GameName::plainNames()
     QFETCH(bool, onLinux);
     QFETCH(bool, onWindows);
     QCOMPARE(isPlainGameName(name), kWindows ? onWindows : onLinux);
+}
+
+void tst_GameName::savedGamesOfTheFolder_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("onLinux");
+    QTest::addColumn<QStringList>("onWindows");
+
+    QTest::newRow("in order, letter case aside") << QStringList{"beta.kns", "Alpha.kns", "Гена.kns", "арбуз.kns"}
+                                                 << QStringList{"Alpha.kns", "beta.kns", "арбуз.kns", "Гена.kns"}
+                                                 << QStringList{"Alpha.kns", "beta.kns", "арбуз.kns", "Гена.kns"};
+    QTest::newRow("ending in capitals, copied from another machine")
+        << QStringList{"Alpha.kns", "Gamma.KNS", "Beta.Kns"} << QStringList{"Alpha.kns"}
+        << QStringList{"Alpha.kns", "Beta.Kns", "Gamma.KNS"};
+    QTest::newRow("only an ending") << QStringList{".kns", ".KNS", "x.kns"} << QStringList{"x.kns"}
+                                    << QStringList{"x.kns"};
+    QTest::newRow("other files") << QStringList{"x.knsx", "x.kns.tmp3", "x.kns.lock", "xkns", "x.kn", "kn.cfg"}
+                                 << QStringList{} << QStringList{};
+    QTest::newRow("a hidden save") << QStringList{".old.kns"} << QStringList{".old.kns"} << QStringList{".old.kns"};
+}
+
+// Each listed game is the file's name without its ending, and the path to load and to
+// save it by is the file's own, in the spelling of the folder.
+void tst_GameName::savedGamesOfTheFolder()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, onLinux);
+    QFETCH(QStringList, onWindows);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const QString& file : files) {
+        QFile made(folder.filePath(file));
+        QVERIFY(made.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.kns")));
+
+    QStringList names;
+    QStringList paths;
+    for (const QString& file : kWindows ? onWindows : onLinux) {
+        names << file.left(file.size() - 4);
+        paths << folder.filePath(file);
+    }
+    QStringList listedNames;
+    QStringList listedPaths;
+    for (const SavedGame& game : savedGames(folder.path())) {
+        listedNames << game.name;
+        listedPaths << game.path;
+    }
+    QCOMPARE(listedNames, names);
+    QCOMPARE(listedPaths, paths);
 }
 
 QTEST_APPLESS_MAIN(tst_GameName)

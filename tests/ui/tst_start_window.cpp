@@ -54,6 +54,8 @@ private slots:
     void refusedNames();
     void namesWindowsCannotHold_data();
     void namesWindowsCannotHold();
+    void savedGameKeepsItsFilesSpelling_data();
+    void savedGameKeepsItsFilesSpelling();
     void loadOpensTheSelectedGame();
     void keysAndDoubleClickDoWhatTheButtonsDo_data();
     void keysAndDoubleClickDoWhatTheButtonsDo();
@@ -644,6 +646,58 @@ void tst_StartWindow::namesWindowsCannotHold()
     QCOMPARE(game.state.name(), name);
     QVERIFY(entries.contains(name + QStringLiteral(".kns")));
 #endif
+}
+
+void tst_StartWindow::savedGameKeepsItsFilesSpelling_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("listedOnLinux");
+    QTest::newRow("as the game writes it") << "Хакер.kns" << true;
+    QTest::newRow("in capitals, copied from another machine") << "Хакер.KNS" << false;
+    QTest::newRow("mixed") << "Хакер.Kns" << false;
+}
+
+// Windows lists a save whatever the letter case of its ".kns", as Windows itself
+// matches the pattern; the game loaded from it is saved back into that very file, not
+// into a second "Хакер.kns" beside it. Linux lists only ".kns" as written.
+void tst_StartWindow::savedGameKeepsItsFilesSpelling()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, listedOnLinux);
+#ifdef Q_OS_WIN
+    const bool listed = true;
+#else
+    const bool listed = listedOnLinux;
+#endif
+    GameFixture game;
+    const QByteArray old = writeRealSave(game.path(file));
+    QVERIFY(!old.isEmpty());
+    StartWindow* window = start(game);
+    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
+    QCOMPARE(entries(list1), listed ? QStringList{QStringLiteral("Хакер")} : QStringList());
+    QCOMPARE(entries(window->findChild<QListWidget*>(QStringLiteral("List2"))), entries(list1));
+    if (!listed)
+        return;
+
+    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    const auto games = windowsNamed<GameWindow>(QStringLiteral("frmGame"));
+    QCOMPARE(games.size(), 1);
+    QCOMPARE(game.state.name(), QStringLiteral("Хакер"));
+    QCOMPARE(game.state.money(), QStringLiteral("2710$"));
+    game.state.setMoney(QStringLiteral("9999$"));
+    games.first()->findChild<Button*>(QStringLiteral("cmdSave"))->press();
+    QCOMPARE(openMessages().value(0), QStringLiteral("Игра успешно сохранена."));
+
+    QStringList saves = QDir(game.dir.path()).entryList(QDir::Files | QDir::Hidden);
+    saves.removeIf([](const QString& name) { return name.endsWith(QLatin1String(".lock")); });
+    QCOMPARE(saves, QStringList{file});
+    clsRC4 cipher;
+    const std::optional<SaveRecord> record = readSaveFile(game.path(file), cipher);
+    QVERIFY(record);
+    PlayerState reopened;
+    record->applyTo(reopened);
+    QCOMPARE(reopened.money(), QStringLiteral("9999$"));
+    QCOMPARE(reopened.lastMission(), 103);
 }
 
 void tst_StartWindow::loadOpensTheSelectedGame()
