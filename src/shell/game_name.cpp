@@ -11,8 +11,8 @@ constexpr qsizetype kMaxNameBytes = 200;
 const QLatin1String kSaveSuffix(".kns");
 
 #ifdef Q_OS_WIN
-// Windows opens these for names it cannot hold, and every save fails; ':' would even
-// write into a hidden stream of a file named by what comes before it.
+// No file name on Windows holds these: every save of such a game fails, and ':' writes
+// into a hidden stream of a file named by what comes before it.
 bool isRefusedByWindows(QChar c)
 {
     return QStringView(u"<>:\"|?*").contains(c);
@@ -51,8 +51,8 @@ bool isPlainGameName(const QString& name)
 #endif
     }
 #ifdef Q_OS_WIN
-    // Windows drops a dot or a space at the end of a name, so such a game would not
-    // keep the name it was created under.
+    // Windows' rules for names forbid a dot or a space at the end, and a game's name is
+    // its file's name but for the ending.
     if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')) || isDeviceName(name))
         return false;
 #endif
