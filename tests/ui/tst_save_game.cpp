@@ -178,15 +178,22 @@ void tst_SaveGame::savingWhileAnotherProgramHoldsTheFile()
     const QByteArray saved = contents(path);
     QCOMPARE(saved.size(), 6040);
     fixture.state.setMoney(QStringLiteral("777$"));
+    // Each save opens a message of its own; the player has read the last one.
+    const auto readMessages = [] {
+        for (MessageWindow* message : windowsNamed<MessageWindow>(QStringLiteral("frmMsg")))
+            message->close();
+    };
+    readMessages();
     const HANDLE holder = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
                                       GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     QVERIFY(holder != INVALID_HANDLE_VALUE);
     press(game, "cmdSave");
     CloseHandle(holder);
-    QCOMPARE(lastMessage(), QStringLiteral("Файл игры занят другой программой. Попробуйте ещё раз."));
+    QCOMPARE(openMessages(), QStringList{QStringLiteral("Файл игры занят другой программой. Попробуйте ещё раз.")});
     QCOMPARE(contents(path), saved);
+    readMessages();
     press(game, "cmdSave");
-    QCOMPARE(lastMessage(), QStringLiteral("Игра успешно сохранена."));
+    QCOMPARE(openMessages(), QStringList{QStringLiteral("Игра успешно сохранена.")});
     QVERIFY(contents(path) != saved);
 #else
     QSKIP("only Windows lets a program keep others out of a file it holds open");
