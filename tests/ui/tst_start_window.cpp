@@ -665,6 +665,7 @@ void tst_StartWindow::savedGameKeepsItsFilesSpelling()
     QFETCH(QString, file);
     QFETCH(bool, listedOnLinux);
 #ifdef Q_OS_WIN
+    Q_UNUSED(listedOnLinux);
     const bool listed = true;
 #else
     const bool listed = listedOnLinux;
