@@ -243,6 +243,11 @@ void StartWindow::loadGame()
     // destroy what the right build could still read.
     clsRC4 cipher;
     const std::optional<SaveRecord> record = readSaveFile(path, cipher);
+    // One another program holds would open as a new game, and its next save replace it.
+    if (const QString held = record ? QString() : heldSaveText(path); !held.isEmpty()) {
+        say(held);
+        return;
+    }
     if (record && !record->isWrittenByGame()) {
         say(QStringLiteral("Эту игру не удаётся прочитать: файл повреждён или записан другой версией игры."));
         return;

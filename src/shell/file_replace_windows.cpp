@@ -147,3 +147,8 @@ int replaceFileContents(const QString& path, const QByteArray& bytes)
         ::DeleteFileW(nativePath(temporary).c_str());
     return error;
 }
+
+bool isHeldByAnotherProgram(const QString& path)
+{
+    return isHeldByAnother(nativePath(path));
+}

@@ -57,6 +57,7 @@ private slots:
     void savedGameKeepsItsFilesSpelling_data();
     void savedGameKeepsItsFilesSpelling();
     void loadOpensTheSelectedGame();
+    void loadWhileAnotherProgramHoldsTheSave();
     void keysAndDoubleClickDoWhatTheButtonsDo_data();
     void keysAndDoubleClickDoWhatTheButtonsDo();
     void relistsAfterLeavingAGame();
@@ -712,6 +713,39 @@ void tst_StartWindow::loadOpensTheSelectedGame()
     QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), 1);
     QCOMPARE(game.state.name(), QStringLiteral("Beta"));
     QVERIFY(windowsNamed(QStringLiteral("frmStart")).isEmpty());
+}
+
+// An antivirus holding the save for a moment keeps the game from being read: the player
+// is told to try again rather than given a new game, whose first save would replace the
+// career on disk. Once the other program lets go, the game loads as saved.
+void tst_StartWindow::loadWhileAnotherProgramHoldsTheSave()
+{
+#ifdef Q_OS_WIN
+    GameFixture game;
+    const QString path = game.path(QStringLiteral("Хакер.kns"));
+    const QByteArray saved = writeRealSave(path);
+    QVERIFY(!saved.isEmpty());
+    StartWindow* window = start(game);
+    const HANDLE holder = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+                                      GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    QVERIFY(holder != INVALID_HANDLE_VALUE);
+    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    CloseHandle(holder);
+    QCOMPARE(openMessages(), QStringList{QStringLiteral("Файл игры занят другой программой. Попробуйте ещё раз.")});
+    QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
+    QVERIFY(window->isVisible());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+    file.close();
+
+    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), 1);
+    QCOMPARE(game.state.money(), QStringLiteral("2710$"));
+    QCOMPARE(game.state.lastMission(), 103);
+#else
+    QSKIP("only Windows lets a program keep others out of a file it holds open");
+#endif
 }
 
 // Enter in the name box creates the game as "Создать" does; Enter or a double click on a
