@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <cstring>
 #ifdef Q_OS_WIN
+// Without the RPC headers, whose `byte` the tests' own names would shadow.
+#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #endif
 #ifdef Q_OS_UNIX
