@@ -243,7 +243,8 @@ void StartWindow::loadGame()
     // destroy what the right build could still read.
     clsRC4 cipher;
     const std::optional<SaveRecord> record = readSaveFile(path, cipher);
-    // One another program holds would open as a new game, and its next save replace it.
+    // A save another program holds cannot be read now; opened as a new game, its first
+    // save would replace the career on disk.
     if (const QString held = record ? QString() : heldSaveText(path); !held.isEmpty()) {
         say(held);
         return;

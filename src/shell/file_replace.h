@@ -3,10 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
-// Replacing a file in one step and seeing whether another program holds a file, the only
-// file operations that differ between the systems. Both return 0 on success, otherwise the errno value of the step that
-// failed (a Windows error is given as the errno value of the same cause; a file another program holds open is EBUSY),
-// so that every system reports a failure through the same text.
+// Replacing a file in one step, and whether another program holds a file: the only file
+// operations that differ between the systems. The replacing ones return 0 on success,
+// otherwise the errno value of the step that failed (a Windows error is given as the
+// errno value of the same cause; a file another program holds open is EBUSY), so that
+// every system reports a failure through the same text.
 
 // Puts `from` in place of `to`, which may exist and may be read-only; the old `to` stays
 // whole until the new one takes its name.
