@@ -14,7 +14,6 @@
 #include "shell/game_name.h"
 #include "shell/message_window.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +25,6 @@
 
 namespace {
 
-const QString kSaveSuffix = QStringLiteral(".kns");
 const QString kInitialName = QStringLiteral("Mazafaka");
 
 QLabel* decoration(QWidget* parent, const QString& text, const QRect& geometry, const QColor& colour, int pointSize,
@@ -153,19 +151,11 @@ void StartWindow::listGames()
     m_load->setRuning(true);
     m_new->setRuning(true);
 
-    // The saves are picked out by hand: a name filter is a regular expression, whose
-    // compiler would stay resident for the rest of the game.
-    const QStringList files =
-        QDir(m_context.folder).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
-    for (const QString& file : files) {
-        if (!file.endsWith(kSaveSuffix))
-            continue;
-        const QString name = file.chopped(kSaveSuffix.size());
-        if (name.isEmpty())
-            continue;
-        m_savedGames->addItem(name);
-        m_existingGames->addItem(name);
-        if (name.toLower() == QLatin1String("mazafaka"))
+    for (const SavedGame& game : savedGames(m_context.folder)) {
+        m_savedGames->addItem(game.name);
+        m_savedGames->item(m_savedGames->count() - 1)->setData(Qt::UserRole, game.path);
+        m_existingGames->addItem(game.name);
+        if (game.name.toLower() == QLatin1String("mazafaka"))
             m_existingGames->setCurrentRow(m_existingGames->count() - 1);
     }
     select(m_savedGames, pickedSaved);
@@ -241,10 +231,11 @@ void StartWindow::createGame()
 
 void StartWindow::loadGame()
 {
-    const QString selected = selectedIn(m_savedGames);
+    const auto selected = m_savedGames->selectedItems();
     if (selected.isEmpty())
         return;
-    const QString path = saveFilePath(m_context.folder, selected);
+    // The file as listed, whose ending may be in capitals on Windows.
+    const QString path = selected.first()->data(Qt::UserRole).toString();
     std::shared_ptr<GameLock> lock = claim(path);
     if (!lock)
         return;
@@ -252,6 +243,12 @@ void StartWindow::loadGame()
     // destroy what the right build could still read.
     clsRC4 cipher;
     const std::optional<SaveRecord> record = readSaveFile(path, cipher);
+    // A save another program holds cannot be read now; opened as a new game, its first
+    // save would replace the career on disk.
+    if (const QString held = record ? QString() : heldSaveText(path); !held.isEmpty()) {
+        say(held);
+        return;
+    }
     if (record && !record->isWrittenByGame()) {
         say(QStringLiteral("Эту игру не удаётся прочитать: файл повреждён или записан другой версией игры."));
         return;

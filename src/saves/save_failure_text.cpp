@@ -1,5 +1,7 @@
 #include "saves/save_failure_text.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 
@@ -11,6 +13,8 @@ QString saveFailureText(int error)
     case EACCES:
     case EPERM:
         return QStringLiteral("Нет прав на запись в папку игры.");
+    case EBUSY:
+        return QCoreApplication::translate("SaveFailureText", "Файл игры занят другой программой. Попробуйте ещё раз.");
     case EROFS:
         return QStringLiteral("Диск доступен только для чтения.");
     case EISDIR:

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cerrno>
+
 namespace {
 
 std::optional<QByteArray> readRecordBytes(const QString& path)
@@ -47,6 +49,11 @@ SaveResult writeSaveFile(const QString& path, const SaveRecord& record, clsRC4& 
     QCoreApplication::processEvents();
     cipher.Key(SaveKeys::dummyKey());
     return result;
+}
+
+QString heldSaveText(const QString& path)
+{
+    return isHeldByAnotherProgram(path) ? saveFailureText(EBUSY) : QString();
 }
 
 bool deleteSaveFile(const QString& path)

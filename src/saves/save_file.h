@@ -25,5 +25,10 @@ std::optional<SaveRecord> readSaveFile(const QString& path, clsRC4& cipher);
 // of it the player reads (saveFailureText).
 SaveResult writeSaveFile(const QString& path, const SaveRecord& record, clsRC4& cipher);
 
+// What the player reads when the saved game at `path` cannot be read because another
+// program holds it; empty when nothing holds it. Opened as a new game instead, its next
+// save would replace the old one.
+QString heldSaveText(const QString& path);
+
 // True when the file was removed.
 bool deleteSaveFile(const QString& path);

@@ -44,3 +44,8 @@ int replaceFileContents(const QString& path, const QByteArray& bytes)
         ::unlink(temporary.constData());
     return error;
 }
+
+bool isHeldByAnotherProgram(const QString&)
+{
+    return false;
+}

@@ -25,9 +25,12 @@ int errnoOf(DWORD error)
     case ERROR_DIRECTORY:
         return ENOTDIR;
     case ERROR_ACCESS_DENIED:
+        return EACCES;
+    // Another program holds the file: an antivirus or a backup tool, which lets go of it
+    // soon. Not a matter of rights, which the player would then go and change.
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        return EACCES;
+        return EBUSY;
     case ERROR_WRITE_PROTECT:
         return EROFS;
     case ERROR_DISK_FULL:
@@ -62,6 +65,20 @@ std::wstring nativePath(const QString& path)
     return QDir::toNativeSeparators(path).toStdWString();
 }
 
+// Windows refuses to replace a file another program holds open with "access denied", as
+// it refuses a player without rights; only opening the file alone tells the two apart.
+bool isHeldByAnother(const std::wstring& path)
+{
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                      nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(file);
+        return false;
+    }
+    const DWORD failure = ::GetLastError();
+    return failure == ERROR_SHARING_VIOLATION || failure == ERROR_LOCK_VIOLATION;
+}
+
 // Windows calls a folder that is a plain file a missing path; Linux says "not a folder".
 bool isPlainFile(const QString& path)
 {
@@ -87,10 +104,12 @@ int replaceFile(const QString& from, const QString& to)
         return lastErrno();
     if (::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return 0;
-    const int error = lastErrno();
+    DWORD failure = ::GetLastError();
+    if (failure == ERROR_ACCESS_DENIED && exists && isHeldByAnother(target))
+        failure = ERROR_SHARING_VIOLATION;
     if (readOnly)
         ::SetFileAttributesW(target.c_str(), attributes);
-    return error;
+    return errnoOf(failure);
 }
 
 int replaceFileContents(const QString& path, const QByteArray& bytes)
@@ -127,4 +146,9 @@ int replaceFileContents(const QString& path, const QByteArray& bytes)
     if (error != 0)
         ::DeleteFileW(nativePath(temporary).c_str());
     return error;
+}
+
+bool isHeldByAnotherProgram(const QString& path)
+{
+    return isHeldByAnother(nativePath(path));
 }

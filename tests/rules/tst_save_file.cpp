@@ -15,6 +15,11 @@
 
 #include <cerrno>
 #include <cstring>
+#ifdef Q_OS_WIN
+// Without the RPC headers, whose `byte` the tests' own names would shadow.
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <grp.h>
 #include <sys/stat.h>
@@ -140,6 +145,8 @@ private slots:
     void saveOverAFolder();
     void saveWithPermissions_data();
     void saveWithPermissions();
+    void saveWhileAnotherProgramHoldsTheFile_data();
+    void saveWhileAnotherProgramHoldsTheFile();
     void deleting();
 
 private:
@@ -500,6 +507,52 @@ void tst_SaveFile::saveWithPermissions()
     QCOMPARE(readAll(path),
              failure.isEmpty() ? enciphered(SaveRecord::fromState(played).toBytes(), SaveKeys::saveKey()) : oldSave);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Вася.kns")});
+}
+
+void tst_SaveFile::saveWhileAnotherProgramHoldsTheFile_data()
+{
+    QTest::addColumn<bool>("othersRead");
+    QTest::addColumn<bool>("othersWrite");
+    QTest::newRow("shared with nobody") << false << false;
+    QTest::newRow("others may read") << true << false;
+    QTest::newRow("others may read and write") << true << true;
+}
+
+// An antivirus or a backup tool holds the save open for a moment: the save fails with
+// a text that tells the player to try again, not to go and change the folder's rights,
+// and the old save stays as it was. Once the other program lets go, saving works.
+void tst_SaveFile::saveWhileAnotherProgramHoldsTheFile()
+{
+    QFETCH(bool, othersRead);
+    QFETCH(bool, othersWrite);
+#ifdef Q_OS_WIN
+    PlayerState old;
+    PlayerState played;
+    playGame(played);
+    const QByteArray oldSave = enciphered(SaveRecord::fromState(old).toBytes(), SaveKeys::saveKey());
+    writeAll(m_path, oldSave);
+    // Sharing is a matter of handles, not of processes: a handle of this test holds the
+    // file as another program's would.
+    const DWORD sharing = (othersRead ? FILE_SHARE_READ : 0) | (othersWrite ? FILE_SHARE_WRITE : 0);
+    const HANDLE holder = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(m_path).utf16()),
+                                      GENERIC_READ, sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    QVERIFY(holder != INVALID_HANDLE_VALUE);
+    clsRC4 cipher;
+    const SaveResult held = writeSaveFile(m_path, SaveRecord::fromState(played), cipher);
+    CloseHandle(holder);
+    QVERIFY(!held.isWritten());
+    QCOMPARE(held.failure(), QStringLiteral("Файл игры занят другой программой. Попробуйте ещё раз."));
+    QCOMPARE(readAll(m_path), oldSave);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("Вася.kns")});
+
+    QVERIFY(writeSaveFile(m_path, SaveRecord::fromState(played), cipher).isWritten());
+    QCOMPARE(readAll(m_path), enciphered(SaveRecord::fromState(played).toBytes(), SaveKeys::saveKey()));
+#else
+    Q_UNUSED(othersRead);
+    Q_UNUSED(othersWrite);
+    QSKIP("only Windows lets a program keep others out of a file it holds open");
+#endif
 }
 
 void tst_SaveFile::deleting()

@@ -9,6 +9,10 @@
 #include <QListWidget>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 class tst_SaveGame : public QObject {
     Q_OBJECT
 
@@ -20,6 +24,7 @@ private slots:
     void emptyFileTwiceStartsFresh();
     void savingAfterTheFileWasRemoved();
     void savingWhereNoFileCanBeMade();
+    void savingWhileAnotherProgramHoldsTheFile();
     void deletingReturnsToTheStartWindow();
 
 private:
@@ -159,6 +164,40 @@ void tst_SaveGame::savingWhereNoFileCanBeMade()
     const QString message = lastMessage();
     QVERIFY(!message.isEmpty());
     QVERIFY2(message != QStringLiteral("Игра успешно сохранена."), qPrintable(message));
+}
+
+// An antivirus holding the save for a moment is no matter of rights: the player is told
+// to try again, and the game saved before stays on disk as it was.
+void tst_SaveGame::savingWhileAnotherProgramHoldsTheFile()
+{
+#ifdef Q_OS_WIN
+    GameFixture fixture;
+    GameWindow* game = fixture.openGame();
+    press(game, "cmdSave");
+    const QString path = fixture.path(QStringLiteral("Tester.kns"));
+    const QByteArray saved = contents(path);
+    QCOMPARE(saved.size(), 6040);
+    fixture.state.setMoney(QStringLiteral("777$"));
+    // Each save opens a message of its own; the player has read the last one.
+    const auto readMessages = [] {
+        for (MessageWindow* message : windowsNamed<MessageWindow>(QStringLiteral("frmMsg")))
+            message->close();
+    };
+    readMessages();
+    const HANDLE holder = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+                                      GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    QVERIFY(holder != INVALID_HANDLE_VALUE);
+    press(game, "cmdSave");
+    CloseHandle(holder);
+    QCOMPARE(openMessages(), QStringList{QStringLiteral("Файл игры занят другой программой. Попробуйте ещё раз.")});
+    QCOMPARE(contents(path), saved);
+    readMessages();
+    press(game, "cmdSave");
+    QCOMPARE(openMessages(), QStringList{QStringLiteral("Игра успешно сохранена.")});
+    QVERIFY(contents(path) != saved);
+#else
+    QSKIP("only Windows lets a program keep others out of a file it holds open");
+#endif
 }
 
 void tst_SaveGame::deletingReturnsToTheStartWindow()

@@ -52,7 +52,12 @@ private slots:
     void severalMatchesSelectTheLast();
     void refusedNames_data();
     void refusedNames();
+    void namesWindowsCannotHold_data();
+    void namesWindowsCannotHold();
+    void savedGameKeepsItsFilesSpelling_data();
+    void savedGameKeepsItsFilesSpelling();
     void loadOpensTheSelectedGame();
+    void loadWhileAnotherProgramHoldsTheSave();
     void keysAndDoubleClickDoWhatTheButtonsDo_data();
     void keysAndDoubleClickDoWhatTheButtonsDo();
     void relistsAfterLeavingAGame();
@@ -606,6 +611,97 @@ void tst_StartWindow::refusedNames()
     QVERIFY(!QFile::exists(QDir(game.dir.path()).filePath(QStringLiteral("../escape.kns"))));
 }
 
+void tst_StartWindow::namesWindowsCannotHold_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("colon") << "a:b";
+    QTest::newRow("less than") << "a<b";
+    QTest::newRow("question mark") << "why?";
+    QTest::newRow("star") << "a*";
+    QTest::newRow("dot at the end") << "Вася.";
+    QTest::newRow("space at the end") << "Вася ";
+    QTest::newRow("device") << "CON";
+    QTest::newRow("device in small letters with an extension") << "nul.txt";
+    QTest::newRow("port") << "Com1";
+}
+
+// Windows opens no file for these names, and every save of such a game would fail:
+// there the start window refuses them as it refuses a path, with the same message and
+// without a file or a game window. Linux holds them all, and the game starts.
+void tst_StartWindow::namesWindowsCannotHold()
+{
+    QFETCH(QString, name);
+    GameFixture game;
+    StartWindow* window = start(game);
+    window->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(name);
+    window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
+    const QStringList entries = QDir(game.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+#ifdef Q_OS_WIN
+    QCOMPARE(openMessages(), QStringList{QStringLiteral("Такое имя для игры не подходит!")});
+    QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
+    QVERIFY(window->isVisible());
+    QCOMPARE(entries, QStringList());
+#else
+    QCOMPARE(openMessages(), QStringList());
+    QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), 1);
+    QCOMPARE(game.state.name(), name);
+    QVERIFY(entries.contains(name + QStringLiteral(".kns")));
+#endif
+}
+
+void tst_StartWindow::savedGameKeepsItsFilesSpelling_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("listedOnLinux");
+    QTest::newRow("as the game writes it") << "Хакер.kns" << true;
+    QTest::newRow("in capitals, copied from another machine") << "Хакер.KNS" << false;
+    QTest::newRow("mixed") << "Хакер.Kns" << false;
+}
+
+// Windows lists a save whatever the letter case of its ".kns", as Windows itself
+// matches the pattern; the game loaded from it is saved back into that very file, not
+// into a second "Хакер.kns" beside it. Linux lists only ".kns" as written.
+void tst_StartWindow::savedGameKeepsItsFilesSpelling()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, listedOnLinux);
+#ifdef Q_OS_WIN
+    Q_UNUSED(listedOnLinux);
+    const bool listed = true;
+#else
+    const bool listed = listedOnLinux;
+#endif
+    GameFixture game;
+    const QByteArray old = writeRealSave(game.path(file));
+    QVERIFY(!old.isEmpty());
+    StartWindow* window = start(game);
+    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
+    QCOMPARE(entries(list1), listed ? QStringList{QStringLiteral("Хакер")} : QStringList());
+    QCOMPARE(entries(window->findChild<QListWidget*>(QStringLiteral("List2"))), entries(list1));
+    if (!listed)
+        return;
+
+    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    const auto games = windowsNamed<GameWindow>(QStringLiteral("frmGame"));
+    QCOMPARE(games.size(), 1);
+    QCOMPARE(game.state.name(), QStringLiteral("Хакер"));
+    QCOMPARE(game.state.money(), QStringLiteral("2710$"));
+    game.state.setMoney(QStringLiteral("9999$"));
+    games.first()->findChild<Button*>(QStringLiteral("cmdSave"))->press();
+    QCOMPARE(openMessages().value(0), QStringLiteral("Игра успешно сохранена."));
+
+    QStringList saves = QDir(game.dir.path()).entryList(QDir::Files | QDir::Hidden);
+    saves.removeIf([](const QString& name) { return name.endsWith(QLatin1String(".lock")); });
+    QCOMPARE(saves, QStringList{file});
+    clsRC4 cipher;
+    const std::optional<SaveRecord> record = readSaveFile(game.path(file), cipher);
+    QVERIFY(record);
+    PlayerState reopened;
+    record->applyTo(reopened);
+    QCOMPARE(reopened.money(), QStringLiteral("9999$"));
+    QCOMPARE(reopened.lastMission(), 103);
+}
+
 void tst_StartWindow::loadOpensTheSelectedGame()
 {
     GameFixture game;
@@ -617,6 +713,39 @@ void tst_StartWindow::loadOpensTheSelectedGame()
     QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), 1);
     QCOMPARE(game.state.name(), QStringLiteral("Beta"));
     QVERIFY(windowsNamed(QStringLiteral("frmStart")).isEmpty());
+}
+
+// An antivirus holding the save for a moment keeps the game from being read: the player
+// is told to try again rather than given a new game, whose first save would replace the
+// career on disk. Once the other program lets go, the game loads as saved.
+void tst_StartWindow::loadWhileAnotherProgramHoldsTheSave()
+{
+#ifdef Q_OS_WIN
+    GameFixture game;
+    const QString path = game.path(QStringLiteral("Хакер.kns"));
+    const QByteArray saved = writeRealSave(path);
+    QVERIFY(!saved.isEmpty());
+    StartWindow* window = start(game);
+    const HANDLE holder = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+                                      GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    QVERIFY(holder != INVALID_HANDLE_VALUE);
+    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    CloseHandle(holder);
+    QCOMPARE(openMessages(), QStringList{QStringLiteral("Файл игры занят другой программой. Попробуйте ещё раз.")});
+    QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
+    QVERIFY(window->isVisible());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+    file.close();
+
+    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), 1);
+    QCOMPARE(game.state.money(), QStringLiteral("2710$"));
+    QCOMPARE(game.state.lastMission(), 103);
+#else
+    QSKIP("only Windows lets a program keep others out of a file it holds open");
+#endif
 }
 
 // Enter in the name box creates the game as "Создать" does; Enter or a double click on a
