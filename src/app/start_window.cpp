@@ -66,7 +66,7 @@ StartWindow::StartWindow(GameContext& context)
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, Qt::black);
 
-    const QString subtitle = QStringLiteral("СИМУЛЯТОР ЖИЗНИ ХАКЕРА");
+    const QString subtitle = tr("СИМУЛЯТОР ЖИЗНИ ХАКЕРА");
     decoration(this, subtitle, QRect(0, 2, 520, 16), QColor(200, 200, 200), 8, false, true);
     decoration(this, QStringLiteral("M O R V I K"), QRect(0, 20, 520, 22), QColor(128, 0, 0), 12, true, false);
     decoration(this, QStringLiteral("KERNOVA"), QRect(0, 40, 520, 60), QColor(255, 0, 0), 40, true, false);
@@ -75,17 +75,17 @@ StartWindow::StartWindow(GameContext& context)
     decoration(this, subtitle, QRect(0, 380, 520, 16), QColor(200, 200, 200), 8, false, true);
 
     m_savedGames->setObjectName(QStringLiteral("List1"));
-    m_savedGames->setAccessibleName(QStringLiteral("Сохранённые игры"));
+    m_savedGames->setAccessibleName(tr("Сохранённые игры"));
     m_savedGames->setGeometry(20, 176, 230, 150);
     m_load->setObjectName(QStringLiteral("cmdLoad"));
-    m_load->setCaption(QStringLiteral("Загрузить"));
+    m_load->setCaption(tr("Загрузить"));
     m_load->setGeometry(80, 336, 110, 34);
 
     m_existingGames->setObjectName(QStringLiteral("List2"));
-    m_existingGames->setAccessibleName(QStringLiteral("Существующие игры"));
+    m_existingGames->setAccessibleName(tr("Существующие игры"));
     m_existingGames->setGeometry(270, 176, 230, 112);
     m_newName->setObjectName(QStringLiteral("Text1"));
-    m_newName->setAccessibleName(QStringLiteral("Имя новой игры"));
+    m_newName->setAccessibleName(tr("Имя новой игры"));
     m_newName->setGeometry(270, 296, 230, 26);
     m_newName->setFrame(false);
     m_newName->setAlignment(Qt::AlignCenter);
@@ -97,7 +97,7 @@ StartWindow::StartWindow(GameContext& context)
     m_newName->setAutoFillBackground(true);
     m_newName->setText(kInitialName);
     m_new->setObjectName(QStringLiteral("cmdNew"));
-    m_new->setCaption(QStringLiteral("Создать"));
+    m_new->setCaption(tr("Создать"));
     m_new->setGeometry(330, 336, 110, 34);
 
     connect(m_newName, &QLineEdit::textChanged, this, &StartWindow::nameChanged);
@@ -218,7 +218,7 @@ void StartWindow::createGame()
     if (name.isEmpty())
         return;
     if (!isPlainGameName(name)) {
-        say(QStringLiteral("Такое имя для игры не подходит!"));
+        say(tr("Такое имя для игры не подходит!"));
         return;
     }
     const QString path = saveFilePath(m_context.folder, name);
@@ -227,8 +227,8 @@ void StartWindow::createGame()
         return;
     // Whatever the lists show: a game saved since the listing is not selected.
     if (!selectedIn(m_existingGames).isEmpty() || clsRC4::FileHasData(path)) {
-        QMessageBox question(QMessageBox::NoIcon, QStringLiteral("Новая игра"),
-                             QStringLiteral("Заменить существующею игру?"), QMessageBox::Yes | QMessageBox::No, this);
+        QMessageBox question(QMessageBox::NoIcon, tr("Новая игра"), tr("Заменить существующею игру?"),
+                             QMessageBox::Yes | QMessageBox::No, this);
         question.setObjectName(QStringLiteral("questionNewGame"));
         if (question.exec() != QMessageBox::Yes)
             return;
@@ -253,7 +253,7 @@ void StartWindow::loadGame()
     clsRC4 cipher;
     const std::optional<SaveRecord> record = readSaveFile(path, cipher);
     if (record && !record->isWrittenByGame()) {
-        say(QStringLiteral("Эту игру не удаётся прочитать: файл повреждён или записан другой версией игры."));
+        say(tr("Эту игру не удаётся прочитать: файл повреждён или записан другой версией игры."));
         return;
     }
     hide();
@@ -263,12 +263,12 @@ void StartWindow::loadGame()
 std::shared_ptr<GameLock> StartWindow::claim(const QString& path)
 {
     if (QFileInfo(path).isDir()) {
-        say(QStringLiteral("Под этим именем в папке игры лежит папка, а не игра!"));
+        say(tr("Под этим именем в папке игры лежит папка, а не игра!"));
         return nullptr;
     }
     auto lock = std::make_shared<GameLock>(path);
     if (!lock->take()) {
-        say(QStringLiteral("Эта игра уже открыта в другой копии KERNOVA!"));
+        say(tr("Эта игра уже открыта в другой копии KERNOVA!"));
         return nullptr;
     }
     return lock;
