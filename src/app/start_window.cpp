@@ -1,9 +1,11 @@
 #include "app/start_window.h"
 
+#include "app/game_language.h"
 #include "controls/button.h"
 #include "controls/centre_on_screen.h"
 #include "controls/colours.h"
 #include "controls/fonts.h"
+#include "controls/light_button.h"
 #include "controls/list_box.h"
 #include "controls/pump_events.h"
 #include "saves/game_lock.h"
@@ -109,6 +111,32 @@ StartWindow::StartWindow(GameContext& context)
     connect(m_newName, &QLineEdit::returnPressed, m_new, &StyledButton::press, Qt::QueuedConnection);
     connect(m_savedGames, &QListWidget::itemDoubleClicked, m_load, &StyledButton::press, Qt::QueuedConnection);
     m_savedGames->installEventFilter(this);
+    addLanguageSwitch();
+}
+
+void StartWindow::addLanguageSwitch()
+{
+    int left = 436;
+    for (const Language language : {Language::Russian, Language::English}) {
+        StyledButton* choice = nullptr;
+        if (language == appliedLanguage())
+            choice = new LightButton(this);
+        else
+            choice = new Button(this);
+        choice->setObjectName(language == Language::English ? QStringLiteral("cmdLangEn")
+                                                            : QStringLiteral("cmdLangRu"));
+        choice->setCaption(languageCode(language).toUpper());
+        // Each named in its own language, so that a player who reads only it finds it.
+        choice->setAccessibleName(language == Language::English ? QStringLiteral("English")
+                                                                : QStringLiteral("Русский"));
+        choice->setGeometry(left, 136, 32, 20);
+        choice->setRuning(true);
+        connect(choice, &StyledButton::Click, this, [this, language] {
+            if (language != appliedLanguage())
+                emit languageChosen(language);
+        });
+        left += 40;
+    }
 }
 
 bool StartWindow::eventFilter(QObject* watched, QEvent* event)
