@@ -6,9 +6,10 @@ namespace {
 
 // Every field of the contract texts that is in Russian and that the player reads or has
 // to type, as the loader reads it (line breaks as the two characters backslash and n),
-// so that lupdate finds them. Server names, file names and passwords are never among
-// them: the console checks those as typed.
-const char* const kFieldTexts[] = {
+// so that lupdate finds them; the program itself looks each field up by its text.
+// Server names, file names and passwords are never among them: the console checks those
+// as typed.
+[[maybe_unused]] const char* const kFieldTexts[] = {
     // 101 Main Title
     QT_TRANSLATE_NOOP("MissionTexts", "Узнать пароль"),
     // 101 Main Text
@@ -125,12 +126,4 @@ QString missionField(const QString& value)
     if (value.isEmpty())
         return value;
     return QCoreApplication::translate("MissionTexts", value.toUtf8().constData());
-}
-
-QStringList missionFieldTexts()
-{
-    QStringList texts;
-    for (const char* text : kFieldTexts)
-        texts << QString::fromUtf8(text);
-    return texts;
 }

@@ -6,8 +6,10 @@
 #include "desktop/browser_window.h"
 #include "missions/console_window.h"
 #include "missions/edit_window.h"
+#include "missions/end_check.h"
 #include "missions/input_window.h"
 #include "missions/mission_loader.h"
+#include "missions/mission_texts.h"
 #include "shell/language_setting.h"
 #include "shell/progress_window.h"
 
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSettings>
 
 // The English edition: the same game through Qt's translation system. With no
@@ -95,9 +98,40 @@ void addTextRows()
         "The page cannot be displayed. Server not found.");
 }
 
+// What a contract asks to be made of a file it marks for editing.
+enum class Edit { None, Twos, Unban };
+
+QString edited(const QString& content, Edit edit)
+{
+    switch (edit) {
+    case Edit::None:
+        return content;
+    case Edit::Twos:
+        // "All his grades to twos".
+        return QString(content).replace(QStringLiteral(": 5"), QStringLiteral(": 2"));
+    case Edit::Unban: {
+        // The three excluded players' lines go.
+        QStringList kept;
+        for (const QString& line : content.split(QStringLiteral("\\n"))) {
+            if (!QStringList{"Doomer$", "ToFred", "CoolHacker"}.contains(line))
+                kept << line;
+        }
+        return kept.join(QStringLiteral("\\n"));
+    }
+    }
+    return content;
+}
+
+bool hasCyrillic(const QString& text)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    return text.contains(cyrillic);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Window)
+Q_DECLARE_METATYPE(Edit)
 
 class tst_EnglishEdition : public QObject {
     Q_OBJECT
@@ -111,6 +145,8 @@ private slots:
     void toolkitTextsFollowTheGame();
     void switchAppliesAtOnceAndIsKept();
     void consoleRepliesInEnglishWithItsCommandsUntouched();
+    void everyContractWinnableInEnglish_data();
+    void everyContractWinnableInEnglish();
     void englishGamePlayedThroughAndReopenedInRussian();
 
 private:
@@ -257,13 +293,81 @@ void tst_EnglishEdition::consoleRepliesInEnglishWithItsCommandsUntouched()
     QCOMPARE(send(console, QStringLiteral("GETREAD nothing")), QStringList{QStringLiteral("Wrong password")});
     QCOMPARE(send(console, QStringLiteral("GETREAD ") + m_game->context.mission->PasswordRead),
              QStringList{QStringLiteral("Access granted")});
-    QCOMPARE(send(console, QStringLiteral("VIEW Server.cfg")).value(0), QStringLiteral("Contents of file 'Server.cfg':"));
+    QCOMPARE(send(console, QStringLiteral("VIEW Server.cfg")).value(0),
+             QStringLiteral("Contents of file 'Server.cfg':"));
     const QStringList help = send(console, QStringLiteral("HELP"));
     QVERIFY(help.contains(QStringLiteral("DIR - list the files")));
     QVERIFY(help.contains(QStringLiteral("CONNECT/DISCONNECT - connect to/disconnect from a server")));
     QCOMPARE(send(console, QStringLiteral("FORMAT C:")), QStringList{QStringLiteral("Command not supported")});
-    QCOMPARE(send(console, QStringLiteral("DISCONNECT")), QStringList{QStringLiteral("Connection to the server closed")});
+    QCOMPARE(send(console, QStringLiteral("DISCONNECT")),
+             QStringList{QStringLiteral("Connection to the server closed")});
     console->hide();
+}
+
+void tst_EnglishEdition::everyContractWinnableInEnglish_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<Edit>("edit");
+    QTest::newRow("101") << 101 << Edit::None;
+    QTest::newRow("102") << 102 << Edit::None;
+    QTest::newRow("103") << 103 << Edit::None;
+    QTest::newRow("104") << 104 << Edit::Twos;
+    QTest::newRow("105") << 105 << Edit::None;
+    QTest::newRow("106") << 106 << Edit::None;
+    QTest::newRow("107") << 107 << Edit::None;
+    QTest::newRow("108") << 108 << Edit::Unban;
+}
+
+// Each contract, loaded in English, reads in English all through, names the same server,
+// expects the same answers, and is passed by doing in English what its briefing asks.
+void tst_EnglishEdition::everyContractWinnableInEnglish()
+{
+    QFETCH(int, number);
+    QFETCH(Edit, edit);
+    QTemporaryDir folder;
+    ScriptedRandom random;
+    random.setValues({0.5, 0.25});
+    const MissionState russian = loadMission(number, missionText(number), folder.path(), random, {}).mission;
+    applyLanguage(Language::English);
+    MissionState english = loadMission(number, missionText(number), folder.path(), random, {}).mission;
+
+    QStringList russianLeft;
+    for (const QString& text : QStringList{english.Title, english.Text}) {
+        if (hasCyrillic(text))
+            russianLeft << text;
+    }
+    for (const MissionQuestion& question : std::as_const(english.Questions)) {
+        if (hasCyrillic(question.Text) || hasCyrillic(question.Right))
+            russianLeft << question.Text;
+    }
+    for (const MissionFile& file : std::as_const(english.ServerFiles)) {
+        if (hasCyrillic(file.Content) || hasCyrillic(file.NeedToEditTo))
+            russianLeft << file.Name;
+    }
+    QCOMPARE(russianLeft, QStringList());
+
+    QCOMPARE(english.Server, russian.Server);
+    QVERIFY2(english.Text.contains(english.Server.section(QLatin1Char('.'), 0, 0)), qPrintable(english.Text));
+    QCOMPARE(english.Questions.size(), russian.Questions.size());
+    for (qsizetype i = 0; i < english.Questions.size(); ++i)
+        QCOMPARE(english.Questions.at(i).Right, russian.Questions.at(i).Right);
+    QCOMPARE(english.ServerFiles.size(), russian.ServerFiles.size());
+    for (qsizetype i = 0; i < english.ServerFiles.size(); ++i)
+        QCOMPARE(english.ServerFiles.at(i).Name, russian.ServerFiles.at(i).Name);
+
+    for (MissionFile& file : english.ServerFiles) {
+        if (file.NeedToDelete == 1)
+            file.Deleted = true;
+        if (file.NeedToEdit == 1) {
+            file.Content = edited(file.Content, edit);
+            file.Edited = true;
+        }
+    }
+    QVERIFY(EndCheck::filesPass(english));
+    EndCheck check(english);
+    for (const MissionQuestion& question : std::as_const(english.Questions))
+        check.answer(question.Right);
+    QVERIFY(check.passed());
 }
 
 void tst_EnglishEdition::englishGamePlayedThroughAndReopenedInRussian()
