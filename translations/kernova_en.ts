@@ -378,7 +378,7 @@ An optimist thinks the glass is half full. A pessimist, that it&apos;s half empt
     </message>
     <message>
         <source>Награды и грамоты:</source>
-        <translation>Awards:</translation>
+        <translation>Awards and honours:</translation>
     </message>
     <message>
         <source>Уровень:</source>
@@ -406,7 +406,7 @@ An optimist thinks the glass is half full. A pessimist, that it&apos;s half empt
     </message>
     <message>
         <source>В магазин софта и железа</source>
-        <translation>To the hard &amp; soft shop</translation>
+        <translation>To the software &amp; hardware shop</translation>
     </message>
     <message>
         <source>Большой выбор железа и софта за сравниетельно небольшие цены</source>
@@ -663,7 +663,7 @@ An optimist thinks the glass is half full. A pessimist, that it&apos;s half empt
     </message>
     <message>
         <source>Родители ученика 8 класса школы №6 решили проучить сына: зазнался, уроки прогуливает, а учителя всё равно ставят ему одни пятёрки. Исправьте на школьном сервере &quot;school6.net/d8&quot; все его оценки на двойки, пусть узнает, почём фунт лиха.\nБОЛЬШЕ НИЧЕГО ИЗМЕНЯТЬ НЕ НАДО!\n\nP.S.: Файлы изменяются оператором EDIT.</source>
-        <translation>The parents of an 8th-form pupil at School No. 6 want to teach their son a lesson: he has got too big for his boots and skips classes, yet the teachers still give him nothing but 5s, the top mark. On the school server &quot;school6.net/d8&quot;, change every one of his marks to a 2, the mark for a fail. Let him find out how the other half lives.\nDON&apos;T CHANGE ANYTHING ELSE!\n\nP.S.: Files are changed with the EDIT command.</translation>
+        <translation>The parents of an 8th-form pupil at School No. 6 want to teach their son a lesson: he has got too big for his boots and skips classes, yet the teachers still give him nothing but 5s, the top mark. On the school server &quot;school6.net/d8&quot;, change every one of his marks to a 2, the mark for a fail. Let him learn the hard way.\nDON&apos;T CHANGE ANYTHING ELSE!\n\nP.S.: Files are changed with the EDIT command.</translation>
     </message>
     <message>
         <source>Имя: Арина Васильева\nКласс: 6\n\nМатематика: 5\nРусский язык: 5\nЛитература: 4\nИстория: 5\nБиология: 4\nАнглийский язык: 5</source>

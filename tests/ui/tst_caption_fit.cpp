@@ -28,8 +28,8 @@ QString overflow(const QString& window, const QLabel* label)
     const QRect room = label->contentsRect();
     const QFontMetrics metrics(label->font());
     if (label->wordWrap()) {
-        const QRect needed =
-            metrics.boundingRect(QRect(0, 0, room.width(), 100000), int(label->alignment()) | Qt::TextWordWrap, text);
+        const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 100000),
+                                                  int(label->alignment()) | Qt::TextWordWrap, text);
         if (needed.height() <= room.height())
             return {};
         return QStringLiteral("%1: %2 (%3 px high > %4)").arg(window, text).arg(needed.height()).arg(room.height());

@@ -66,7 +66,7 @@ void addTextRows()
     row("start: saved games", Window::Start, "Сохранённые игры", "Saved games");
     row("status: job caption", Window::Game, "Работа:", "Job:");
     row("status: money caption", Window::Game, "Денег в кармане:", "Cash in pocket:");
-    row("status: awards caption", Window::Game, "Награды и грамоты:", "Awards:");
+    row("status: awards caption", Window::Game, "Награды и грамоты:", "Awards and honours:");
     row("status: job", Window::Game, "3$ в день, слесарь", "3$ a day, locksmith");
     row("status: level", Window::Game, "Лузер - 1", "Loser - 1");
     row("status: mood", Window::Game, "Хорошее", "Good");
