@@ -116,7 +116,7 @@ StartWindow::StartWindow(GameContext& context)
 
 void StartWindow::addLanguageSwitch()
 {
-    int left = 436;
+    int left = 448;
     for (const Language language : {Language::Russian, Language::English}) {
         StyledButton* choice = nullptr;
         if (language == appliedLanguage())
@@ -129,13 +129,13 @@ void StartWindow::addLanguageSwitch()
         // Each named in its own language, so that a player who reads only it finds it.
         choice->setAccessibleName(language == Language::English ? QStringLiteral("English")
                                                                 : QStringLiteral("Русский"));
-        choice->setGeometry(left, 136, 32, 20);
+        choice->setGeometry(left, 343, 30, 20);
         choice->setRuning(true);
         connect(choice, &StyledButton::Click, this, [this, language] {
             if (language != appliedLanguage())
                 emit languageChosen(language);
         });
-        left += 40;
+        left += 36;
     }
 }
 

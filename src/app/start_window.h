@@ -40,7 +40,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // "RU" and "EN" below the title, right of "START"; the game's language is lit.
+    // "RU" and "EN" right of "Создать", the only room the start window's full-width
+    // captions leave; the game's language is lit.
     void addLanguageSwitch();
     void nameChanged(const QString& text);
     void createGame();
