@@ -18,10 +18,13 @@ void applyLanguage(Language language)
     if (language == Language::English) {
         removeToolkitTranslation();
         if (!g_english) {
-            g_english = new QTranslator(QCoreApplication::instance());
+            auto* english = new QTranslator(QCoreApplication::instance());
             // Compiled in from translations/kernova_en.ts; a build without it stays Russian.
-            if (!g_english->load(QStringLiteral(":/i18n/kernova_en.qm")))
+            if (!english->load(QStringLiteral(":/i18n/kernova_en.qm"))) {
+                delete english;
                 return;
+            }
+            g_english = english;
         }
         QCoreApplication::installTranslator(g_english);
         return;
