@@ -502,6 +502,20 @@ void tst_EnglishEdition::englishGamePlayedThroughAndReopenedInRussian()
     click(game, QStringLiteral("cmdSave"));
     QCOMPARE(closeMessages(), QStringList{QStringLiteral("Игра успешно сохранена.")});
     QCOMPARE(bytes(), english);
+
+    // And the other way round: the Russian save opens in English.
+    start = leaveToStart(game);
+    QVERIFY(start);
+    applyLanguage(Language::English);
+    start->close();
+    game = loadFromStart(GameFlow::showStart(m_game->context), QStringLiteral("Tester"));
+    QVERIFY(game);
+    QCOMPARE(shown("lblWork"), QStringLiteral("30$ a day, coder"));
+    QCOMPARE(game->state().job(), QStringLiteral("30$ в день, програм."));
+    click(game, QStringLiteral("cmdMainMenu"));
+    click(game, QStringLiteral("cmdSave"));
+    QCOMPARE(closeMessages(), QStringList{QStringLiteral("Game saved.")});
+    QCOMPARE(bytes(), english);
 }
 
 QTEST_MAIN(tst_EnglishEdition)
