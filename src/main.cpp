@@ -4,6 +4,7 @@
 #include "missions/mission_state.h"
 #include "shell/game_context.h"
 #include "shell/game_folder.h"
+#include "shell/language_setting.h"
 #include "shell/player_state.h"
 #include "shell/random_source.h"
 #include "shell/tick_source.h"
@@ -15,14 +16,15 @@ int main(int argc, char* argv[])
     FontWarmUp fonts;
     QApplication app(argc, argv);
     fonts.listFonts();
-    setUpGameApplication();
+    const QString folder = gameFolderFor(QApplication::applicationDirPath());
+    setUpGameApplication(startLanguage(QCoreApplication::arguments(), folder));
 
     PlayerState state;
     CoarseTickSource ticks;
     TimeOfDayRandom random;
     MissionState mission;
     GameContext context;
-    context.folder = gameFolderFor(QApplication::applicationDirPath());
+    context.folder = folder;
     context.state = &state;
     context.ticks = &ticks;
     context.random = &random;

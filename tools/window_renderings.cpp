@@ -1,6 +1,7 @@
 #include "window_renderings.h"
 
 #include "app/game_flow.h"
+#include "app/game_language.h"
 #include "app/game_window.h"
 #include "app/main_menu_panel.h"
 #include "app/start_window.h"
@@ -17,6 +18,7 @@
 #include "missions/edit_window.h"
 #include "missions/hack_panel.h"
 #include "missions/input_window.h"
+#include "missions/mission_field_texts.h"
 #include "shell/message_window.h"
 #include "shell/panel.h"
 #include "shell/progress_window.h"
@@ -35,6 +37,13 @@ MissionState WindowRenderings::sampleMission()
     mission.Text = QStringLiteral(
         "Подключитесь к серверу Mail.Server и узнайте пароли для чтения и записи.\r\n"
         "Потом сообщите их заказчику.");
+    // The English renderings carry an English sample, the first contract's own title.
+    if (appliedLanguage() == Language::English) {
+        mission.Title = missionField(mission.Title);
+        mission.Text = QStringLiteral(
+            "Connect to the Mail.Server server and find out the passwords for reading and "
+            "writing.\r\nThen report them to the client.");
+    }
     mission.Server = QStringLiteral("Mail.Server");
     mission.PasswordRead = QStringLiteral("mailread42");
     mission.PasswordWrite = QStringLiteral("mailwrite7");
@@ -160,7 +169,10 @@ void WindowRenderings::renderDialogs()
 {
     // A message long enough to need three lines.
     auto* message = new MessageWindow(
-        QStringLiteral("Вирус не был обезврежен, поскольку не установлен антивирус. Было украдено 13."), m_game);
+        QCoreApplication::translate("Viruses",
+                                    "Вирус не был обезврежен, поскольку не установлен антивирус. Было украдено %1.")
+            .arg(13),
+        m_game);
     m_windows << message;
     message->show();
     render(message, QStringLiteral("frmMsg"));
@@ -173,9 +185,10 @@ void WindowRenderings::renderDialogs()
 
     auto* console = new ConsoleWindow(*m_game);
     m_windows << console;
-    for (const QString& line : {QStringLiteral("dir"), QStringLiteral("Сначала соединитесь с сервером"),
-                                QStringLiteral("connect mail.server"), QStringLiteral("Соединение установлено"),
-                                QStringLiteral("Mail.Server>> HELLO")})
+    for (const QString& line :
+         {QStringLiteral("dir"), QCoreApplication::translate("Console", "Сначала соединитесь с сервером"),
+          QStringLiteral("connect mail.server"), QCoreApplication::translate("Console", "Соединение установлено"),
+          QStringLiteral("Mail.Server>> HELLO")})
         console->Log(line);
     console->show();
     render(console, QStringLiteral("frmConsole"));
@@ -183,7 +196,8 @@ void WindowRenderings::renderDialogs()
     auto* input = new InputWindow(console);
     m_windows << input;
     // A question long enough to need two lines.
-    input->setPrompt(QStringLiteral("С какого времени начинают дежурить охранники в среду (например, \"05:15\")?"));
+    input->setPrompt(
+        missionField(QStringLiteral("С какого времени начинают дежурить охранники в среду (например, \"05:15\")?")));
     input->show();
     render(input, QStringLiteral("frmInput"));
 

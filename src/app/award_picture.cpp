@@ -37,6 +37,6 @@ AwardPicture::AwardPicture(Kind kind, QWidget* parent)
         parent)
 {
     setFixedSize(kSide, kSide);
-    setAccessibleName(kind == Kind::Computer ? QStringLiteral("Лучший комп") : QStringLiteral("Лучшие проги"));
+    setAccessibleName(kind == Kind::Computer ? tr("Лучший комп") : tr("Лучшие проги"));
     hide();
 }

@@ -1,20 +1,20 @@
 #include "app/game_application.h"
 
 #include "app/game_icon.h"
-#include "app/toolkit_translation.h"
+#include "app/game_language.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QThreadPool>
 
-void setUpGameApplication()
+void setUpGameApplication(Language language)
 {
     QCoreApplication::setApplicationName(QStringLiteral("kernova"));
     QCoreApplication::setOrganizationName(QStringLiteral("KERNOVA"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KERNOVA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(KERNOVA_APP_ID));
     QApplication::setWindowIcon(gameIcon(iconSizes()));
-    installToolkitTranslation();
+    applyLanguage(language);
     // The toolkit scales and converts pictures in stripes on its pool of threads, one
     // thread per core; the shop's two column frames alone started six, and each kept
     // memory of its own for the rest of the game. The game's pictures are small.

@@ -1,7 +1,10 @@
 #include "app/game_flow.h"
 
+#include "app/game_language.h"
 #include "app/game_window.h"
 #include "app/start_window.h"
+#include "shell/game_context.h"
+#include "shell/language_setting.h"
 
 namespace GameFlow {
 
@@ -12,6 +15,15 @@ StartWindow* showStart(GameContext& context)
                      [&context](const QString& path, const std::shared_ptr<GameLock>& lock) {
                          openGame(context, path, lock);
                      });
+    // The new language applies at once: a start window made afresh in it takes the old
+    // one's place (shown first, so the program never runs out of windows), and every
+    // window made later speaks it. The choice is kept for the next start.
+    QObject::connect(start, &StartWindow::languageChosen, start, [&context, start](Language language) {
+        applyLanguage(language);
+        saveLanguage(context.folder, language);
+        showStart(context);
+        start->close();
+    });
     return start;
 }
 

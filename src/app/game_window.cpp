@@ -24,6 +24,7 @@
 #include "saves/save_record.h"
 #include "shell/dialog_tag.h"
 #include "shell/message_window.h"
+#include "shell/stored_text.h"
 #include "world/awards.h"
 #include "world/game_clock.h"
 #include "world/guess_panel.h"
@@ -116,21 +117,21 @@ void GameWindow::buildStatusArea()
         QLabel* captionLabel = addCaption(caption, x, y, captionWidth);
         ValueLabelAccessible::describe(addValue(name, x + captionWidth, y, valueWidth), captionLabel);
     };
-    pair(QStringLiteral("Имя:"), 14, 14, 28, "lName", 96);
-    pair(QStringLiteral("Работа:"), 144, 14, 44, "lblWork", 130);
-    pair(QStringLiteral("Настроение:"), 322, 14, 70, "lblPlus", 86);
-    addCaption(QStringLiteral("Награды и грамоты:"), 484, 14, 116);
-    pair(QStringLiteral("Уровень:"), 14, 34, 50, "lblLevel", 116);
-    pair(QStringLiteral("Денег в кармане:"), 186, 34, 96, "lblMoney", 74);
-    pair(QStringLiteral("Сегодня:"), 362, 34, 50, "lblDateTime", 70);
+    pair(tr("Имя:"), 14, 14, 28, "lName", 96);
+    pair(tr("Работа:"), 144, 14, 44, "lblWork", 130);
+    pair(tr("Настроение:"), 322, 14, 70, "lblPlus", 86);
+    addCaption(tr("Награды и грамоты:"), 484, 14, 116);
+    pair(tr("Уровень:"), 14, 34, 50, "lblLevel", 116);
+    pair(tr("Денег в кармане:"), 186, 34, 96, "lblMoney", 74);
+    pair(tr("Сегодня:"), 362, 34, 50, "lblDateTime", 70);
 
     m_computerAward = new AwardPicture(AwardPicture::Kind::Computer, this);
     m_computerAward->setObjectName(QStringLiteral("NagradaComp"));
-    m_computerAward->setToolTip(QStringLiteral("Лучший комп"));
+    m_computerAward->setToolTip(tr("Лучший комп"));
     m_computerAward->move(510, 29);
     m_programsAward = new AwardPicture(AwardPicture::Kind::Programs, this);
     m_programsAward->setObjectName(QStringLiteral("NagradaSoft"));
-    m_programsAward->setToolTip(QStringLiteral("Лучшие проги"));
+    m_programsAward->setToolTip(tr("Лучшие проги"));
     m_programsAward->move(546, 29);
 }
 
@@ -160,14 +161,14 @@ void GameWindow::buildPanels()
     const int upperTop = 56;
     const int lowerTop = 81;
     const int height = 22;
-    addNavigation("cmdBank", QStringLiteral("В банк"), QRect(14, upperTop, 186, height), bank);
-    addNavigation("cmdSoft", QStringLiteral("В магазин софта и железа"), QRect(213, upperTop, 186, height), shop)
-        ->setToolTip(QStringLiteral("Большой выбор железа и софта за сравниетельно небольшие цены"));
-    addNavigation("cmdDesktop", QStringLiteral("Рабочий стол"), QRect(412, upperTop, 186, height), desktop);
-    addNavigation("cmdLesson", QStringLiteral("Обучиться"), QRect(14, lowerTop, 137, height), lessons);
-    addNavigation("cmdPlus", QStringLiteral("Развлечения"), QRect(163, lowerTop, 137, height), plus);
-    addNavigation("cmdHack", QStringLiteral("Хакинг"), QRect(312, lowerTop, 137, height), nullptr);
-    addNavigation("cmdMainMenu", QStringLiteral("Главное меню KERNOVA"), QRect(461, lowerTop, 137, height), mainMenu);
+    addNavigation("cmdBank", tr("В банк"), QRect(14, upperTop, 186, height), bank);
+    addNavigation("cmdSoft", tr("В магазин софта и железа"), QRect(213, upperTop, 186, height), shop)
+        ->setToolTip(tr("Большой выбор железа и софта за сравниетельно небольшие цены"));
+    addNavigation("cmdDesktop", tr("Рабочий стол"), QRect(412, upperTop, 186, height), desktop);
+    addNavigation("cmdLesson", tr("Обучиться"), QRect(14, lowerTop, 137, height), lessons);
+    addNavigation("cmdPlus", tr("Развлечения"), QRect(163, lowerTop, 137, height), plus);
+    addNavigation("cmdHack", tr("Хакинг"), QRect(312, lowerTop, 137, height), nullptr);
+    addNavigation("cmdMainMenu", tr("Главное меню KERNOVA"), QRect(461, lowerTop, 137, height), mainMenu);
     connect(findChild<Button*>(QStringLiteral("cmdHack")), &StyledButton::Click, this, &GameWindow::navigateToHack);
     connect(mainMenu, &MainMenuPanel::saveClicked, this, &GameWindow::saveGame);
     connect(mainMenu, &MainMenuPanel::pauseClicked, this,
@@ -290,7 +291,7 @@ void GameWindow::holdLock(std::shared_ptr<GameLock> lock)
 void GameWindow::saveGame()
 {
     const SaveResult result = writeSaveFile(File, SaveRecord::fromState(state()), cipher());
-    Msg(result.isWritten() ? QStringLiteral("Игра успешно сохранена.") : result.failure());
+    Msg(result.isWritten() ? tr("Игра успешно сохранена.") : result.failure());
 }
 
 void GameWindow::deleteGame()
@@ -309,9 +310,9 @@ void GameWindow::showStatus()
     };
     setText("lName", s.name());
     m_values.value(QStringLiteral("lName"))->setToolTip(s.name());
-    setText("lblWork", s.job());
-    setText("lblPlus", s.mood());
-    setText("lblLevel", s.level());
+    setText("lblWork", shownText(s.job()));
+    setText("lblPlus", shownText(s.mood()));
+    setText("lblLevel", shownText(s.level()));
     QLabel* money = m_values.value(QStringLiteral("lblMoney"));
     if (money->text() != s.money()) {
         money->setText(s.money());

@@ -1,6 +1,7 @@
 #include "app/main_menu_panel.h"
 
 #include "controls/button.h"
+#include "world/pause.h"
 
 namespace {
 
@@ -9,14 +10,13 @@ constexpr int kButtonHeight = 34;
 
 }  // namespace
 
-MainMenuPanel::MainMenuPanel(GameHost& game)
-    : Panel(QStringLiteral("frmMainMenu"), QStringLiteral("Главное меню"), game)
+MainMenuPanel::MainMenuPanel(GameHost& game) : Panel(QStringLiteral("frmMainMenu"), tr("Главное меню"), game)
 {
     setBoxColour(QColor(255, 192, 128));
-    Button* save = addButton("cmdSave", QStringLiteral("Сохранить игру"), 20);
-    Button* pause = addButton("cmdPause", QStringLiteral("Пауза"), 64);
-    Button* exit = addButton("cmdExit", QStringLiteral("Выйти из игры"), 108);
-    Button* remove = addButton("cmdDelete", QStringLiteral("Удалить игру"), 190);
+    Button* save = addButton("cmdSave", tr("Сохранить игру"), 20);
+    Button* pause = addButton("cmdPause", Pause::runningCaption(), 64);
+    Button* exit = addButton("cmdExit", tr("Выйти из игры"), 108);
+    Button* remove = addButton("cmdDelete", tr("Удалить игру"), 190);
     connect(save, &StyledButton::Click, this, &MainMenuPanel::saveClicked);
     connect(pause, &StyledButton::Click, this, [this, pause] { emit pauseClicked(pause); });
     connect(exit, &StyledButton::Click, this, &MainMenuPanel::exitClicked);

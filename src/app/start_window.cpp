@@ -1,9 +1,11 @@
 #include "app/start_window.h"
 
+#include "app/game_language.h"
 #include "controls/button.h"
 #include "controls/centre_on_screen.h"
 #include "controls/colours.h"
 #include "controls/fonts.h"
+#include "controls/light_button.h"
 #include "controls/list_box.h"
 #include "controls/pump_events.h"
 #include "saves/game_lock.h"
@@ -64,7 +66,7 @@ StartWindow::StartWindow(GameContext& context)
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, Qt::black);
 
-    const QString subtitle = QStringLiteral("СИМУЛЯТОР ЖИЗНИ ХАКЕРА");
+    const QString subtitle = tr("СИМУЛЯТОР ЖИЗНИ ХАКЕРА");
     decoration(this, subtitle, QRect(0, 2, 520, 16), QColor(200, 200, 200), 8, false, true);
     decoration(this, QStringLiteral("M O R V I K"), QRect(0, 20, 520, 22), QColor(128, 0, 0), 12, true, false);
     decoration(this, QStringLiteral("KERNOVA"), QRect(0, 40, 520, 60), QColor(255, 0, 0), 40, true, false);
@@ -73,17 +75,17 @@ StartWindow::StartWindow(GameContext& context)
     decoration(this, subtitle, QRect(0, 380, 520, 16), QColor(200, 200, 200), 8, false, true);
 
     m_savedGames->setObjectName(QStringLiteral("List1"));
-    m_savedGames->setAccessibleName(QStringLiteral("Сохранённые игры"));
+    m_savedGames->setAccessibleName(tr("Сохранённые игры"));
     m_savedGames->setGeometry(20, 176, 230, 150);
     m_load->setObjectName(QStringLiteral("cmdLoad"));
-    m_load->setCaption(QStringLiteral("Загрузить"));
+    m_load->setCaption(tr("Загрузить"));
     m_load->setGeometry(80, 336, 110, 34);
 
     m_existingGames->setObjectName(QStringLiteral("List2"));
-    m_existingGames->setAccessibleName(QStringLiteral("Существующие игры"));
+    m_existingGames->setAccessibleName(tr("Существующие игры"));
     m_existingGames->setGeometry(270, 176, 230, 112);
     m_newName->setObjectName(QStringLiteral("Text1"));
-    m_newName->setAccessibleName(QStringLiteral("Имя новой игры"));
+    m_newName->setAccessibleName(tr("Имя новой игры"));
     m_newName->setGeometry(270, 296, 230, 26);
     m_newName->setFrame(false);
     m_newName->setAlignment(Qt::AlignCenter);
@@ -95,7 +97,7 @@ StartWindow::StartWindow(GameContext& context)
     m_newName->setAutoFillBackground(true);
     m_newName->setText(kInitialName);
     m_new->setObjectName(QStringLiteral("cmdNew"));
-    m_new->setCaption(QStringLiteral("Создать"));
+    m_new->setCaption(tr("Создать"));
     m_new->setGeometry(330, 336, 110, 34);
 
     connect(m_newName, &QLineEdit::textChanged, this, &StartWindow::nameChanged);
@@ -107,6 +109,32 @@ StartWindow::StartWindow(GameContext& context)
     connect(m_newName, &QLineEdit::returnPressed, m_new, &StyledButton::press, Qt::QueuedConnection);
     connect(m_savedGames, &QListWidget::itemDoubleClicked, m_load, &StyledButton::press, Qt::QueuedConnection);
     m_savedGames->installEventFilter(this);
+    addLanguageSwitch();
+}
+
+void StartWindow::addLanguageSwitch()
+{
+    int left = 448;
+    for (const Language language : {Language::Russian, Language::English}) {
+        StyledButton* choice = nullptr;
+        if (language == appliedLanguage())
+            choice = new LightButton(this);
+        else
+            choice = new Button(this);
+        choice->setObjectName(language == Language::English ? QStringLiteral("cmdLangEn")
+                                                            : QStringLiteral("cmdLangRu"));
+        choice->setCaption(languageCode(language).toUpper());
+        // Each named in its own language, so that a player who reads only it finds it.
+        choice->setAccessibleName(language == Language::English ? QStringLiteral("English")
+                                                                : QStringLiteral("Русский"));
+        choice->setGeometry(left, 343, 30, 20);
+        choice->setRuning(true);
+        connect(choice, &StyledButton::Click, this, [this, language] {
+            if (language != appliedLanguage())
+                emit languageChosen(language);
+        });
+        left += 36;
+    }
 }
 
 bool StartWindow::eventFilter(QObject* watched, QEvent* event)
@@ -208,7 +236,7 @@ void StartWindow::createGame()
     if (name.isEmpty())
         return;
     if (!isPlainGameName(name)) {
-        say(QStringLiteral("Такое имя для игры не подходит!"));
+        say(tr("Такое имя для игры не подходит!"));
         return;
     }
     const QString path = saveFilePath(m_context.folder, name);
@@ -217,8 +245,8 @@ void StartWindow::createGame()
         return;
     // Whatever the lists show: a game saved since the listing is not selected.
     if (!selectedIn(m_existingGames).isEmpty() || clsRC4::FileHasData(path)) {
-        QMessageBox question(QMessageBox::NoIcon, QStringLiteral("Новая игра"),
-                             QStringLiteral("Заменить существующею игру?"), QMessageBox::Yes | QMessageBox::No, this);
+        QMessageBox question(QMessageBox::NoIcon, tr("Новая игра"), tr("Заменить существующею игру?"),
+                             QMessageBox::Yes | QMessageBox::No, this);
         question.setObjectName(QStringLiteral("questionNewGame"));
         if (question.exec() != QMessageBox::Yes)
             return;
@@ -250,7 +278,7 @@ void StartWindow::loadGame()
         return;
     }
     if (record && !record->isWrittenByGame()) {
-        say(QStringLiteral("Эту игру не удаётся прочитать: файл повреждён или записан другой версией игры."));
+        say(tr("Эту игру не удаётся прочитать: файл повреждён или записан другой версией игры."));
         return;
     }
     hide();
@@ -260,12 +288,12 @@ void StartWindow::loadGame()
 std::shared_ptr<GameLock> StartWindow::claim(const QString& path)
 {
     if (QFileInfo(path).isDir()) {
-        say(QStringLiteral("Под этим именем в папке игры лежит папка, а не игра!"));
+        say(tr("Под этим именем в папке игры лежит папка, а не игра!"));
         return nullptr;
     }
     auto lock = std::make_shared<GameLock>(path);
     if (!lock->take()) {
-        say(QStringLiteral("Эта игра уже открыта в другой копии KERNOVA!"));
+        say(tr("Эта игра уже открыта в другой копии KERNOVA!"));
         return nullptr;
     }
     return lock;

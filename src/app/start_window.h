@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/language.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -29,12 +31,18 @@ signals:
     // The save file of the game loaded or created, to be opened, with the lock that keeps
     // other copies of the program off it.
     void gameChosen(const QString& path, const std::shared_ptr<GameLock>& lock);
+    // The player pressed the switch of a language other than the game's; the window is
+    // to be replaced by one in that language.
+    void languageChosen(Language language);
 
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // "RU" and "EN" right of "Создать", the only room the start window's full-width
+    // captions leave; the game's language is lit.
+    void addLanguageSwitch();
     void nameChanged(const QString& text);
     void createGame();
     void loadGame();

@@ -34,10 +34,14 @@ private:
     mutable bool m_readable = false;
 };
 
+DeferredTranslator* g_installed = nullptr;
+
 }  // namespace
 
 bool installToolkitTranslation()
 {
+    if (g_installed)
+        return QCoreApplication::installTranslator(g_installed);
     // A build for a system without a folder of Qt's translations carries its own.
     const QString name = QStringLiteral("qtbase_ru.qm");
     for (const QString& folder :
@@ -47,8 +51,15 @@ bool installToolkitTranslation()
             // Left to decide, the toolkit would ask the new translation at once which way
             // its language runs, and so read the whole file; Russian runs left to right.
             QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-            return QCoreApplication::installTranslator(new DeferredTranslator(file, QCoreApplication::instance()));
+            g_installed = new DeferredTranslator(file, QCoreApplication::instance());
+            return QCoreApplication::installTranslator(g_installed);
         }
     }
     return false;
+}
+
+void removeToolkitTranslation()
+{
+    if (g_installed)
+        QCoreApplication::removeTranslator(g_installed);
 }

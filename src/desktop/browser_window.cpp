@@ -37,31 +37,32 @@ const char* const kAddresses[] = {
 };
 
 const char kJokes[] =
-    "АНЕКДОТ ДНЯ\n\n"
-    "Программист ставит на ночь у кровати два стакана: один с водой — на случай, если "
-    "захочется пить, другой пустой — на случай, если не захочется.\n\n"
-    "— Папа, почему солнце встаёт на востоке, а садится на западе?\n"
-    "— Работает? Вот и не трогай!\n\n"
-    "— Как называется программа, которая заработала с первого раза?\n"
-    "— Подозрительная.\n\n"
-    "Жена спрашивает системного администратора:\n"
-    "— Как прошёл день?\n"
-    "— Отлично: никто не звонил, значит, всё работает.\n\n"
-    "Кот прошёлся по клавиатуре, и программа наконец-то скомпилировалась. Теперь кот "
-    "ведущий разработчик.\n\n"
-    "— Алло, служба поддержки? У меня компьютер не включается.\n"
-    "— А в розетку он включён?\n"
-    "— Включён, только у нас во всём доме свет отключили.\n"
-    "— Тогда попейте чаю при свечах. Компьютер подождёт.\n\n"
-    "Бабушка впервые села за компьютер:\n"
-    "— Внучек, а где тут у него кнопка «Сделать хорошо»?\n\n"
-    "Хакер — это человек, который уверен, что пароль «12345» придумали специально для "
-    "него.\n\n"
-    "Учитель информатики:\n"
-    "— Петров, сколько будет дважды два?\n"
-    "— Вам быстро или правильно?\n\n"
-    "Оптимист думает, что стакан наполовину полон. Пессимист — что наполовину пуст. "
-    "Программист — что стакан в два раза больше, чем нужно.\n";
+    QT_TRANSLATE_NOOP("BrowserWindow",
+                      "АНЕКДОТ ДНЯ\n\n"
+                      "Программист ставит на ночь у кровати два стакана: один с водой — на случай, если "
+                      "захочется пить, другой пустой — на случай, если не захочется.\n\n"
+                      "— Папа, почему солнце встаёт на востоке, а садится на западе?\n"
+                      "— Работает? Вот и не трогай!\n\n"
+                      "— Как называется программа, которая заработала с первого раза?\n"
+                      "— Подозрительная.\n\n"
+                      "Жена спрашивает системного администратора:\n"
+                      "— Как прошёл день?\n"
+                      "— Отлично: никто не звонил, значит, всё работает.\n\n"
+                      "Кот прошёлся по клавиатуре, и программа наконец-то скомпилировалась. Теперь кот "
+                      "ведущий разработчик.\n\n"
+                      "— Алло, служба поддержки? У меня компьютер не включается.\n"
+                      "— А в розетку он включён?\n"
+                      "— Включён, только у нас во всём доме свет отключили.\n"
+                      "— Тогда попейте чаю при свечах. Компьютер подождёт.\n\n"
+                      "Бабушка впервые села за компьютер:\n"
+                      "— Внучек, а где тут у него кнопка «Сделать хорошо»?\n\n"
+                      "Хакер — это человек, который уверен, что пароль «12345» придумали специально для "
+                      "него.\n\n"
+                      "Учитель информатики:\n"
+                      "— Петров, сколько будет дважды два?\n"
+                      "— Вам быстро или правильно?\n\n"
+                      "Оптимист думает, что стакан наполовину полон. Пессимист — что наполовину пуст. "
+                      "Программист — что стакан в два раза больше, чем нужно.\n");
 
 }  // namespace
 
@@ -88,14 +89,14 @@ BrowserWindow::BrowserWindow(GameContext& context, QWidget* owner)
     strip->setFont(sansFont(14, true));
 
     m_cboAddress->setObjectName(QStringLiteral("cboAddress"));
-    m_cboAddress->setAccessibleName(QStringLiteral("Адрес"));
+    m_cboAddress->setAccessibleName(tr("Адрес"));
     m_cboAddress->setEditable(false);
     for (const char* address : kAddresses)
         m_cboAddress->addItem(QLatin1String(address));
     m_cboAddress->setGeometry(8, 38, 382, 24);
 
     m_cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
-    m_cmdOpen->setCaption(QStringLiteral("Открыть"));
+    m_cmdOpen->setCaption(tr("Открыть"));
     m_cmdOpen->setGeometry(398, 37, 98, 26);
     connect(m_cmdOpen, &StyledButton::Click, this, &BrowserWindow::openAddress);
 
@@ -146,9 +147,9 @@ QLabel* BrowserWindow::addText(QFrame* page, const QString& text, const QRect& g
 void BrowserWindow::buildAnekdot()
 {
     m_frmAnekdot = addPage("frmAnekdot", kPaleOrange);
-    auto* text = new QPlainTextEdit(QString::fromUtf8(kJokes), m_frmAnekdot);
+    auto* text = new QPlainTextEdit(tr(kJokes), m_frmAnekdot);
     text->setObjectName(QStringLiteral("txtAnekdot"));
-    text->setAccessibleName(QStringLiteral("Анекдот дня"));
+    text->setAccessibleName(tr("Анекдот дня"));
     text->setReadOnly(true);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -163,18 +164,17 @@ void BrowserWindow::buildPanda()
     const int width = kPage.width() - 16;
     addText(m_frmPanda, QStringLiteral("Panda Security"), QRect(8, 24, width, 44), 22, QColor(128, 0, 0))
         ->setObjectName(QStringLiteral("lblPanda"));
-    m_searchLine = addText(m_frmPanda, QStringLiteral("Поиск обновлений... 100%"), QRect(8, 100, width, 22), 10,
-                           QColor(0, 128, 0));
+    m_searchLine = addText(m_frmPanda, tr("Поиск обновлений... 100%"), QRect(8, 100, width, 22), 10, QColor(0, 128, 0));
     m_searchLine->setObjectName(QStringLiteral("lblSearch"));
-    m_lblAntirvirus = addText(m_frmPanda, QStringLiteral("Panda Antivirus: найдено обновление, скачать?"),
-                              QRect(8, 132, width, 22), 10, QColor(0, 0, 255));
+    m_lblAntirvirus = addText(m_frmPanda, tr("Panda Antivirus: найдено обновление, скачать?"), QRect(8, 132, width, 22),
+                              10, QColor(0, 0, 255));
     m_lblAntirvirus->setObjectName(QStringLiteral("lblAntirvirus"));
     QFont underlined = m_lblAntirvirus->font();
     underlined.setUnderline(true);
     m_lblAntirvirus->setFont(underlined);
     m_lblAntirvirus->setCursor(Qt::PointingHandCursor);
     connect(new LabelClick(m_lblAntirvirus), &LabelClick::clicked, this, &BrowserWindow::installAntivirusUpdate);
-    addText(m_frmPanda, QStringLiteral("Panda Antirirus надежно защитит от угрозы со стороны компьютерных вирусов."),
+    addText(m_frmPanda, tr("Panda Antirirus надежно защитит от угрозы со стороны компьютерных вирусов."),
             QRect(8, kPage.height() - 70, width, 50), 10, Qt::black)
         ->setObjectName(QStringLiteral("lblFooter"));
 }
@@ -182,7 +182,7 @@ void BrowserWindow::buildPanda()
 void BrowserWindow::buildNotFound()
 {
     m_frmNotFound = addPage("frmNotFound", Qt::white);
-    addText(m_frmNotFound, QStringLiteral("Невозможно отобразить страницу. Сервер не найден."),
+    addText(m_frmNotFound, tr("Невозможно отобразить страницу. Сервер не найден."),
             QRect(24, 40, kPage.width() - 48, 80), 16, Qt::black)
         ->setObjectName(QStringLiteral("lblNotFound"));
     m_frmNotFound->show();
@@ -263,7 +263,7 @@ void BrowserWindow::timProgressTick()
     const QPointer<ProgressWindow> wait = m_wait;
     if (!wait)
         return;
-    wait->showOwnText(QStringLiteral("Идет загрузка страницы..."));
+    wait->showOwnText(tr("Идет загрузка страницы..."));
     if (wait->growBar(*m_context.ticks, Connection::hasLan(*m_context.state) ? kFastStepTwips : kSlowStepTwips))
         wait->close();
     if (m_wait == wait)
@@ -288,7 +288,7 @@ void BrowserWindow::timBoomTick()
 void BrowserWindow::crash()
 {
     m_timBoom->stop();
-    Msg(QStringLiteral("IE - программа завершила недопустимую операцию и будет закрыта."));
+    Msg(tr("IE - программа завершила недопустимую операцию и будет закрыта."));
     close();
 }
 
@@ -303,5 +303,5 @@ void BrowserWindow::installAntivirusUpdate()
     PumpEvents();
     if (closedMeanwhile(alive))
         return;
-    Msg(QStringLiteral("Обновление успешно установлено."));
+    Msg(tr("Обновление успешно установлено."));
 }

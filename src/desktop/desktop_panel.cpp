@@ -58,7 +58,7 @@ QPixmap mailIcon()
 }  // namespace
 
 DesktopPanel::DesktopPanel(GameHost& game)
-    : Panel(QStringLiteral("frmDesktop"), QStringLiteral("Рабочий стол: запуск программ"), game)
+    : Panel(QStringLiteral("frmDesktop"), tr("Рабочий стол: запуск программ"), game)
 {
     // The panel's box stays grey like every other; the framed area inside it is the
     // simulated desktop.
@@ -69,9 +69,8 @@ DesktopPanel::DesktopPanel(GameHost& game)
     area->setAutoFillBackground(true);
     setColour(area, QPalette::Window, QColor(0, 128, 128));
 
-    auto* hint = new QLabel(QStringLiteral(
-                                "Если рабочий стол пуст, установите программы из магазина и они появяться здесь. "
-                                "(Не все программы появляються на рабочем столе.)"),
+    auto* hint = new QLabel(tr("Если рабочий стол пуст, установите программы из магазина и они появяться здесь. "
+                               "(Не все программы появляються на рабочем столе.)"),
                             box());
     hint->setObjectName(QStringLiteral("lblHint"));
     hint->setWordWrap(true);
@@ -81,7 +80,7 @@ DesktopPanel::DesktopPanel(GameHost& game)
     m_imgIE = addIcon("imgIE", browserIcon, 58);
     m_IEStart = addStart("IEStart", QStringLiteral("Internet Explorer"), 92);
     m_imgOutlook = addIcon("imgOutlook", mailIcon, 134);
-    m_OutlookStart = addStart("OutlookStart", QStringLiteral("Проверить почту в Outlook"), 168);
+    m_OutlookStart = addStart("OutlookStart", tr("Проверить почту в Outlook"), 168);
     connect(m_IEStart, &StyledButton::Click, this, &DesktopPanel::openBrowser);
     connect(m_OutlookStart, &StyledButton::Click, this, &DesktopPanel::openMail);
 }
@@ -127,5 +126,5 @@ void DesktopPanel::openBrowser()
 
 void DesktopPanel::openMail()
 {
-    game().Msg(QStringLiteral("Ненайдена библиотека msoshared.dll"));
+    game().Msg(tr("Ненайдена библиотека msoshared.dll"));
 }

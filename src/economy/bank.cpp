@@ -3,6 +3,8 @@
 #include "economy/money.h"
 #include "shell/player_state.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace Bank {
@@ -11,12 +13,15 @@ namespace {
 
 TransferOutcome refused(const char* message)
 {
-    return {TransferOutcome::Kind::Refused, QString::fromUtf8(message)};
+    return {TransferOutcome::Kind::Refused, QCoreApplication::translate("Bank", message)};
 }
 
 const TransferOutcome kIgnored{TransferOutcome::Kind::Ignored, {}};
 
-const TransferOutcome kNotANumber = refused("Введите число!");
+TransferOutcome notANumber()
+{
+    return refused(QT_TRANSLATE_NOOP("Bank", "Введите число!"));
+}
 
 // Whether a side's new amount still fits its 32-bit text. Past it the write fails, and
 // the transfer stops before either side changes rather than lose the difference.
@@ -39,9 +44,9 @@ std::optional<qint32> boxAmount(const QString& boxText)
 std::optional<TransferOutcome> amountRefusal(const QString& boxText, qint32 amount)
 {
     if (QString::number(amount) != boxText)
-        return refused("Возможно переводть только \"целые\" деньги!");
+        return refused(QT_TRANSLATE_NOOP("Bank", "Возможно переводть только \"целые\" деньги!"));
     if (amount < 1)
-        return refused("Сумма должна быть больше нуля!");
+        return refused(QT_TRANSLATE_NOOP("Bank", "Сумма должна быть больше нуля!"));
     return std::nullopt;
 }
 
@@ -50,7 +55,7 @@ std::optional<TransferOutcome> amountRefusal(const QString& boxText, qint32 amou
 TransferOutcome deposit(const QString& boxText, PlayerState& state)
 {
     if (!Money::isNumber(boxText))
-        return kNotANumber;
+        return notANumber();
     // A number past 32 bits counts as 0, which is refused as not whole.
     const qint32 amount = boxAmount(boxText).value_or(0);
     if (const std::optional<TransferOutcome> refusal = amountRefusal(boxText, amount))
@@ -58,7 +63,7 @@ TransferOutcome deposit(const QString& boxText, PlayerState& state)
 
     const std::optional<qint32> pocket = Money::ReadMoney(state.money());
     if (!pocket || *pocket < amount)
-        return refused("У Вас нет такой суммы в кармане!");
+        return refused(QT_TRANSLATE_NOOP("Bank", "У Вас нет такой суммы в кармане!"));
     // Taking the money without crediting it would lose it, so a bank text that does not
     // convert stops the deposit before the pocket changes.
     const std::optional<qint32> bank = Money::ReadBank(state.bank());
@@ -72,7 +77,7 @@ TransferOutcome deposit(const QString& boxText, PlayerState& state)
 TransferOutcome withdraw(const QString& boxText, PlayerState& state)
 {
     if (!Money::isNumber(boxText))
-        return kNotANumber;
+        return notANumber();
     const std::optional<qint32> amount = boxAmount(boxText);
     if (!amount)
         return kIgnored;
@@ -83,7 +88,7 @@ TransferOutcome withdraw(const QString& boxText, PlayerState& state)
     if (!bank)
         return kIgnored;
     if (*bank < *amount)
-        return refused("Сумма должна быть на вашем счету!");
+        return refused(QT_TRANSLATE_NOOP("Bank", "Сумма должна быть на вашем счету!"));
     const std::optional<qint32> pocket = Money::ReadMoney(state.money());
     if (!pocket || !fits(qint64(*pocket) + *amount))
         return kIgnored;

@@ -34,44 +34,43 @@ bool typesCharacter(const QKeyEvent& key)
 
 }  // namespace
 
-BankPanel::BankPanel(GameHost& game) : Panel(QStringLiteral("frmBank"), QStringLiteral("Банк"), game)
+BankPanel::BankPanel(GameHost& game) : Panel(QStringLiteral("frmBank"), tr("Банк"), game)
 {
     QFont bold = font();
     bold.setBold(true);
 
-    QLabel* accountCaption = addLabel("lblAccountCaption", QStringLiteral("Счет:"), QRect(kCaptionLeft, 18, 70, 20));
+    QLabel* accountCaption = addLabel("lblAccountCaption", tr("Счет:"), QRect(kCaptionLeft, 18, 70, 20));
     m_lblBank = addLabel("lblBank", QString(), QRect(kValueLeft, 18, 200, 20));
     ValueLabelAccessible::describe(m_lblBank, accountCaption);
     m_lblBank->setFont(bold);
 
-    addLabel("lblAmountCaption", QStringLiteral("Сумма:"), QRect(kCaptionLeft, 50, 70, 22));
+    addLabel("lblAmountCaption", tr("Сумма:"), QRect(kCaptionLeft, 50, 70, 22));
     m_txtBank = new QLineEdit(QStringLiteral("0"), box());
     m_txtBank->setObjectName(QStringLiteral("txtBank"));
-    m_txtBank->setAccessibleName(QStringLiteral("Сумма"));
+    m_txtBank->setAccessibleName(tr("Сумма"));
     m_txtBank->setMaxLength(kBoxMaxLength);
     m_txtBank->setGeometry(kValueLeft, 48, 140, 24);
     m_txtBank->installEventFilter(this);
 
     auto* restore = new Button(box());
     restore->setObjectName(QStringLiteral("cmdRestoreBank"));
-    restore->setCaption(QStringLiteral("Забрать деньги"));
+    restore->setCaption(tr("Забрать деньги"));
     restore->setGeometry(kValueLeft, 88, kButtonWidth, kButtonHeight);
     auto* add = new Button(box());
     add->setObjectName(QStringLiteral("cmdAddBank"));
-    add->setCaption(QStringLiteral("Положить деньги"));
+    add->setCaption(tr("Положить деньги"));
     add->setGeometry(kValueLeft, 126, kButtonWidth, kButtonHeight);
     connect(restore, &StyledButton::Click, this, [this] { transfer(&Bank::withdraw); });
     connect(add, &StyledButton::Click, this, [this] { transfer(&Bank::deposit); });
 
     QLabel* note = addLabel("lblNote",
-                            QStringLiteral("За день Вы получаете + 1% на Ваш счет. (Только, если на Вашем "
-                                           "счету больше 100$ и меньше миллиона.)"),
+                            tr("За день Вы получаете + 1% на Ваш счет. (Только, если на Вашем "
+                               "счету больше 100$ и меньше миллиона.)"),
                             QRect(kCaptionLeft, 176, kWideWidth, 36));
     note->setWordWrap(true);
 
     // Label1(11), an element of the panel's label array, named after it with its index.
-    m_status = addLabel("Label1_11", QStringLiteral("Запросов не поступало."),
-                        QRect(kCaptionLeft, 226, kWideWidth, 22));
+    m_status = addLabel("Label1_11", tr("Запросов не поступало."), QRect(kCaptionLeft, 226, kWideWidth, 22));
     m_status->setFont(bold);
 
     connect(&game.state(), &PlayerState::changed, this, &BankPanel::showBank);

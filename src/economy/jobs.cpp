@@ -4,6 +4,8 @@
 #include "economy/money.h"
 #include "shell/player_state.h"
 
+#include <QCoreApplication>
+
 #include <compare>
 #include <limits>
 
@@ -26,19 +28,26 @@ struct Step {
     Mood mood;
 };
 
-const QString kLocksmithJob = QStringLiteral("3$ в день, слесарь");
+const QString kLocksmithJob = QStringLiteral(QT_TRANSLATE_NOOP("PlayerState", "3$ в день, слесарь"));
 
 // Button24 never hires, so only its name and caption matter.
 constexpr std::array<Step, 5> kSteps{{
-    {TrainingButton::Locksmith, "Button24", "Стать слесарем(3$), бесплатно", 0, "", "", "", "", nullptr, Mood::Same},
-    {TrainingButton::Computerist, "Button13", "Стать компьютерщиком(15$), треб. 10$", 0, "3", "15",
-     "15$ в день, компьют.", "Вы стали компьютерщиком!", nullptr, Mood::Down},
-    {TrainingButton::Programmer, "Button17", "Стать программистом (30$), треб. 50$", 3, "15", "30",
-     "30$ в день, програм.", "Вы стали программистом!", "Сначала станьте компьютерщиком!", Mood::Same},
-    {TrainingButton::SysAdmin, "Button22", "Стать сисадмином(70$), треб. 100$", 5, "30", "70", "70$ в день, програм.",
-     "Вы стали сисадмином!", "Сначала станьте программистом!", Mood::Up},
-    {TrainingButton::Hacker, "Button25", "Стать хакером по найму(~200$), треб. 300$", 7, "70", "~200",
-     "~200$ в день, хакер", "Вы стали хакером по найму!", "Сначала станьте сисадмином!", Mood::Up},
+    {TrainingButton::Locksmith, "Button24", QT_TRANSLATE_NOOP("Jobs", "Стать слесарем(3$), бесплатно"), 0, "", "", "",
+     "", nullptr, Mood::Same},
+    {TrainingButton::Computerist, "Button13", QT_TRANSLATE_NOOP("Jobs", "Стать компьютерщиком(15$), треб. 10$"), 0, "3",
+     "15", QT_TRANSLATE_NOOP("PlayerState", "15$ в день, компьют."),
+     QT_TRANSLATE_NOOP("Jobs", "Вы стали компьютерщиком!"), nullptr, Mood::Down},
+    {TrainingButton::Programmer, "Button17", QT_TRANSLATE_NOOP("Jobs", "Стать программистом (30$), треб. 50$"), 3, "15",
+     "30", QT_TRANSLATE_NOOP("PlayerState", "30$ в день, програм."),
+     QT_TRANSLATE_NOOP("Jobs", "Вы стали программистом!"), QT_TRANSLATE_NOOP("Jobs", "Сначала станьте компьютерщиком!"),
+     Mood::Same},
+    {TrainingButton::SysAdmin, "Button22", QT_TRANSLATE_NOOP("Jobs", "Стать сисадмином(70$), треб. 100$"), 5, "30",
+     "70", QT_TRANSLATE_NOOP("PlayerState", "70$ в день, програм."), QT_TRANSLATE_NOOP("Jobs", "Вы стали сисадмином!"),
+     QT_TRANSLATE_NOOP("Jobs", "Сначала станьте программистом!"), Mood::Up},
+    {TrainingButton::Hacker, "Button25", QT_TRANSLATE_NOOP("Jobs", "Стать хакером по найму(~200$), треб. 300$"), 7,
+     "70", "~200", QT_TRANSLATE_NOOP("PlayerState", "~200$ в день, хакер"),
+     QT_TRANSLATE_NOOP("Jobs", "Вы стали хакером по найму!"), QT_TRANSLATE_NOOP("Jobs", "Сначала станьте сисадмином!"),
+     Mood::Up},
 }};
 
 const Step& stepOf(TrainingButton button)
@@ -68,22 +77,22 @@ std::partial_ordering compareWages(const QString& left, const char* right)
     return *a <=> *b;
 }
 
-TrainingOutcome message(const QString& text)
+TrainingOutcome message(const char* text)
 {
-    return {TrainingOutcome::Kind::Message, text, {}};
+    return {TrainingOutcome::Kind::Message, QCoreApplication::translate("Jobs", text), {}};
 }
 
 TrainingOutcome locksmith(const PlayerState& state)
 {
     if (state.job() != kLocksmithJob)
-        return message(QStringLiteral("У вас нет необходимости заново там работать!"));
-    return message(QStringLiteral("Вы и так здесь работаете!"));
+        return message(QT_TRANSLATE_NOOP("Jobs", "У вас нет необходимости заново там работать!"));
+    return message(QT_TRANSLATE_NOOP("Jobs", "Вы и так здесь работаете!"));
 }
 
-// The text after the first "треб. " without its last character.
+// The text after the first "треб. " (in the caption's language) without its last character.
 QString requiredAmount(const QString& caption)
 {
-    static const QString marker = QStringLiteral("треб. ");
+    const QString marker = QCoreApplication::translate("Jobs", "треб. ");
     const qsizetype at = caption.indexOf(marker);
     if (at < 0)
         return {};
@@ -99,7 +108,7 @@ QString buttonName(TrainingButton button)
 
 QString caption(TrainingButton button)
 {
-    return QString::fromUtf8(stepOf(button).caption);
+    return QCoreApplication::translate("Jobs", stepOf(button).caption);
 }
 
 QString wagePart(const QString& jobText)
@@ -125,23 +134,23 @@ TrainingOutcome train(TrainingButton button, const QString& caption, const Playe
 
     const Step& step = stepOf(button);
     if (const std::optional<QString> refusal = moneyRefusal(requiredAmount(caption), state))
-        return message(*refusal);
+        return {TrainingOutcome::Kind::Message, *refusal, {}};
 
     const QString wage = wagePart(state.job());
     if (step.lowestLevel > 0 && !Ladder::reaches(state.level(), step.lowestLevel))
-        return message(Ladder::weakLevelRefusal());
+        return {TrainingOutcome::Kind::Message, Ladder::weakLevelRefusal(), {}};
 
     const std::partial_ordering againstPrevious = compareWages(wage, step.previousWage);
     if (againstPrevious == std::partial_ordering::equivalent) {
         return {TrainingOutcome::Kind::Hire, QString::fromUtf8(step.announcement), QString::fromUtf8(step.newJob)};
     }
     if (againstPrevious == std::partial_ordering::less && step.notYetPrevious)
-        return message(QString::fromUtf8(step.notYetPrevious));
+        return message(step.notYetPrevious);
     const std::partial_ordering againstOwn = compareWages(wage, step.ownWage);
     if (againstOwn == std::partial_ordering::greater)
-        return message(QStringLiteral("У Вас нет необходимости заново здесь работать!"));
+        return message(QT_TRANSLATE_NOOP("Jobs", "У Вас нет необходимости заново здесь работать!"));
     if (againstOwn == std::partial_ordering::equivalent)
-        return message(QStringLiteral("Вы и так здесь работаете!"));
+        return message(QT_TRANSLATE_NOOP("Jobs", "Вы и так здесь работаете!"));
     return {};
 }
 
@@ -151,8 +160,12 @@ std::optional<QString> moneyRefusal(const QString& required, const PlayerState& 
     const std::optional<qint32> needed = Money::toWhole(required);
     if (pocket && needed && Money::ToCeloe(*pocket) >= Money::ToCeloe(*needed))
         return std::nullopt;
-    return QStringLiteral("Нехватает денег, у вас ") + state.money() + QStringLiteral(", а надо ") + required
-           + QStringLiteral("$!");
+    return QCoreApplication::translate("Jobs", "Нехватает денег, у вас %1, а надо %2$!").arg(state.money(), required);
+}
+
+QString shown(const QString& announcement)
+{
+    return QCoreApplication::translate("Jobs", announcement.toUtf8().constData());
 }
 
 qint32 feeFor(const QString& message)

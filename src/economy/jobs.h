@@ -21,8 +21,9 @@ inline constexpr std::array<TrainingButton, 5> kPanelOrder{TrainingButton::Locks
                                                            TrainingButton::Programmer, TrainingButton::SysAdmin,
                                                            TrainingButton::Hacker};
 
-// The button's object name ("Button13") and its built-in caption. The caption is the
-// only place that states the required amount; train() reads it from there.
+// The button's object name ("Button13") and its built-in caption in the game's language.
+// The caption is the only place that states the required amount; train() reads it from
+// there, after "треб. " or that word's translation.
 QString buttonName(TrainingButton button);
 QString caption(TrainingButton button);
 
@@ -33,8 +34,8 @@ struct TrainingOutcome {
         Hire,     // set the job to newJob, then run the wait animation with message
     };
     Kind kind = Kind::Nothing;
-    QString message;
-    QString newJob;
+    QString message;  // a Hire's announcement in Russian, as feeFor reads it (shown: as the player reads it)
+    QString newJob;   // stored form, as the save keeps it
 };
 
 // What a click does with the button's current caption and the player's state.
@@ -49,6 +50,9 @@ std::optional<QString> moneyRefusal(const QString& required, const PlayerState& 
 QString wagePart(const QString& jobText);
 // A wage part read as a number; empty for "~200" and for any text that is no number.
 std::optional<double> numericWage(const QString& part);
+
+// A Hire's announcement as the player reads it.
+QString shown(const QString& announcement);
 
 // The training fee named by the announcement: the first of "комп", "прог", "сис",
 // "хак" that the text contains decides (10, 50, 100, 300); 0 for none.

@@ -3,6 +3,7 @@
 #include "economy/money.h"
 #include "shell/player_state.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace Ladder {
@@ -12,9 +13,14 @@ namespace {
 const QStringList& levels()
 {
     static const QStringList texts{
-        QStringLiteral("Лузер - 1"),      QStringLiteral("Advanced User - 2"), QStringLiteral("Advanced User - 3"),
-        QStringLiteral("Programmer - 4"), QStringLiteral("Programmer - 5"),    QStringLiteral("SysAdmin - 6"),
-        QStringLiteral("SysAdmin - 7"),   QStringLiteral("HACKER - 8"),
+        QStringLiteral(QT_TRANSLATE_NOOP("PlayerState", "Лузер - 1")),
+        QStringLiteral("Advanced User - 2"),
+        QStringLiteral("Advanced User - 3"),
+        QStringLiteral("Programmer - 4"),
+        QStringLiteral("Programmer - 5"),
+        QStringLiteral("SysAdmin - 6"),
+        QStringLiteral("SysAdmin - 7"),
+        QStringLiteral("HACKER - 8"),
     };
     return texts;
 }
@@ -23,9 +29,13 @@ const QStringList& levels()
 const QStringList& moods()
 {
     static const QStringList texts{
-        QStringLiteral("Ваще круто!"), QStringLiteral("Классное"), QStringLiteral("Отличное"),
-        QStringLiteral("Хорошее"),     QStringLiteral("Неплохое"), QStringLiteral("Плохое"),
-        QStringLiteral("Хуже некуда"),
+        QStringLiteral(QT_TRANSLATE_NOOP("PlayerState", "Ваще круто!")),
+        QStringLiteral(QT_TRANSLATE_NOOP("PlayerState", "Классное")),
+        QStringLiteral(QT_TRANSLATE_NOOP("PlayerState", "Отличное")),
+        QStringLiteral(QT_TRANSLATE_NOOP("PlayerState", "Хорошее")),
+        QStringLiteral(QT_TRANSLATE_NOOP("PlayerState", "Неплохое")),
+        QStringLiteral(QT_TRANSLATE_NOOP("PlayerState", "Плохое")),
+        QStringLiteral(QT_TRANSLATE_NOOP("PlayerState", "Хуже некуда")),
     };
     return texts;
 }
@@ -36,7 +46,7 @@ void stepMood(PlayerState& state, int towardsWorst)
     const QStringList& scale = moods();
     const qsizetype at = scale.indexOf(state.mood());
     if (at < 0) {
-        state.setMood(QStringLiteral("Хорошее"));
+        state.setMood(moods().at(3));
         return;
     }
     const qsizetype next = qBound<qsizetype>(0, at + towardsWorst, scale.size() - 1);
@@ -81,7 +91,7 @@ bool reaches(const QString& levelText, qint32 lowest)
 
 QString weakLevelRefusal()
 {
-    return QStringLiteral("Слишком слабый уровень!");
+    return QCoreApplication::translate("Ladder", "Слишком слабый уровень!");
 }
 
 std::optional<QString> contractRefusal(const PlayerState& state)

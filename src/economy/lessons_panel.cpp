@@ -14,7 +14,7 @@ constexpr int kRowStep = 50;
 
 }  // namespace
 
-LessonsPanel::LessonsPanel(GameHost& game) : Panel(QStringLiteral("frmLessons"), QStringLiteral("Обучение"), game)
+LessonsPanel::LessonsPanel(GameHost& game) : Panel(QStringLiteral("frmLessons"), tr("Обучение"), game)
 {
     int top = kFirstTop;
     for (const Jobs::TrainingButton which : Jobs::kPanelOrder) {
@@ -53,6 +53,6 @@ void LessonsPanel::train(Jobs::TrainingButton which, const Button& button)
 PaidWaitEnd LessonsPanel::Work(const QString& announcement)
 {
     const qint32 fee = Jobs::feeFor(announcement);
-    return payAfterWait(game(), *this, fee, announcement,
+    return payAfterWait(game(), *this, fee, Jobs::shown(announcement),
                         [fee](const PlayerState& state) { return Jobs::moneyRefusal(QString::number(fee), state); });
 }

@@ -5,6 +5,8 @@
 #include "economy/owned_items.h"
 #include "shell/player_state.h"
 
+#include <QCoreApplication>
+
 namespace Shop {
 
 namespace {
@@ -54,35 +56,51 @@ const std::array<Item, 18>& catalogue()
 {
     static const std::array<Item, 18> items{
         soft("cmdSoftIE", "Internet Explorer(50$)", 50, SoftItem::InternetExplorer,
-             "Internet Explorer успешно установлен."),
-        soft("cmdOpenOffice", "OpenOffice.org(1$)", 1, SoftItem::OpenOffice, "Open Office.org успешно установлен."),
-        softNeeding(soft("cmdDialer", "Dialer(5$)", 5, SoftItem::Dialer, "Dialer успешно установлен."), CompItem::Modem,
-                    "Сначала установите модем."),
-        soft("cmdWinPlus", "Windows Plus2! (5$)", 5, SoftItem::WindowsPlus, "Plus! Pack успешно установлен."),
-        soft("cmdMSOffice", "Microsoft Office (100$)", 100, SoftItem::MSOffice, "Microsoft Office успешно установлен."),
-        soft("cmdVB", "MS Visual Basic 6 + MSDN (30$)", 30, SoftItem::VisualBasic, "Visual Basic успешно установлен."),
-        soft("cmdOutlook", "Outlook Express (5$)", 5, SoftItem::OutlookExpress, "Outlook Express успешно установлен."),
+             QT_TRANSLATE_NOOP("Shop", "Internet Explorer успешно установлен.")),
+        soft("cmdOpenOffice", "OpenOffice.org(1$)", 1, SoftItem::OpenOffice,
+             QT_TRANSLATE_NOOP("Shop", "Open Office.org успешно установлен.")),
+        softNeeding(soft("cmdDialer", "Dialer(5$)", 5, SoftItem::Dialer,
+                         QT_TRANSLATE_NOOP("Shop", "Dialer успешно установлен.")),
+                    CompItem::Modem, QT_TRANSLATE_NOOP("Shop", "Сначала установите модем.")),
+        soft("cmdWinPlus", "Windows Plus2! (5$)", 5, SoftItem::WindowsPlus,
+             QT_TRANSLATE_NOOP("Shop", "Plus! Pack успешно установлен.")),
+        soft("cmdMSOffice", "Microsoft Office (100$)", 100, SoftItem::MSOffice,
+             QT_TRANSLATE_NOOP("Shop", "Microsoft Office успешно установлен.")),
+        soft("cmdVB", "MS Visual Basic 6 + MSDN (30$)", 30, SoftItem::VisualBasic,
+             QT_TRANSLATE_NOOP("Shop", "Visual Basic успешно установлен.")),
+        soft("cmdOutlook", "Outlook Express (5$)", 5, SoftItem::OutlookExpress,
+             QT_TRANSLATE_NOOP("Shop", "Outlook Express успешно установлен.")),
         softNeeding(soft("cmdInetForLAN", "Inet Access For LAN (1$)", 1, SoftItem::InetForLan,
-                         "Inet Access успешно установлен."),
-                    CompItem::NetworkCard, "Сначала установите сетевую карту."),
-        soft("cmdPANDA", "Panda Antivirus 2007 (70$)", 70, SoftItem::Antivirus, "Panda Antivirus успешно установлен."),
+                         QT_TRANSLATE_NOOP("Shop", "Inet Access успешно установлен.")),
+                    CompItem::NetworkCard, QT_TRANSLATE_NOOP("Shop", "Сначала установите сетевую карту.")),
+        soft("cmdPANDA", "Panda Antivirus 2007 (70$)", 70, SoftItem::Antivirus,
+             QT_TRANSLATE_NOOP("Shop", "Panda Antivirus успешно установлен.")),
 
-        comp("Button1", "Modem 50Kбит/сек (40$)", 40, CompItem::Modem, "Modem успешно установлен и настроен."),
-        comp("Button2", "Сетевая карта (90$)", 90, CompItem::NetworkCard,
-             "Сетевая карта успешно установлена и настроена."),
-        comp("Button3", "Принтер + сканнер(100$)", 100, CompItem::PrinterScanner,
-             "Принтер и сканнер успешно установлены и настроены."),
-        comp("Button4", "Анти АОН (500$)", 500, CompItem::CallerIdBlocker, "AntiAOH успешно установлен и настроен.",
-             true),
-        comp("Button5", "Лазерная мышка (15$)", 15, CompItem::LaserMouse, "Лазерная мышка успешно установлена."),
-        comp("Button6", "Хаб для собственной LAN (150$)", 150, CompItem::Hub, "Хаб успешно установлен и настроен."),
-        comp("Button7", "DVD ROM 50x(150$)", 150, CompItem::DvdDrive, "DVD ROM успешно установлен и настроен."),
-        comp("Button8", "Новый винт на 1000 Гб (1500$)", 1500, CompItem::HardDisk,
-             "Винт успешно установлен и настроен."),
-        comp("Button9", "Новая оперативка на 3 Гб(2000$)", 2000, CompItem::Memory,
-             "Оперативка успешно установлен и настроен."),
+        comp("Button1", QT_TRANSLATE_NOOP("Shop", "Modem 50Kбит/сек (40$)"), 40, CompItem::Modem,
+             QT_TRANSLATE_NOOP("Shop", "Modem успешно установлен и настроен.")),
+        comp("Button2", QT_TRANSLATE_NOOP("Shop", "Сетевая карта (90$)"), 90, CompItem::NetworkCard,
+             QT_TRANSLATE_NOOP("Shop", "Сетевая карта успешно установлена и настроена.")),
+        comp("Button3", QT_TRANSLATE_NOOP("Shop", "Принтер + сканнер(100$)"), 100, CompItem::PrinterScanner,
+             QT_TRANSLATE_NOOP("Shop", "Принтер и сканнер успешно установлены и настроены.")),
+        comp("Button4", QT_TRANSLATE_NOOP("Shop", "Анти АОН (500$)"), 500, CompItem::CallerIdBlocker,
+             QT_TRANSLATE_NOOP("Shop", "AntiAOH успешно установлен и настроен."), true),
+        comp("Button5", QT_TRANSLATE_NOOP("Shop", "Лазерная мышка (15$)"), 15, CompItem::LaserMouse,
+             QT_TRANSLATE_NOOP("Shop", "Лазерная мышка успешно установлена.")),
+        comp("Button6", QT_TRANSLATE_NOOP("Shop", "Хаб для собственной LAN (150$)"), 150, CompItem::Hub,
+             QT_TRANSLATE_NOOP("Shop", "Хаб успешно установлен и настроен.")),
+        comp("Button7", "DVD ROM 50x(150$)", 150, CompItem::DvdDrive,
+             QT_TRANSLATE_NOOP("Shop", "DVD ROM успешно установлен и настроен.")),
+        comp("Button8", QT_TRANSLATE_NOOP("Shop", "Новый винт на 1000 Гб (1500$)"), 1500, CompItem::HardDisk,
+             QT_TRANSLATE_NOOP("Shop", "Винт успешно установлен и настроен.")),
+        comp("Button9", QT_TRANSLATE_NOOP("Shop", "Новая оперативка на 3 Гб(2000$)"), 2000, CompItem::Memory,
+             QT_TRANSLATE_NOOP("Shop", "Оперативка успешно установлен и настроен.")),
     };
     return items;
+}
+
+QString shown(const QString& text)
+{
+    return QCoreApplication::translate("Shop", text.toUtf8().constData());
 }
 
 const Item* findItem(const QString& buttonName)
@@ -96,14 +114,14 @@ const Item* findItem(const QString& buttonName)
 
 QString alreadyOwnedMessage(Kind kind)
 {
-    return kind == Kind::Soft ? QStringLiteral("Эта программа уже установлена.")
-                              : QStringLiteral("Это оборудование уже установлено.");
+    return kind == Kind::Soft ? QCoreApplication::translate("Shop", "Эта программа уже установлена.")
+                              : QCoreApplication::translate("Shop", "Это оборудование уже установлено.");
 }
 
 std::optional<QString> purchaseRefusal(const Item& item, const PlayerState& state)
 {
     if (item.requiredComp != 0 && !state.compOwned(item.requiredComp))
-        return item.requiredMessage;
+        return shown(item.requiredMessage);
     if (owned(item, state))
         return alreadyOwnedMessage(item.kind);
     return moneyRefusal(item.price, state);
@@ -112,7 +130,7 @@ std::optional<QString> purchaseRefusal(const Item& item, const PlayerState& stat
 std::optional<QString> moneyRefusal(qint32 price, const PlayerState& state)
 {
     if (Money::ReadMoney(state.money()).value_or(0) < price)
-        return QStringLiteral("Нехватает денег!");
+        return QCoreApplication::translate("Shop", "Нехватает денег!");
     return std::nullopt;
 }
 

@@ -32,6 +32,9 @@ struct Item {
 // Software column then hardware column, each top to bottom as the panel shows them
 // (so the software order is not the order of the positions).
 const std::array<Item, 18>& catalogue();
+// An item's caption or install message as the player reads it: the catalogue keeps them
+// in Russian, the language they are written in.
+QString shown(const QString& text);
 // The item behind a button's object name, or nullptr.
 const Item* findItem(const QString& buttonName);
 

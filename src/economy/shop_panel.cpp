@@ -23,17 +23,16 @@ constexpr int kRowStep = 27;
 
 }  // namespace
 
-ShopPanel::ShopPanel(GameHost& game)
-    : Panel(QStringLiteral("frmMagazin"), QStringLiteral("Магазин софта и железа"), game)
+ShopPanel::ShopPanel(GameHost& game) : Panel(QStringLiteral("frmMagazin"), tr("Магазин софта и железа"), game)
 {
-    QGroupBox* soft = addColumn("fraSoft", QStringLiteral("Софт"), kLeftColumn);
-    QGroupBox* comp = addColumn("fraComp", QStringLiteral("Железо"), kRightColumn);
+    QGroupBox* soft = addColumn("fraSoft", tr("Софт"), kLeftColumn);
+    QGroupBox* comp = addColumn("fraComp", tr("Железо"), kRightColumn);
     for (const Shop::Item& item : Shop::catalogue()) {
         QGroupBox* column = item.kind == Shop::Kind::Soft ? soft : comp;
         const int row = int(column->findChildren<Button*>(Qt::FindDirectChildrenOnly).size());
         auto* button = new Button(column);
         button->setObjectName(item.buttonName);
-        button->setCaption(item.caption);
+        button->setCaption(Shop::shown(item.caption));
         button->setGeometry(kButtonLeft, kFirstButtonTop + row * kRowStep, kColumnWidth - 2 * kButtonLeft,
                             kButtonHeight);
         connect(button, &StyledButton::Click, this, [this, &item] { buy(item); });
@@ -62,8 +61,8 @@ void ShopPanel::buy(const Shop::Item& item)
             CompAlready();
         return;
     }
-    const PaidWaitEnd end = item.kind == Shop::Kind::Soft ? Soft(item.price, item.installMessage)
-                                                          : Comp(item.price, item.installMessage);
+    const PaidWaitEnd end = item.kind == Shop::Kind::Soft ? Soft(item.price, Shop::shown(item.installMessage))
+                                                          : Comp(item.price, Shop::shown(item.installMessage));
     if (end == PaidWaitEnd::Paid)
         Shop::completePurchase(item, game().state());
 }

@@ -1,5 +1,7 @@
 #include "missions/console_interpreter.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -11,15 +13,50 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kStoredBreak = QStringLiteral("\\n");
 
-const QString kNotConnected = QStringLiteral("Сначала соединитесь с сервером");
-const QString kDenied = QStringLiteral("В доступе отказано!");
-const QString kReadHint = QStringLiteral("Введите GETREAD [пароль] для получения доступа");
-const QString kWriteHint = QStringLiteral("Введите GETWRITE [пароль] для получения доступа");
-const QString kBothHint = QStringLiteral("Введите GETWRITE [пароль] и GETREAD [пароль] для получения доступа");
-const QString kNotFound = QStringLiteral("Файл не найден");
-const QString kGranted = QStringLiteral("Доступ разрешен");
-const QString kWrongPassword = QStringLiteral("Неверный пароль");
-const QString kExitHint = QStringLiteral("Используйте 'Exit' для выхода из консоли");
+QString notConnected()
+{
+    return QCoreApplication::translate("Console", "Сначала соединитесь с сервером");
+}
+
+QString denied()
+{
+    return QCoreApplication::translate("Console", "В доступе отказано!");
+}
+
+QString readHint()
+{
+    return QCoreApplication::translate("Console", "Введите GETREAD [пароль] для получения доступа");
+}
+
+QString writeHint()
+{
+    return QCoreApplication::translate("Console", "Введите GETWRITE [пароль] для получения доступа");
+}
+
+QString bothHint()
+{
+    return QCoreApplication::translate("Console", "Введите GETWRITE [пароль] и GETREAD [пароль] для получения доступа");
+}
+
+QString notFound()
+{
+    return QCoreApplication::translate("Console", "Файл не найден");
+}
+
+QString granted()
+{
+    return QCoreApplication::translate("Console", "Доступ разрешен");
+}
+
+QString wrongPassword()
+{
+    return QCoreApplication::translate("Console", "Неверный пароль");
+}
+
+QString exitHint()
+{
+    return QCoreApplication::translate("Console", "Используйте 'Exit' для выхода из консоли");
+}
 
 using Request = ConsoleOutcome::Request;
 
@@ -39,7 +76,7 @@ ConsoleOutcome request(Request what)
 
 ConsoleOutcome refusal(const QString& hint)
 {
-    return reply({kDenied, hint});
+    return reply({denied(), hint});
 }
 
 // The loader keeps FileCount and ServerFiles in step; should they ever differ, only
@@ -64,17 +101,17 @@ std::optional<qsizetype> findFile(const MissionState& mission, const QString& na
 ConsoleOutcome dir(const ConsoleState& state, const MissionState& mission)
 {
     if (!state.Connected)
-        return reply({kNotConnected});
+        return reply({notConnected()});
     if (!state.CanRead)
-        return refusal(kReadHint);
-    QStringList lines{QStringLiteral("Листинг файлов на сервере:")};
+        return refusal(readHint());
+    QStringList lines{QCoreApplication::translate("Console", "Листинг файлов на сервере:")};
     for (const qsizetype i : listedFiles(mission)) {
         const MissionFile& file = mission.ServerFiles.at(i);
         QString line = file.Name;
         if (file.NeedToEdit != 0)
-            line += QStringLiteral("    [надо отредактировать]");
+            line += QCoreApplication::translate("Console", "    [надо отредактировать]");
         if (file.NeedToDelete != 0)
-            line += QStringLiteral("     [надо удалить]");
+            line += QCoreApplication::translate("Console", "     [надо удалить]");
         lines << line;
     }
     return reply(lines);
@@ -83,25 +120,25 @@ ConsoleOutcome dir(const ConsoleState& state, const MissionState& mission)
 ConsoleOutcome read(const QString& Args, const ConsoleState& state, const MissionState& mission)
 {
     if (!state.Connected)
-        return reply({kNotConnected});
+        return reply({notConnected()});
     if (!state.CanRead)
-        return refusal(kReadHint);
+        return refusal(readHint());
     const std::optional<qsizetype> found = findFile(mission, Args);
     if (!found)
-        return reply({kNotFound});
-    return reply({QStringLiteral("Содержимое файла '") + Args + QStringLiteral("':"),
+        return reply({notFound()});
+    return reply({QCoreApplication::translate("Console", "Содержимое файла '%1':").arg(Args),
                   toEditorText(mission.ServerFiles.at(*found).Content), QString(24, QLatin1Char('-'))});
 }
 
 ConsoleOutcome edit(const QString& Args, const ConsoleState& state, const MissionState& mission)
 {
     if (!state.Connected)
-        return reply({kNotConnected});
+        return reply({notConnected()});
     if (!state.CanWrite)
-        return refusal(kWriteHint);
+        return refusal(writeHint());
     const std::optional<qsizetype> found = findFile(mission, Args);
     if (!found)
-        return reply({kNotFound});
+        return reply({notFound()});
     ConsoleOutcome outcome = request(Request::Edit);
     outcome.fileIndex = *found;
     outcome.caption = Args;
@@ -112,47 +149,48 @@ ConsoleOutcome edit(const QString& Args, const ConsoleState& state, const Missio
 ConsoleOutcome remove(const QString& Args, const ConsoleState& state, MissionState& mission)
 {
     if (!state.Connected)
-        return reply({kNotConnected});
+        return reply({notConnected()});
     if (!state.CanRead || !state.CanWrite)
-        return refusal(kBothHint);
+        return refusal(bothHint());
     const std::optional<qsizetype> found = findFile(mission, Args);
     if (!found)
-        return reply({kNotFound});
+        return reply({notFound()});
     mission.ServerFiles[*found].Deleted = true;
-    return reply({QStringLiteral("Файл успешно удален")});
+    return reply({QCoreApplication::translate("Console", "Файл успешно удален")});
 }
 
 // Passwords match exactly: letter case, spaces and the loader's random digits count.
 ConsoleOutcome getAccess(const QString& Args, const QString& password, bool ConsoleState::*access, ConsoleState& state)
 {
     if (!state.Connected)
-        return reply({kNotConnected});
+        return reply({notConnected()});
     if (Args != password)
-        return reply({kWrongPassword});
+        return reply({wrongPassword()});
     state.*access = true;
-    return reply({kGranted});
+    return reply({granted()});
 }
 
 ConsoleOutcome connect(const QString& Args, ConsoleState& state, const MissionState& mission)
 {
     if (state.Connected)
-        return reply({QStringLiteral("Вы уже подключены к серверу")});
+        return reply({QCoreApplication::translate("Console", "Вы уже подключены к серверу")});
     if (Args.compare(mission.Server, Qt::CaseInsensitive) == 0) {
         state.Connected = true;
-        return reply({QStringLiteral("Соединение установлено"), mission.Server + QStringLiteral(">> HELLO")});
+        return reply({QCoreApplication::translate("Console", "Соединение установлено"),
+                      mission.Server + QStringLiteral(">> HELLO")});
     }
     if (mission.NoConn == 0)
-        return reply(
-            {QStringLiteral("Вам необходиимо подключиться к ") + mission.Server + QStringLiteral(", а не к ") + Args});
-    return reply({QStringLiteral("Вам необходимо подключиться к другому серверу")});
+        return reply({QCoreApplication::translate("Console", "Вам необходиимо подключиться к %1, а не к %2")
+                          .arg(mission.Server, Args)});
+    return reply({QCoreApplication::translate("Console", "Вам необходимо подключиться к другому серверу")});
 }
 
 ConsoleOutcome disconnect(ConsoleState& state)
 {
     if (!state.Connected)
-        return reply({QStringLiteral("Вы не подключены к серверу")});
+        return reply({QCoreApplication::translate("Console", "Вы не подключены к серверу")});
     state = ConsoleState{};
-    return reply({QStringLiteral("Соединение с сервером закрыто")});
+    return reply({QCoreApplication::translate("Console", "Соединение с сервером закрыто")});
 }
 
 }  // namespace
@@ -181,7 +219,7 @@ ConsoleOutcome RunCmd(const QString& Expression, const QString& Args, ConsoleSta
         return getAccess(Args, mission.PasswordWrite, &ConsoleState::CanWrite, state);
     if (Expression == QLatin1String("PASSWORD") || Expression == QLatin1String("PASSFIND")
         || Expression == QLatin1String("FINDPASS"))
-        return state.Connected ? request(Request::FindPass) : reply({kNotConnected});
+        return state.Connected ? request(Request::FindPass) : reply({notConnected()});
     if (Expression == QLatin1String("CONNECT"))
         return connect(Args, state, mission);
     if (Expression == QLatin1String("DISCONNECT"))
@@ -229,34 +267,34 @@ QList<qsizetype> listedFiles(const MissionState& mission)
 
 QString unsupportedText()
 {
-    return QStringLiteral("Данная комманда не поддерживаеться");
+    return QCoreApplication::translate("Console", "Данная комманда не поддерживаеться");
 }
 
 QString openingText(const MissionState& mission)
 {
-    return kCrLf + mission.Text + kCrLf + kExitHint;
+    return kCrLf + mission.Text + kCrLf + exitHint();
 }
 
 QString helpText(const MissionState& mission)
 {
-    static const QStringList commands{
-        QStringLiteral("Exit - выход из консоли"),
-        QStringLiteral("DIR - листинг файлов"),
-        QStringLiteral("HELP - справка"),
-        QStringLiteral("EDIT - редактировать файл"),
-        QStringLiteral("PASSWORD - подбор паролей"),
-        QStringLiteral("READ - прочитать файл"),
-        QStringLiteral("GETREAD/GETWRITE - получить доступ для чтения/записи"),
-        QStringLiteral("CLEAR, CLS - очистить экран консоли"),
-        QStringLiteral("CONNECT/DISCONNECT - соединиться с сервером/отсоединиться от сервера"),
+    const QStringList commands{
+        QCoreApplication::translate("Console", "Exit - выход из консоли"),
+        QCoreApplication::translate("Console", "DIR - листинг файлов"),
+        QCoreApplication::translate("Console", "HELP - справка"),
+        QCoreApplication::translate("Console", "EDIT - редактировать файл"),
+        QCoreApplication::translate("Console", "PASSWORD - подбор паролей"),
+        QCoreApplication::translate("Console", "READ - прочитать файл"),
+        QCoreApplication::translate("Console", "GETREAD/GETWRITE - получить доступ для чтения/записи"),
+        QCoreApplication::translate("Console", "CLEAR, CLS - очистить экран консоли"),
+        QCoreApplication::translate("Console", "CONNECT/DISCONNECT - соединиться с сервером/отсоединиться от сервера"),
     };
     return kCrLf + mission.Text + kCrLf + commands.join(kCrLf);
 }
 
 QStringList passwordLines(const MissionState& mission)
 {
-    return {QStringLiteral("Пароль для чтения: ") + mission.PasswordRead,
-            QStringLiteral("Пароль для записи: ") + mission.PasswordWrite};
+    return {QCoreApplication::translate("Console", "Пароль для чтения: %1").arg(mission.PasswordRead),
+            QCoreApplication::translate("Console", "Пароль для записи: %1").arg(mission.PasswordWrite)};
 }
 
 QString caption(const MissionState& mission)

@@ -92,7 +92,7 @@ ConsoleWindow::ConsoleWindow(GameHost& game)
     m_txtConsole->setUndoRedoEnabled(false);
     m_txtConsole->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtConsole->setFocusPolicy(Qt::ClickFocus);
-    m_txtConsole->setAccessibleName(QStringLiteral("Консоль"));
+    m_txtConsole->setAccessibleName(tr("Консоль"));
     m_txtConsole->installEventFilter(this);
     m_txtConsole->viewport()->installEventFilter(this);
     whiteOnBlack(m_txtConsole);
@@ -107,7 +107,7 @@ ConsoleWindow::ConsoleWindow(GameHost& game)
     m_txtSend->setObjectName(QStringLiteral("txtSend"));
     m_txtSend->setGeometry(0, sendTop, kWidth, kSendHeight);
     m_txtSend->setMaxLength(1000);
-    m_txtSend->setAccessibleName(QStringLiteral("Команда"));
+    m_txtSend->setAccessibleName(tr("Команда"));
     whiteOnBlack(m_txtSend);
     m_txtSend->installEventFilter(this);
     connect(m_txtSend, &QLineEdit::returnPressed, this, &ConsoleWindow::sendLine);
@@ -227,7 +227,7 @@ void ConsoleWindow::FindPass()
 {
     auto* wait = new ProgressWindow(this);
     m_wait = wait;
-    wait->showOwnText(QStringLiteral("Подбор пароля... Подождите..."));
+    wait->showOwnText(tr("Подбор пароля... Подождите..."));
     m_timPass->start();
     wait->exec();
 }

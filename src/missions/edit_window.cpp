@@ -26,7 +26,7 @@ EditWindow::EditWindow(MissionState& mission, QWidget* owner)
     setObjectName(QStringLiteral("frmEdit1File"));
     DialogTag::mark(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Редактирование файла"));
+    setWindowTitle(tr("Редактирование файла"));
     setFixedSize(kWidth, kHeight);
     centreOnScreen(this);
     setAutoFillBackground(true);
@@ -34,7 +34,7 @@ EditWindow::EditWindow(MissionState& mission, QWidget* owner)
 
     m_txtEdit->setObjectName(QStringLiteral("txtEdit"));
     // The caption becomes the file's name; the text box keeps the window's own.
-    m_txtEdit->setAccessibleName(QStringLiteral("Редактирование файла"));
+    m_txtEdit->setAccessibleName(tr("Редактирование файла"));
     m_txtEdit->setGeometry(0, 0, kWidth, kHeight);
     m_txtEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette light = m_txtEdit->palette();
@@ -56,7 +56,7 @@ void EditWindow::reject() {}
 
 bool EditWindow::askToSave()
 {
-    return QMessageBox::question(this, QStringLiteral("KERNOVA"), QStringLiteral("Сохранить изменения?"),
+    return QMessageBox::question(this, QStringLiteral("KERNOVA"), tr("Сохранить изменения?"),
                                  QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
 }

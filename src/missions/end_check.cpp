@@ -3,6 +3,8 @@
 #include "economy/money.h"
 #include "shell/player_state.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <optional>
 
@@ -80,7 +82,7 @@ bool EndCheck::answerRight(const QString& answer, const QString& right)
 
 QString EndCheck::failureMessage()
 {
-    return QStringLiteral("Задание выполнено неверно. Пройдите задание с начала.");
+    return QCoreApplication::translate("EndCheck", "Задание выполнено неверно. Пройдите задание с начала.");
 }
 
 void EndCheck::applyPass(PlayerState& player, const MissionState& mission)

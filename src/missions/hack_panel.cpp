@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 HackPanel::HackPanel(GameHost& game)
-    : Panel(QStringLiteral("frmHack"), QStringLiteral("Хакинг"), game),
+    : Panel(QStringLiteral("frmHack"), tr("Хакинг"), game),
       m_txtHackContract(new QPlainTextEdit),
       m_cmdHackContract(new Button)
 {
@@ -24,10 +24,10 @@ HackPanel::HackPanel(GameHost& game)
     m_txtHackContract->setObjectName(QStringLiteral("txtHackContract"));
     m_txtHackContract->setReadOnly(true);
     m_txtHackContract->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_txtHackContract->setAccessibleName(QStringLiteral("Контракт"));
+    m_txtHackContract->setAccessibleName(tr("Контракт"));
 
     m_cmdHackContract->setObjectName(QStringLiteral("cmdHackContract"));
-    m_cmdHackContract->setCaption(QStringLiteral("Заключить контракт"));
+    m_cmdHackContract->setCaption(tr("Заключить контракт"));
     m_cmdHackContract->setFixedHeight(28);
     connect(m_cmdHackContract, &StyledButton::Click, this, &HackPanel::openConsole);
 

@@ -34,7 +34,7 @@ InputWindow::InputWindow(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmInput"));
     DialogTag::mark(this);
-    setWindowTitle(QStringLiteral("Ввод"));
+    setWindowTitle(tr("Ввод"));
     setFixedSize(kWidth, kHeight);
     centreOnScreen(this);
     setAutoFillBackground(true);
@@ -52,7 +52,7 @@ InputWindow::InputWindow(QWidget* owner)
     m_txtEnter->setObjectName(QStringLiteral("txtEnter"));
     m_txtEnter->setGeometry(8, 90, kWidth - 16 - 72 - 8, 24);
     m_txtEnter->setFont(promptFont(false));
-    m_txtEnter->setAccessibleName(QStringLiteral("Ответ"));
+    m_txtEnter->setAccessibleName(tr("Ответ"));
 
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setCaption(QStringLiteral("OK"));

@@ -1,6 +1,7 @@
 #include "missions/mission_loader.h"
 
 #include "economy/money.h"
+#include "missions/mission_field_texts.h"
 #include "missions/mission_texts.h"
 #include "missions/profile_reader.h"
 #include "shell/random_source.h"
@@ -72,12 +73,12 @@ bool writeProfile(const QString& file, const QString& text)
 MissionFile readFile(const QString& section, const Profile& profile)
 {
     MissionFile server;
-    server.Content = profile.value(section, QStringLiteral("Content"), QString());
+    server.Content = missionField(profile.value(section, QStringLiteral("Content"), QString()));
     server.Name = profile.value(section, QStringLiteral("Name"), QString());
     profile.readWhole(server.NeedToCopy, section, QStringLiteral("NeedToCopy"), QStringLiteral("0"));
     profile.readWhole(server.NeedToDelete, section, QStringLiteral("NeedToDelete"), QStringLiteral("0"));
     profile.readWhole(server.NeedToEdit, section, QStringLiteral("NeedToEdit"), QStringLiteral("0"));
-    server.NeedToEditTo = profile.value(section, QStringLiteral("NeedToEditTo"), QString());
+    server.NeedToEditTo = missionField(profile.value(section, QStringLiteral("NeedToEditTo"), QString()));
     if (server.NeedToEditTo == QLatin1String("Nothing"))
         server.NeedToEditTo.clear();
     profile.readWhole(server.NeedToSpoil, section, QStringLiteral("NeedToSpoil"), QStringLiteral("0"));
@@ -108,7 +109,7 @@ HackLoad loadNextMission(qint32 lastMission, const QString& folder, RandomSource
     const std::optional<qint32> end = Money::toWhole(missionText(1005).value_or(QString()));
     const qint64 next = qint64(lastMission == 0 ? 100 : lastMission) + 1;
     if (end && next == *end)
-        return {true, previous, QStringLiteral("Вы прошли все задания!")};
+        return {true, previous, QCoreApplication::translate("MissionLoader", "Вы прошли все задания!")};
     // A damaged save may hold any number; one past the 32-bit range has no text either.
     const qint32 number = next > std::numeric_limits<qint32>::max() ? 0 : qint32(next);
     return loadMission(number, missionText(number), folder, random, previous, pumpEvents);
@@ -127,9 +128,10 @@ HackLoad loadMission(qint32 number, const std::optional<QString>& text, const QS
     const QString doSection = QStringLiteral("Do");
     MissionState mission;
     mission.CurMission = number;
-    mission.Text = profile.value(main, QStringLiteral("Text"), QStringLiteral("Задание не найдено."));
+    mission.Text = missionField(profile.value(main, QStringLiteral("Text"),
+                                              QCoreApplication::translate("MissionLoader", "Задание не найдено.")));
     mission.Text.replace(kStoredBreak, kCrLf);
-    mission.Title = profile.value(main, QStringLiteral("Title"), QString());
+    mission.Title = missionField(profile.value(main, QStringLiteral("Title"), QString()));
     mission.Cost = previous.Cost;
     profile.readWhole(mission.Cost, main, QStringLiteral("Cost"), QStringLiteral("100"));
     mission.EndMsg = previous.EndMsg;
@@ -147,8 +149,8 @@ HackLoad loadMission(qint32 number, const std::optional<QString>& text, const QS
     for (qint32 i = 1; i <= mission.EndMsg; ++i) {
         const QString section = QStringLiteral("Msg_") + QString::number(i);
         MissionQuestion question;
-        question.Text = profile.value(section, QStringLiteral("Text"), QString());
-        question.Right = profile.value(section, QStringLiteral("Right"), QString());
+        question.Text = missionField(profile.value(section, QStringLiteral("Text"), QString()));
+        question.Right = missionField(profile.value(section, QStringLiteral("Right"), QString()));
         question.Right.replace(QLatin1String("%pr"), mission.PasswordRead);
         question.Right.replace(QLatin1String("%pw"), mission.PasswordWrite);
         mission.Questions.append(question);

@@ -9,25 +9,25 @@ QString saveFailureText(int error)
 {
     switch (error) {
     case ENOSPC:
-        return QStringLiteral("На диске нет места.");
+        return QCoreApplication::translate("SaveFailureText", "На диске нет места.");
     case EACCES:
     case EPERM:
-        return QStringLiteral("Нет прав на запись в папку игры.");
+        return QCoreApplication::translate("SaveFailureText", "Нет прав на запись в папку игры.");
     case EBUSY:
         return QCoreApplication::translate("SaveFailureText", "Файл игры занят другой программой. Попробуйте ещё раз.");
     case EROFS:
-        return QStringLiteral("Диск доступен только для чтения.");
+        return QCoreApplication::translate("SaveFailureText", "Диск доступен только для чтения.");
     case EISDIR:
-        return QStringLiteral("На месте файла игры лежит папка.");
+        return QCoreApplication::translate("SaveFailureText", "На месте файла игры лежит папка.");
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("Папка игры не найдена.");
+        return QCoreApplication::translate("SaveFailureText", "Папка игры не найдена.");
 #ifdef EDQUOT
     case EDQUOT:
-        return QStringLiteral("Превышена дисковая квота.");
+        return QCoreApplication::translate("SaveFailureText", "Превышена дисковая квота.");
 #endif
     case EIO:
-        return QStringLiteral("Ошибка ввода-вывода.");
+        return QCoreApplication::translate("SaveFailureText", "Ошибка ввода-вывода.");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }

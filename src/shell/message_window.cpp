@@ -60,7 +60,7 @@ MessageWindow::MessageWindow(const QString& text, QWidget* owner)
     setObjectName(QStringLiteral("frmMsg"));
     DialogTag::mark(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Внимание"));
+    setWindowTitle(tr("Внимание"));
     setFixedSize(375, 113);
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, QColor(192, 192, 192));
@@ -82,7 +82,7 @@ MessageWindow::MessageWindow(const QString& text, QWidget* owner)
     m_label->setAccessibleName(text);
 
     m_ok->setObjectName(QStringLiteral("cmdOK"));
-    m_ok->setCaption(QStringLiteral("Закрыть"));
+    m_ok->setCaption(tr("Закрыть"));
     m_ok->setGeometry((375 - 110) / 2, 78, 110, 30);
     connect(m_ok, &StyledButton::Click, this, &QDialog::close);
     m_ok->setRuning(true);

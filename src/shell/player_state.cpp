@@ -13,9 +13,9 @@ void PlayerState::resetTexts()
     m_money = QStringLiteral("100$");
     m_moneyTip.clear();
     m_bank = QStringLiteral("0");
-    m_level = QStringLiteral("Лузер - 1");
-    m_job = QStringLiteral("3$ в день, слесарь");
-    m_mood = QStringLiteral("Хорошее");
+    m_level = QStringLiteral(QT_TRANSLATE_NOOP("PlayerState", "Лузер - 1"));
+    m_job = QStringLiteral(QT_TRANSLATE_NOOP("PlayerState", "3$ в день, слесарь"));
+    m_mood = QStringLiteral(QT_TRANSLATE_NOOP("PlayerState", "Хорошее"));
     m_jobBeforeHire.reset();
     m_dateTime = QStringLiteral("09:30:30 1.07.07");
     m_dateShown = QStringLiteral("01.01.07");

@@ -35,7 +35,7 @@ void waitForTickAfter(TickSource& ticks, unsigned noted)
 
 QLabel* waitLabel(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(QStringLiteral("Пожалуйста, подождите...."), parent);
+    auto* label = new QLabel(ProgressWindow::tr("Пожалуйста, подождите...."), parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(4, 6, 190, 18);
     label->setAlignment(Qt::AlignCenter);
@@ -58,7 +58,7 @@ ProgressWindow::ProgressWindow(QWidget* owner)
     setObjectName(QStringLiteral("frmProgress"));
     DialogTag::mark(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Подождите..."));
+    setWindowTitle(tr("Подождите..."));
     setFixedSize(198, 58);
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, QColor(128, 128, 128));

@@ -3,6 +3,8 @@
 #include "economy/ladder.h"
 #include "economy/money.h"
 
+#include <QCoreApplication>
+
 namespace GuessGame {
 
 QString guess(int tile, PlayerState& state, RandomSource& random)
@@ -11,11 +13,11 @@ QString guess(int tile, PlayerState& state, RandomSource& random)
     if (hidden == tile) {
         if (Money::drawWhole(random, 10) != 1)
             Ladder::UpMe(state);
-        return QStringLiteral("Вы угадали!");
+        return QCoreApplication::translate("GuessGame", "Вы угадали!");
     }
     if (Money::drawWhole(random, 4) > 1)
         Ladder::DownMe(state);
-    return QStringLiteral("Вы НЕ угадали. Правельно: ") + QString::number(hidden) + QLatin1Char('.');
+    return QCoreApplication::translate("GuessGame", "Вы НЕ угадали. Правельно: %1.").arg(hidden);
 }
 
 }  // namespace GuessGame

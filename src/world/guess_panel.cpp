@@ -17,14 +17,14 @@ constexpr int kTileGap = 24;
 
 }  // namespace
 
-GuessPanel::GuessPanel(GameHost& game) : Panel(QStringLiteral("frmPlus"), QStringLiteral("Развлечения"), game)
+GuessPanel::GuessPanel(GameHost& game) : Panel(QStringLiteral("frmPlus"), tr("Развлечения"), game)
 {
     auto* frame = new QFrame(box());
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setFrameShape(QFrame::Box);
     frame->setGeometry(136, 24, 311, 214);
 
-    auto* heading = new QLabel(QStringLiteral("Угадай число:"), frame);
+    auto* heading = new QLabel(tr("Угадай число:"), frame);
     heading->setObjectName(QStringLiteral("Label1_15"));
     heading->setFont(sansFont(18, true));
     setColour(heading, QPalette::WindowText, Qt::red);

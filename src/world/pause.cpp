@@ -2,6 +2,7 @@
 
 #include "controls/styled_button.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -9,15 +10,23 @@ namespace Pause {
 
 namespace {
 
-const QString kRunning = QStringLiteral("Пауза");
-const QString kPaused = QStringLiteral("Снять с паузы");
+// Asked each time: the captions are in the language the game window was made in.
+QString paused()
+{
+    return QCoreApplication::translate("Pause", "Снять с паузы");
+}
 
 }  // namespace
 
+QString runningCaption()
+{
+    return QCoreApplication::translate("Pause", "Пауза");
+}
+
 void togglePause(StyledButton& cmdPause, QWidget& game, const QRect& statusFrame)
 {
-    const bool pausing = cmdPause.Caption() == kRunning;
-    cmdPause.setCaption(pausing ? kPaused : kRunning);
+    const bool pausing = cmdPause.Caption() == runningCaption();
+    cmdPause.setCaption(pausing ? paused() : runningCaption());
 
     // The row is picked before any button changes: arming lets pending events run, and
     // they may delete other controls of the window.

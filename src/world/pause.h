@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QRect;
 class QWidget;
 class StyledButton;
@@ -11,5 +13,8 @@ namespace Pause {
 // itself above the bottom of its status frame), resuming arms it again; the row is
 // found afresh on every click. Timers named "timS..." stop and start with it.
 void togglePause(StyledButton& cmdPause, QWidget& game, const QRect& statusFrame);
+
+// "Пауза" in the game's language: the caption cmdPause starts with.
+QString runningCaption();
 
 }  // namespace Pause

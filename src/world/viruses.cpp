@@ -5,6 +5,8 @@
 #include "shell/player_state.h"
 #include "world/connection.h"
 
+#include <QCoreApplication>
+
 namespace Viruses {
 
 namespace {
@@ -24,8 +26,9 @@ std::optional<QString> virusTick(PlayerState& state, RandomSource& random)
     const qint32 loss = Money::drawWhole(random, ceiling);
     if (const std::optional<qint32> now = Money::ReadMoney(state.money()))
         state.setMoney(Money::WriteMoney(qint64(*now) - loss));
-    return QStringLiteral("Вирус не был обезврежен, поскольку не установлен антивирус. Было украдено ")
-           + QString::number(loss) + QLatin1Char('.');
+    return QCoreApplication::translate("Viruses",
+                                       "Вирус не был обезврежен, поскольку не установлен антивирус. Было украдено %1.")
+        .arg(loss);
 }
 
 }  // namespace Viruses

@@ -365,12 +365,14 @@ class DesktopSession:
     before_game: called with the game's folder before the game starts (to put saves there).
     screen_reader: also start a window manager, speech-dispatcher and Orca.
     game_env: more environment for the game alone.
+    game_args: the game's command line after the program (e.g. ["--lang", "en"]).
     """
 
     def __init__(self, game_binary, events=DEFAULT_EVENTS, size=(1280, 1024), before_game=None,
-                 screen_reader=False, game_env=None):
+                 screen_reader=False, game_env=None, game_args=()):
         self.before_game = before_game
         self.game_env = dict(game_env or {})
+        self.game_args = list(game_args)
         self.screen_reader = screen_reader
         self.speech_log = None  # Orca's debug log, with its SPEECH OUTPUT lines
         self.game_binary = os.path.abspath(game_binary)
@@ -640,7 +642,7 @@ class DesktopSession:
         env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **self.game_env)
         if os.environ.get("KERNOVA_QT_LOG"):
             env["QT_LOGGING_RULES"] = os.environ["KERNOVA_QT_LOG"]
-        self.game = self._spawn([program], env=env, cwd=self.folder)
+        self.game = self._spawn([program, *self.game_args], env=env, cwd=self.folder)
 
     # The game on the bus
 

@@ -9,9 +9,10 @@ Enter. The player is online without an antivirus, and the game's clock of day is
 minute after the game opens, strikes while the console is up. Its message is heard,
 comes above the console and closes with Enter, and the console stays as it was.
 
-Usage: tst_orca.py KERNOVA_BINARY (KERNOVA_DESKTOP_SAVE names the program that writes
-the saved game). Set KERNOVA_DESKTOP_SHOTS to a folder to keep screenshots and what Orca
-said (orca-spoken.txt).
+Usage: tst_orca.py KERNOVA_BINARY [--lang en] (KERNOVA_DESKTOP_SAVE names the program
+that writes the saved game). With --lang en the same game is played in its English
+edition, and Orca must speak its English texts. Set KERNOVA_DESKTOP_SHOTS to a folder
+to keep screenshots and what Orca said (orca-spoken.txt).
 """
 
 import os
@@ -31,6 +32,40 @@ FROZEN_CLOCK = "2026-12-25 12:11:00"
 FAKETIME_LIBRARY = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 VIRUS_MESSAGE = "Вирус не был обезврежен, поскольку не установлен антивирус."
 SAVED_MONEY = 500
+
+# The game's texts the player hears, as the English edition has them; the game is
+# Russian unless the command line asks for English.
+ENGLISH = {
+    "Вирус не был обезврежен, поскольку не установлен антивирус.": "A virus got through: no antivirus installed.",
+    "Денег в кармане:": "Cash in pocket:",
+    "Имя:": "Nick:",
+    "Сохранённые игры": "Saved games",
+    "Главное меню KERNOVA": "KERNOVA menu",
+    "Сохранить игру": "Save game",
+    "Пауза": "Pause",
+    "Выйти из игры": "Quit game",
+    "Удалить игру": "Delete game",
+    "Обучиться": "Training",
+    "Обучение": "Training",
+    "В банк": "To the bank",
+    "Банк": "Bank",
+    "Сумма": "Amount",
+    "Счет: 0": "Account: 0",
+    "Забрать деньги": "Withdraw money",
+    "Положить деньги": "Deposit money",
+    "Хакинг": "Hacking",
+    "Контракт": "Contract",
+    "Заключить контракт": "Take the contract",
+    "Сначала соединитесь с сервером": "Connect to a server first",
+    "Внимание": "Attention",
+    "Команда": "Command",
+    "Узнать пароль - HACK CONSOLE": "Get the Passwords - HACK CONSOLE",
+}
+GAME_ARGS = sys.argv[2:]
+
+
+def tr(text):
+    return ENGLISH[text] if GAME_ARGS == ["--lang", "en"] else text
 # The saved game's wage, which a payday may add in the middle of a step.
 WAGE = 30
 
@@ -90,19 +125,19 @@ class Player:
 
 
 def money_said(said):
-    found = re.fullmatch(r"Денег в кармане: (\d+)\$\.?", said)
+    found = re.fullmatch(re.escape(tr("Денег в кармане:")) + r" (\d+)\$\.?", said)
     return int(found.group(1)) if found else None
 
 
 def load_with_enter(player):
     import pyatspi
     session = player.session
-    saved = session.wait_node(role=pyatspi.ROLE_LIST, name="Сохранённые игры")
+    saved = session.wait_node(role=pyatspi.ROLE_LIST, name=tr("Сохранённые игры"))
     session.wait(lambda: ds.find(saved, role=pyatspi.ROLE_LIST_ITEM, name=SAVED_GAME), "the saved game in the list")
     player.keys.window("Kernova")
     # The list of saved games has the focus, on its first game.
     player.press_and_hear("Return", lambda said: said.startswith("KERNOVA"), "Orca to read the game window")
-    session.wait_node(role=pyatspi.ROLE_LABEL, name=f"Имя: {SAVED_GAME}")
+    session.wait_node(role=pyatspi.ROLE_LABEL, name=f"{tr('Имя:')} {SAVED_GAME}")
     player.keys.shot("loaded")
 
 
@@ -110,7 +145,7 @@ def main_menu(player):
     player.keys.window("KERNOVA")
     # From the last navigation button on, in the order Tab walks them.
     for name in ("Главное меню KERNOVA", "Сохранить игру", "Пауза", "Выйти из игры", "Удалить игру"):
-        player.focus_and_hear(name)
+        player.focus_and_hear(tr(name))
     player.keys.shot("main-menu")
 
 
@@ -120,8 +155,8 @@ def money_on_its_key(player):
 
 
 def training(player):
-    player.open_panel("Обучиться", "Обучение")
-    captions = player.captions_in("Обучение")
+    player.open_panel(tr("Обучиться"), tr("Обучение"))
+    captions = player.captions_in(tr("Обучение"))
     check(len(captions) >= 5, f"the training panel shows {captions!r}")
     for caption in captions:
         player.focus_and_hear(caption)
@@ -129,14 +164,14 @@ def training(player):
 
 
 def bank(player):
-    player.open_panel("В банк", "Банк")
-    said = player.focus_and_hear("Сумма")
-    check(any(line.startswith("Счет: 0") for line in said), f"the amount box is read without the balance: {said!r}")
+    player.open_panel(tr("В банк"), tr("Банк"))
+    said = player.focus_and_hear(tr("Сумма"))
+    check(any(line.startswith(tr("Счет: 0")) for line in said), f"the amount box is read without the balance: {said!r}")
     player.keys.type("40")
-    player.session.wait(lambda: ds.text_of(player.session.find(name="Сумма", showing=True)) == "40",
+    player.session.wait(lambda: ds.text_of(player.session.find(name=tr("Сумма"), showing=True)) == "40",
                         "the amount box to hold 40")
-    player.focus_and_hear("Забрать деньги")
-    player.focus_and_hear("Положить деньги")
+    player.focus_and_hear(tr("Забрать деньги"))
+    player.focus_and_hear(tr("Положить деньги"))
     before = len(player.session.spoken())
     player.keys.press("space")
     said = player.hear(lambda said: money_said(said) is not None, "Orca to announce the money after the deposit",
@@ -146,12 +181,12 @@ def bank(player):
 
 
 def contract_and_console(player):
-    player.open_panel("Хакинг", "Хакинг")
-    player.focus_and_hear("Контракт")
-    player.focus_and_hear("Заключить контракт")
+    player.open_panel(tr("Хакинг"), tr("Хакинг"))
+    player.focus_and_hear(tr("Контракт"))
+    player.focus_and_hear(tr("Заключить контракт"))
     player.press_and_hear("space", lambda said: "HACK CONSOLE" in said, "Orca to read the console as it opens")
     player.keys.type("DIR")
-    player.press_and_hear("Return", lambda said: said.startswith("Сначала соединитесь с сервером"),
+    player.press_and_hear("Return", lambda said: said.startswith(tr("Сначала соединитесь с сервером")),
                           "Orca to speak the console's reply")
     player.keys.shot("console")
 
@@ -159,25 +194,25 @@ def contract_and_console(player):
 def virus_over_the_console(player):
     import pyatspi
     session = player.session
-    said = session.wait_spoken(lambda said: VIRUS_MESSAGE in said, "Orca to read the virus message", 0, timeout=90)
-    message = session.wait_node(role=pyatspi.ROLE_DIALOG, name="Внимание")
+    said = session.wait_spoken(lambda said: tr(VIRUS_MESSAGE) in said, "Orca to read the virus message", 0, timeout=90)
+    message = session.wait_node(role=pyatspi.ROLE_DIALOG, name=tr("Внимание"))
     check(ds.has_state(message, pyatspi.STATE_ACTIVE), "the virus message is not the active window")
     player.keys.shot("virus")
     check(any(money_said(line) is not None for line in session.spoken()[-12:]),
           f"the money the virus took is not announced: {session.spoken()[-12:]!r}")
-    player.press_and_hear("Return", lambda said: "HACK CONSOLE" in said or said.startswith("Команда"),
+    player.press_and_hear("Return", lambda said: "HACK CONSOLE" in said or said.startswith(tr("Команда")),
                           "Orca to be back in the console once the message is closed")
-    session.wait_gone(role=pyatspi.ROLE_DIALOG, name="Внимание")
-    consoles = session.find_all(role=pyatspi.ROLE_DIALOG, name="Узнать пароль - HACK CONSOLE")
+    session.wait_gone(role=pyatspi.ROLE_DIALOG, name=tr("Внимание"))
+    consoles = session.find_all(role=pyatspi.ROLE_DIALOG, name=tr("Узнать пароль - HACK CONSOLE"))
     check(len(consoles) == 1, f"{len(consoles)} consoles are open after Enter closed the message")
     player.keys.shot("virus-closed")
 
 
 def main():
-    if len(sys.argv) != 2:
-        raise Failure("usage: tst_orca.py KERNOVA_BINARY")
+    if len(sys.argv) != 2 and sys.argv[2:] != ["--lang", "en"]:
+        raise Failure("usage: tst_orca.py KERNOVA_BINARY [--lang en]")
     with ds.DesktopSession(sys.argv[1], before_game=write_saved_game, screen_reader=True,
-                           game_env=frozen_clock()) as session:
+                           game_env=frozen_clock(), game_args=GAME_ARGS) as session:
         player = Player(session)
         try:
             load_with_enter(player)

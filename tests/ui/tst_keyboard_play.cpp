@@ -252,7 +252,8 @@ void tst_KeyboardPlay::tabWalksButtonsFirstThenControls_data()
 {
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<QStringList>("cycle");
-    QTest::newRow("start window") << Setup::Start << QStringList{"cmdLoad", "cmdNew", "List1", "List2", "Text1"};
+    QTest::newRow("start window") << Setup::Start << QStringList{"cmdLoad", "cmdNew", "cmdLangRu", "cmdLangEn",
+                                                                 "List1",   "List2",  "Text1"};
     QTest::newRow("main menu") << Setup::MainMenu
                                << kNavigation + QStringList{"cmdSave", "cmdPause", "cmdExit", "cmdDelete"};
     QTest::newRow("bank: its box before its buttons")
