@@ -845,6 +845,10 @@ An optimist thinks the glass is half full. A pessimist, that it&apos;s half empt
         <source>Ошибка ввода-вывода.</source>
         <translation>Input/output error.</translation>
     </message>
+    <message>
+        <source>Файл игры занят другой программой. Попробуйте ещё раз.</source>
+        <translation>Another program is holding the game file. Try again.</translation>
+    </message>
 </context>
 <context>
     <name>Shop</name>
