@@ -248,11 +248,12 @@ void StartWindow::loadGame()
     std::shared_ptr<GameLock> lock = claim(path);
     if (!lock)
         return;
-    // A save this build cannot read would play as nonsense, and the next save would
-    // destroy what the right build could still read.
+    // A save this build cannot read would play as nonsense, or as a new game for a file
+    // cut short, and the next save would destroy what was left. Only an empty file is a
+    // new game.
     clsRC4 cipher;
     const std::optional<SaveRecord> record = readSaveFile(path, cipher);
-    if (record && !record->isWrittenByGame()) {
+    if (record ? !record->isWrittenByGame() : clsRC4::FileHasData(path)) {
         say(QStringLiteral("Эту игру не удаётся прочитать: файл повреждён или записан другой версией игры."));
         return;
     }

@@ -257,7 +257,7 @@ void tst_SaveFile::openingLeavesTheFileAsItWas_data()
     for (char& byte : noise)
         byte = static_cast<char>(generator.bounded(256));
     QTest::newRow("empty: a new game") << QByteArray() << false;
-    QTest::newRow("short: a new game") << enciphered(record, SaveKeys::saveKey()).first(100) << false;
+    QTest::newRow("short") << enciphered(record, SaveKeys::saveKey()).first(100) << false;
     QTest::newRow("one byte short") << enciphered(record, SaveKeys::saveKey()).first(6039) << false;
     QTest::newRow("random bytes") << noise << true;
     QTest::newRow("another key") << enciphered(record, QStringLiteral("some other key")) << true;
