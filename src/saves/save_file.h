@@ -26,5 +26,6 @@ std::optional<SaveRecord> readSaveFile(const QString& path, clsRC4& cipher);
 // of it the player reads (saveFailureText).
 SaveResult writeSaveFile(const QString& path, const SaveRecord& record, clsRC4& cipher);
 
-// True when the file was removed.
+// Moves the file to the desktop's trash (the freedesktop trash, the Recycle Bin), or
+// deletes it where the folder has no trash. True when the file has left the folder.
 bool deleteSaveFile(const QString& path);

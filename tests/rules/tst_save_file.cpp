@@ -1,4 +1,5 @@
 #include "economy/owned_items.h"
+#include "private_trash.h"
 #include "rules/save_fixture.h"
 #include "saves/rc4.h"
 #include "saves/save_file.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -140,6 +142,7 @@ private slots:
     void saveOverAFolder();
     void saveWithPermissions_data();
     void saveWithPermissions();
+    void deleting_data();
     void deleting();
 
 private:
@@ -502,12 +505,48 @@ void tst_SaveFile::saveWithPermissions()
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Вася.kns")});
 }
 
+void tst_SaveFile::deleting_data()
+{
+    QTest::addColumn<bool>("trashAvailable");
+    QTest::newRow("into the trash") << true;
+    QTest::newRow("no trash: deleted") << false;
+}
+
+// The save leaves the game folder either way; where the desktop has a trash it lands
+// there whole, with a note of where it came from, so a game deleted by mistake can be
+// put back.
 void tst_SaveFile::deleting()
 {
+    QFETCH(bool, trashAvailable);
+#ifdef Q_OS_WIN
+    QSKIP("the Recycle Bin is the system's own; a test would fill the player's");
+#endif
+    PrivateTrash trash;
+    QVERIFY(trash.isValid());
+    // Nothing of the save may turn up in the folder the game was started from either.
+    const QString started = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(trash.homeFolder()));
+    const auto back = qScopeGuard([&started] { QDir::setCurrent(started); });
+    if (!trashAvailable) {
+        // Below a plain file no trash folder can be made, not even by root.
+        QVERIFY(QDir(trash.dataFolder()).removeRecursively());
+        writeAll(trash.dataFolder(), "not a folder");
+    }
     clsRC4 cipher;
     QVERIFY(writeSaveFile(m_path, SaveRecord::fromState(PlayerState()), cipher).isWritten());
+    const QByteArray saved = readAll(m_path);
     QVERIFY(deleteSaveFile(m_path));
     QVERIFY(!QFileInfo::exists(m_path));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    if (trashAvailable) {
+        QCOMPARE(trash.files(), QStringList{QStringLiteral("Вася.kns")});
+        QCOMPARE(readAll(trash.dataFolder() + QStringLiteral("/Trash/files/Вася.kns")), saved);
+        const QByteArray note = readAll(trash.dataFolder() + QStringLiteral("/Trash/info/Вася.kns.trashinfo"));
+        QVERIFY2(note.contains("Path="), note.constData());
+    } else {
+        QCOMPARE(QDir(trash.homeFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList({QStringLiteral("data")}));
+    }
     QVERIFY(!deleteSaveFile(m_path));
 }
 
