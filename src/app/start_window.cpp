@@ -12,6 +12,7 @@
 #include "saves/save_record.h"
 #include "shell/game_context.h"
 #include "shell/game_name.h"
+#include "shell/guarded_question.h"
 #include "shell/message_window.h"
 
 #include <QDir>
@@ -227,10 +228,12 @@ void StartWindow::createGame()
         return;
     // Whatever the lists show: a game saved since the listing is not selected.
     if (!selectedIn(m_existingGames).isEmpty() || clsRC4::FileHasData(path)) {
-        QMessageBox question(QMessageBox::NoIcon, QStringLiteral("Новая игра"),
-                             QStringLiteral("Заменить существующею игру?"), QMessageBox::Yes | QMessageBox::No, this);
+        // "Да" empties the save: the Enter that pressed "Создать", pressed twice or held,
+        // must not answer it.
+        GuardedQuestion question(QStringLiteral("Новая игра"), QStringLiteral("Заменить существующею игру?"),
+                                 QMessageBox::No, *m_context.ticks, this);
         question.setObjectName(QStringLiteral("questionNewGame"));
-        if (question.exec() != QMessageBox::Yes)
+        if (!question.askYes())
             return;
     }
     QFile file(path);

@@ -179,7 +179,7 @@ void answerLikeAPlayer(ModalPlayer& player, const Notes& notes, QStringList& fai
         retypeLines(text, notes.edit(text->toPlainText()));
         closeBox(window);
     });
-    player.whenever(QStringLiteral("QMessageBox"), [](QWidget* window) {
+    player.whenever(QStringLiteral("questionSaveEdits"), [](QWidget* window) {
         auto* box = qobject_cast<QMessageBox*>(window);
         const bool save = box->text() == QStringLiteral("Сохранить изменения?");
         box->button(save ? QMessageBox::Yes : QMessageBox::No)->click();
