@@ -271,11 +271,30 @@ std::shared_ptr<GameLock> StartWindow::claim(const QString& path)
         return nullptr;
     }
     auto lock = std::make_shared<GameLock>(path);
-    if (!lock->take()) {
-        say(QStringLiteral("Эта игра уже открыта в другой копии KERNOVA!"));
-        return nullptr;
+    switch (lock->take()) {
+    case GameLock::Claim::Taken:
+        return lock;
+    case GameLock::Claim::HeldOnAnotherComputer: {
+        // That copy may still be playing, or its computer stopped with the game open:
+        // only the player can know.
+        GuardedQuestion question(QStringLiteral("Kernova"),
+                                 tr("Эта игра открыта в KERNOVA на другом компьютере: «%1».\n"
+                                    "Если там она уже закрыта, её можно открыть здесь.\n"
+                                    "Открыть игру здесь?")
+                                     .arg(lock->holder()),
+                                 QMessageBox::No, *m_context.ticks, this);
+        question.setObjectName(QStringLiteral("questionOtherComputer"));
+        if (!question.askYes())
+            return nullptr;
+        if (lock->takeOver())
+            return lock;
+        break;
     }
-    return lock;
+    case GameLock::Claim::HeldByAnotherCopy:
+        break;
+    }
+    say(QStringLiteral("Эта игра уже открыта в другой копии KERNOVA!"));
+    return nullptr;
 }
 
 void StartWindow::openGame(const QString& path, const std::shared_ptr<GameLock>& lock)

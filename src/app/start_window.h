@@ -40,7 +40,8 @@ private:
     void loadGame();
     // The lock of the game at `path` when this copy may open it; otherwise the player is
     // told why not (a folder of that name, or the game open in another copy) and gets
-    // nothing.
+    // nothing. A game left open on another computer is taken over only when the player
+    // answers so.
     std::shared_ptr<GameLock> claim(const QString& path);
     void openGame(const QString& path, const std::shared_ptr<GameLock>& lock);
     void say(const QString& text);
