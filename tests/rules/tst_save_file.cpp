@@ -142,6 +142,8 @@ private slots:
     void saveOverAFolder();
     void saveWithPermissions_data();
     void saveWithPermissions();
+    void saveGetsTheModeOfANewFile_data();
+    void saveGetsTheModeOfANewFile();
     void deleting_data();
     void deleting();
 
@@ -503,6 +505,49 @@ void tst_SaveFile::saveWithPermissions()
     QCOMPARE(readAll(path),
              failure.isEmpty() ? enciphered(SaveRecord::fromState(played).toBytes(), SaveKeys::saveKey()) : oldSave);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Вася.kns")});
+}
+
+void tst_SaveFile::saveGetsTheModeOfANewFile_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("overAnOldSave");
+    QTest::newRow("umask 022") << 0022 << 0644 << false;
+    QTest::newRow("umask 002, shared with the group") << 0002 << 0664 << false;
+    QTest::newRow("umask 027") << 0027 << 0640 << false;
+    QTest::newRow("umask 0") << 0 << 0666 << false;
+    QTest::newRow("umask 077") << 0077 << 0600 << false;
+    QTest::newRow("umask 022, over a read-only save") << 0022 << 0644 << true;
+    QTest::newRow("umask 002, over a save of mode 0600") << 0002 << 0664 << true;
+}
+
+// A save is a file the player makes, so it gets the mode any new file of the player gets
+// (0666 without the umask's bits), readable by the others the player lets read, also
+// where the save it replaces had another mode.
+void tst_SaveFile::saveGetsTheModeOfANewFile()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("Windows has no file modes");
+#else
+    QFETCH(int, umask);
+    QFETCH(int, mode);
+    QFETCH(bool, overAnOldSave);
+    if (overAnOldSave) {
+        writeAll(m_path, enciphered(SaveRecord::fromState(PlayerState()).toBytes(), SaveKeys::saveKey()));
+        QVERIFY(::chmod(QFile::encodeName(m_path).constData(), mode == 0644 ? 0444 : 0600) == 0);
+    }
+    const mode_t before = ::umask(mode_t(umask));
+    PlayerState played;
+    playGame(played);
+    clsRC4 cipher;
+    const SaveResult result = writeSaveFile(m_path, SaveRecord::fromState(played), cipher);
+    ::umask(before);
+    QVERIFY(result.isWritten());
+    struct stat saved {};
+    QCOMPARE(::stat(QFile::encodeName(m_path).constData(), &saved), 0);
+    QCOMPARE(int(saved.st_mode & 07777), mode);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Вася.kns")});
+#endif
 }
 
 void tst_SaveFile::deleting_data()
