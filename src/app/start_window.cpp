@@ -105,10 +105,9 @@ StartWindow::StartWindow(GameContext& context)
     connect(m_new, &StyledButton::Click, this, &StartWindow::createGame);
     connect(m_load, &StyledButton::Click, this, &StartWindow::loadGame);
     // Enter in the name box creates the game, Enter or a double click on a saved game
-    // loads it, each as the button would. The press waits for the key or the click to be
-    // done with: it unloads this window.
-    connect(m_newName, &QLineEdit::returnPressed, m_new, &StyledButton::press, Qt::QueuedConnection);
-    connect(m_savedGames, &QListWidget::itemDoubleClicked, m_load, &StyledButton::press, Qt::QueuedConnection);
+    // loads it, each as the button would.
+    connect(m_newName, &QLineEdit::returnPressed, this, [this] { pressLater(m_new); });
+    connect(m_savedGames, &QListWidget::itemDoubleClicked, this, [this] { pressLater(m_load); });
     m_savedGames->installEventFilter(this);
 }
 
@@ -118,11 +117,29 @@ bool StartWindow::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             && !(key->modifiers() & ~Qt::KeypadModifier)) {
-            QMetaObject::invokeMethod(m_load, &StyledButton::press, Qt::QueuedConnection);
+            pressLater(m_load);
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void StartWindow::pressLater(Button* button)
+{
+    // The press waits for the key or the click to be done with: it unloads this window.
+    // Until it is done, its question answered too, another Enter (the second of a double
+    // press or a held key's repeat, come before the question) presses nothing: it would
+    // find the game locked by the first press and say so.
+    if (m_pressPending)
+        return;
+    m_pressPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, button] {
+            button->press();
+            m_pressPending = false;
+        },
+        Qt::QueuedConnection);
 }
 
 StartWindow* StartWindow::showFresh(GameContext& context)

@@ -44,6 +44,8 @@ private:
     // answers so.
     std::shared_ptr<GameLock> claim(const QString& path);
     void openGame(const QString& path, const std::shared_ptr<GameLock>& lock);
+    // Presses the button once the key or the double click that stands for it is done.
+    void pressLater(Button* button);
     void say(const QString& text);
     // The selected name of a list, empty when none; select picks the entry of that name.
     static QString selectedIn(const QListWidget* list);
@@ -56,4 +58,5 @@ private:
     Button* m_load = nullptr;
     Button* m_new = nullptr;
     bool m_listing = false;
+    bool m_pressPending = false;
 };

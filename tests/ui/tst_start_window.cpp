@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,6 +46,8 @@ private slots:
     void createOnAnExistingName();
     void listsKeepTheirSelection_data();
     void listsKeepTheirSelection();
+    void enterAsksOnce_data();
+    void enterAsksOnce();
     void createAsksWheneverTheSaveHoldsData_data();
     void createAsksWheneverTheSaveHoldsData();
     void anotherCopyHasTheGameOpen_data();
@@ -493,6 +496,50 @@ void tst_StartWindow::createAsksWheneverTheSaveHoldsData()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+void tst_StartWindow::enterAsksOnce_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("repeats");
+    QTest::newRow("Enter twice before the question comes up") << 2 << 0;
+    QTest::newRow("Enter held: its repeats before the question comes up") << 1 << 5;
+}
+
+// However many Enters reach the name box before "Заменить существующею игру?" comes up,
+// it comes up once, and nothing else does (a second press while the first one holds the
+// game's lock would be told the game is open in another copy); answered "Нет", the save
+// is as it was.
+void tst_StartWindow::enterAsksOnce()
+{
+    QFETCH(int, presses);
+    QFETCH(int, repeats);
+    GameFixture game;
+    const QString path = game.path(QStringLiteral("Mazafaka.kns"));
+    const QByteArray before = writeRealSave(path);
+    StartWindow* window = start(game);
+    auto* name = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    int asked = 0;
+    ModalPlayer player;
+    player.whenever(QStringLiteral("questionNewGame"), [&asked](QWidget* modal) {
+        ++asked;
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
+    });
+    for (int press = 0; press < presses; ++press)
+        QTest::keyClick(name, Qt::Key_Return);
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(name, &again);
+    }
+    QTRY_COMPARE(asked, 1);
+    QTest::qWait(50);
+    QCOMPARE(asked, 1);
+    QVERIFY(player.unexpected.isEmpty());
+    QCOMPARE(closeMessages(), QStringList());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
 }
 
 void tst_StartWindow::anotherCopyHasTheGameOpen_data()
