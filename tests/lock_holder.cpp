@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     GameLock lock(arguments.at(1));
-    if (!lock.take()) {
+    if (lock.take() != GameLock::Claim::Taken) {
         out << "refused" << Qt::endl;
         return 1;
     }

@@ -201,7 +201,7 @@ void WindowRenderings::renderDialogs()
     input->show();
     render(input, QStringLiteral("frmInput"));
 
-    auto* edit = new EditWindow(*m_context.mission, console);
+    auto* edit = new EditWindow(*m_context.mission, *m_context.ticks, console);
     m_windows << edit;
     edit->setWindowTitle(QStringLiteral("server.cfg"));
     edit->setFile(ConsoleInterpreter::toEditorText(m_context.mission->ServerFiles.at(0).Content), 0);

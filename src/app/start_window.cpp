@@ -14,6 +14,7 @@
 #include "saves/save_record.h"
 #include "shell/game_context.h"
 #include "shell/game_name.h"
+#include "shell/guarded_question.h"
 #include "shell/message_window.h"
 
 #include <QEvent>
@@ -104,10 +105,9 @@ StartWindow::StartWindow(GameContext& context)
     connect(m_new, &StyledButton::Click, this, &StartWindow::createGame);
     connect(m_load, &StyledButton::Click, this, &StartWindow::loadGame);
     // Enter in the name box creates the game, Enter or a double click on a saved game
-    // loads it, each as the button would. The press waits for the key or the click to be
-    // done with: it unloads this window.
-    connect(m_newName, &QLineEdit::returnPressed, m_new, &StyledButton::press, Qt::QueuedConnection);
-    connect(m_savedGames, &QListWidget::itemDoubleClicked, m_load, &StyledButton::press, Qt::QueuedConnection);
+    // loads it, each as the button would.
+    connect(m_newName, &QLineEdit::returnPressed, this, [this] { pressLater(m_new); });
+    connect(m_savedGames, &QListWidget::itemDoubleClicked, this, [this] { pressLater(m_load); });
     m_savedGames->installEventFilter(this);
     addLanguageSwitch();
 }
@@ -143,11 +143,29 @@ bool StartWindow::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             && !(key->modifiers() & ~Qt::KeypadModifier)) {
-            QMetaObject::invokeMethod(m_load, &StyledButton::press, Qt::QueuedConnection);
+            pressLater(m_load);
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void StartWindow::pressLater(Button* button)
+{
+    // The press waits for the key or the click to be done with: it unloads this window.
+    // Until it is done, its question answered too, another Enter (the second of a double
+    // press or a held key's repeat, come before the question) presses nothing: it would
+    // find the game locked by the first press and say so.
+    if (m_pressPending)
+        return;
+    m_pressPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, button] {
+            button->press();
+            m_pressPending = false;
+        },
+        Qt::QueuedConnection);
 }
 
 StartWindow* StartWindow::showFresh(GameContext& context)
@@ -245,10 +263,12 @@ void StartWindow::createGame()
         return;
     // Whatever the lists show: a game saved since the listing is not selected.
     if (!selectedIn(m_existingGames).isEmpty() || clsRC4::FileHasData(path)) {
-        QMessageBox question(QMessageBox::NoIcon, tr("Новая игра"), tr("Заменить существующею игру?"),
-                             QMessageBox::Yes | QMessageBox::No, this);
+        // "Да" empties the save: the Enter that pressed "Создать", pressed twice or held,
+        // must not answer it.
+        GuardedQuestion question(tr("Новая игра"), tr("Заменить существующею игру?"),
+                                 QMessageBox::No, *m_context.ticks, this);
         question.setObjectName(QStringLiteral("questionNewGame"));
-        if (question.exec() != QMessageBox::Yes)
+        if (!question.askYes())
             return;
     }
     QFile file(path);
@@ -267,8 +287,9 @@ void StartWindow::loadGame()
     std::shared_ptr<GameLock> lock = claim(path);
     if (!lock)
         return;
-    // A save this build cannot read would play as nonsense, and the next save would
-    // destroy what the right build could still read.
+    // A save this build cannot read would play as nonsense, or as a new game for a file
+    // cut short, and the next save would destroy what was left. Only an empty file is a
+    // new game.
     clsRC4 cipher;
     const std::optional<SaveRecord> record = readSaveFile(path, cipher);
     // A save another program holds cannot be read now; opened as a new game, its first
@@ -277,7 +298,7 @@ void StartWindow::loadGame()
         say(held);
         return;
     }
-    if (record && !record->isWrittenByGame()) {
+    if (record ? !record->isWrittenByGame() : clsRC4::FileHasData(path)) {
         say(tr("Эту игру не удаётся прочитать: файл повреждён или записан другой версией игры."));
         return;
     }
@@ -292,11 +313,30 @@ std::shared_ptr<GameLock> StartWindow::claim(const QString& path)
         return nullptr;
     }
     auto lock = std::make_shared<GameLock>(path);
-    if (!lock->take()) {
-        say(tr("Эта игра уже открыта в другой копии KERNOVA!"));
-        return nullptr;
+    switch (lock->take()) {
+    case GameLock::Claim::Taken:
+        return lock;
+    case GameLock::Claim::HeldOnAnotherComputer: {
+        // That copy may still be playing, or its computer stopped with the game open:
+        // only the player can know.
+        GuardedQuestion question(QStringLiteral("Kernova"),
+                                 tr("Эта игра открыта в KERNOVA на другом компьютере: «%1».\n"
+                                    "Если там она уже закрыта, её можно открыть здесь.\n"
+                                    "Открыть игру здесь?")
+                                     .arg(lock->holder()),
+                                 QMessageBox::No, *m_context.ticks, this);
+        question.setObjectName(QStringLiteral("questionOtherComputer"));
+        if (!question.askYes())
+            return nullptr;
+        if (lock->takeOver())
+            return lock;
+        break;
     }
-    return lock;
+    case GameLock::Claim::HeldByAnotherCopy:
+        break;
+    }
+    say(tr("Эта игра уже открыта в другой копии KERNOVA!"));
+    return nullptr;
 }
 
 void StartWindow::openGame(const QString& path, const std::shared_ptr<GameLock>& lock)

@@ -48,9 +48,12 @@ private:
     void loadGame();
     // The lock of the game at `path` when this copy may open it; otherwise the player is
     // told why not (a folder of that name, or the game open in another copy) and gets
-    // nothing.
+    // nothing. A game left open on another computer is taken over only when the player
+    // answers so.
     std::shared_ptr<GameLock> claim(const QString& path);
     void openGame(const QString& path, const std::shared_ptr<GameLock>& lock);
+    // Presses the button once the key or the double click that stands for it is done.
+    void pressLater(Button* button);
     void say(const QString& text);
     // The selected name of a list, empty when none; select picks the entry of that name.
     static QString selectedIn(const QListWidget* list);
@@ -63,4 +66,5 @@ private:
     Button* m_load = nullptr;
     Button* m_new = nullptr;
     bool m_listing = false;
+    bool m_pressPending = false;
 };

@@ -217,7 +217,7 @@ void ConsoleWindow::carryOut(const ConsoleOutcome& outcome)
 
 void ConsoleWindow::openEditor(const ConsoleOutcome& outcome)
 {
-    auto* editor = new EditWindow(mission(), this);
+    auto* editor = new EditWindow(mission(), *m_game.context().ticks, this);
     editor->setWindowTitle(outcome.caption);
     editor->setFile(outcome.editorText, outcome.fileIndex);
     editor->exec();

@@ -6,9 +6,9 @@
 #include "missions/console_interpreter.h"
 #include "missions/mission_state.h"
 #include "shell/dialog_tag.h"
+#include "shell/guarded_question.h"
 
 #include <QCloseEvent>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 
 namespace {
@@ -18,9 +18,10 @@ constexpr int kHeight = 320;
 
 }  // namespace
 
-EditWindow::EditWindow(MissionState& mission, QWidget* owner)
+EditWindow::EditWindow(MissionState& mission, TickSource& ticks, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_mission(mission),
+      m_ticks(ticks),
       m_txtEdit(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("frmEdit1File"));
@@ -56,9 +57,13 @@ void EditWindow::reject() {}
 
 bool EditWindow::askToSave()
 {
-    return QMessageBox::question(this, QStringLiteral("KERNOVA"), tr("Сохранить изменения?"),
-                                 QMessageBox::Yes | QMessageBox::No)
-           == QMessageBox::Yes;
+    // "Нет" throws the edits away: the Alt+F4 that closed the editor, held or pressed
+    // twice, must not answer it, and the default keeps them, as it always did.
+    GuardedQuestion question(QStringLiteral("KERNOVA"), tr("Сохранить изменения?"), QMessageBox::Yes,
+                             m_ticks, this);
+    question.setObjectName(QStringLiteral("questionSaveEdits"));
+    question.setAccessibleDescription(tr("Да: файл получит новый текст. Нет: изменения пропадут."));
+    return question.askYes();
 }
 
 void EditWindow::closeEvent(QCloseEvent* event)

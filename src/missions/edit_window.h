@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QPlainTextEdit;
+class TickSource;
 struct MissionState;
 
 // frmEdit1File: the text of one server file, edited in place. Closing is the only way
@@ -12,9 +13,10 @@ class EditWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    // `mission` must outlive the window. The caller sets the caption (the file name
-    // as the player typed it) with setWindowTitle.
-    EditWindow(MissionState& mission, QWidget* owner = nullptr);
+    // `mission` and `ticks` (which time the question on closing) must outlive the
+    // window. The caller sets the caption (the file name as the player typed it) with
+    // setWindowTitle.
+    EditWindow(MissionState& mission, TickSource& ticks, QWidget* owner = nullptr);
 
     // The text with real line breaks, and the index of its file in ServerFiles.
     void setFile(const QString& editorText, qsizetype fileIndex);
@@ -29,6 +31,7 @@ private:
     bool askToSave();
 
     MissionState& m_mission;
+    TickSource& m_ticks;
     QPlainTextEdit* m_txtEdit;
     qsizetype m_fileIndex = -1;
 };

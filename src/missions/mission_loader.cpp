@@ -7,7 +7,6 @@
 #include "shell/random_source.h"
 #include "shell/rounding.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -19,18 +18,18 @@ const QString kStoredBreak = QStringLiteral("\\n");
 const QString kCrLf = QStringLiteral("\r\n");
 
 // Where the values come from: the temporary profile file, read back as the game has
-// always done, or the same text in memory when that file could not be written.
+// always done, or the same text in memory.
 class Profile {
 public:
-    Profile(QString file, QString text, bool written)
-        : m_file(std::move(file)), m_text(std::move(text)), m_written(written)
+    Profile(QString file, QString text, bool fromFile)
+        : m_file(std::move(file)), m_text(std::move(text)), m_fromFile(fromFile)
     {
     }
 
     QString value(const QString& section, const QString& key, const QString& defaultValue) const
     {
-        return m_written ? ReadIni(section, key, m_file, defaultValue)
-                         : profileValue(m_text, section, key, defaultValue);
+        return m_fromFile ? ReadIni(section, key, m_file, defaultValue)
+                          : profileValue(m_text, section, key, defaultValue);
     }
 
     // The value converted to a whole number; one that does not convert leaves target
@@ -44,7 +43,7 @@ public:
 private:
     QString m_file;
     QString m_text;
-    bool m_written;
+    bool m_fromFile;
 };
 
 // 1 to 100, the two ends half as likely as the others.
@@ -61,13 +60,20 @@ QString defaultServer()
 }
 
 // False unless the whole text is in the file.
-bool writeProfile(const QString& file, const QString& text)
+bool writeProfile(const QString& file, const QByteArray& bytes)
 {
     QFile profile(file);
     if (!profile.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    const QByteArray bytes = text.toUtf8();
     return profile.write(bytes) == bytes.size() && profile.flush();
+}
+
+// True while the file holds exactly what this load wrote: another copy of the game in
+// the same folder writes its own contract under the same name, and deletes it.
+bool stillHolds(const QString& file, const QByteArray& bytes)
+{
+    QFile profile(file);
+    return profile.open(QIODevice::ReadOnly) && profile.readAll() == bytes;
 }
 
 MissionFile readFile(const QString& section, const Profile& profile)
@@ -88,11 +94,50 @@ MissionFile readFile(const QString& section, const Profile& profile)
     return server;
 }
 
+MissionState readMission(qint32 number, const Profile& profile, const MissionState& previous, const QString& readNumber,
+                         const QString& writeNumber)
+{
+    const QString main = QStringLiteral("Main");
+    const QString doSection = QStringLiteral("Do");
+    MissionState mission;
+    mission.CurMission = number;
+    mission.Text = missionField(profile.value(main, QStringLiteral("Text"),
+                                              QCoreApplication::translate("MissionLoader", "Задание не найдено.")));
+    mission.Text.replace(kStoredBreak, kCrLf);
+    mission.Title = missionField(profile.value(main, QStringLiteral("Title"), QString()));
+    mission.Cost = previous.Cost;
+    profile.readWhole(mission.Cost, main, QStringLiteral("Cost"), QStringLiteral("100"));
+    mission.EndMsg = previous.EndMsg;
+    profile.readWhole(mission.EndMsg, main, QStringLiteral("EndMsg"), QStringLiteral("1"));
+    mission.FileCount = previous.FileCount;
+    profile.readWhole(mission.FileCount, doSection, QStringLiteral("Files"), QStringLiteral("0"));
+
+    mission.PasswordRead = profile.value(doSection, QStringLiteral("PasswordRead"), QString()) + readNumber;
+    mission.PasswordWrite = profile.value(doSection, QStringLiteral("PasswordWrite"), QString()) + writeNumber;
+    mission.NoConn = previous.NoConn;
+    profile.readWhole(mission.NoConn, doSection, QStringLiteral("NoConn"), QStringLiteral("0"));
+    mission.Server = profile.value(doSection, QStringLiteral("Server"), defaultServer());
+
+    for (qint32 i = 1; i <= mission.EndMsg; ++i) {
+        const QString section = QStringLiteral("Msg_") + QString::number(i);
+        MissionQuestion question;
+        question.Text = missionField(profile.value(section, QStringLiteral("Text"), QString()));
+        question.Right = missionField(profile.value(section, QStringLiteral("Right"), QString()));
+        question.Right.replace(QLatin1String("%pr"), mission.PasswordRead);
+        question.Right.replace(QLatin1String("%pw"), mission.PasswordWrite);
+        mission.Questions.append(question);
+    }
+    for (qint32 i = 1; i <= mission.FileCount; ++i)
+        mission.ServerFiles.append(readFile(QStringLiteral("File_") + QString::number(i), profile));
+
+    return mission;
+}
+
 }  // namespace
 
 QString missionFilePath(const QString& folder)
 {
-    return QDir(folder).filePath(QStringLiteral("kn-%1.cfg").arg(QCoreApplication::applicationPid()));
+    return QDir(folder).filePath(QStringLiteral("kn.cfg"));
 }
 
 QString profileForm(const QString& missionText)
@@ -120,46 +165,19 @@ HackLoad loadMission(qint32 number, const std::optional<QString>& text, const QS
 {
     const QString file = missionFilePath(folder);
     const QString profileText = text ? profileForm(*text) + kCrLf : QString();
-    const Profile profile(file, profileText, writeProfile(file, profileText));
+    const QByteArray bytes = profileText.toUtf8();
+    const bool written = writeProfile(file, bytes);
     if (pumpEvents)
         pumpEvents();
-
-    const QString main = QStringLiteral("Main");
-    const QString doSection = QStringLiteral("Do");
-    MissionState mission;
-    mission.CurMission = number;
-    mission.Text = missionField(profile.value(main, QStringLiteral("Text"),
-                                              QCoreApplication::translate("MissionLoader", "Задание не найдено.")));
-    mission.Text.replace(kStoredBreak, kCrLf);
-    mission.Title = missionField(profile.value(main, QStringLiteral("Title"), QString()));
-    mission.Cost = previous.Cost;
-    profile.readWhole(mission.Cost, main, QStringLiteral("Cost"), QStringLiteral("100"));
-    mission.EndMsg = previous.EndMsg;
-    profile.readWhole(mission.EndMsg, main, QStringLiteral("EndMsg"), QStringLiteral("1"));
-    mission.FileCount = previous.FileCount;
-    profile.readWhole(mission.FileCount, doSection, QStringLiteral("Files"), QStringLiteral("0"));
-
-    mission.PasswordRead = profile.value(doSection, QStringLiteral("PasswordRead"), QString()) + passwordNumber(random);
-    mission.PasswordWrite = profile.value(doSection, QStringLiteral("PasswordWrite"), QString())
-                            + passwordNumber(random);
-    mission.NoConn = previous.NoConn;
-    profile.readWhole(mission.NoConn, doSection, QStringLiteral("NoConn"), QStringLiteral("0"));
-    mission.Server = profile.value(doSection, QStringLiteral("Server"), defaultServer());
-
-    for (qint32 i = 1; i <= mission.EndMsg; ++i) {
-        const QString section = QStringLiteral("Msg_") + QString::number(i);
-        MissionQuestion question;
-        question.Text = missionField(profile.value(section, QStringLiteral("Text"), QString()));
-        question.Right = missionField(profile.value(section, QStringLiteral("Right"), QString()));
-        question.Right.replace(QLatin1String("%pr"), mission.PasswordRead);
-        question.Right.replace(QLatin1String("%pw"), mission.PasswordWrite);
-        mission.Questions.append(question);
-    }
-    for (qint32 i = 1; i <= mission.FileCount; ++i)
-        mission.ServerFiles.append(readFile(QStringLiteral("File_") + QString::number(i), profile));
-
+    // Drawn once, whichever reading counts.
+    const QString readNumber = passwordNumber(random);
+    const QString writeNumber = passwordNumber(random);
+    MissionState mission = readMission(number, Profile(file, profileText, written), previous, readNumber, writeNumber);
     if (pumpEvents)
         pumpEvents();
+    // Values read while another copy had its own contract in the file are that copy's.
+    if (written && !stillHolds(file, bytes))
+        mission = readMission(number, Profile(file, profileText, false), previous, readNumber, writeNumber);
     QFile::remove(file);
 
     HackLoad load;

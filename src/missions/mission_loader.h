@@ -17,13 +17,15 @@ struct HackLoad {
 };
 
 // Loads the mission after lastMission (0: none passed yet, so mission 101) by writing
-// its text to this copy's temporary profile file in folder (missionFilePath), reading
-// every value back through ReadIni and deleting the file; when the file cannot be
-// written, the same text is read from memory. Two draws from random give the numbers
-// of the two passwords. pumpEvents runs after the file is written and again before it
-// is deleted, so the game's timers may tick in between. A Cost, EndMsg, Files or NoConn
-// that does not convert keeps the value of previous, a file's number keeps 0; a count
-// below 1 leaves its list empty. A missing text gives the defaults.
+// its text to the temporary profile file in folder (missionFilePath), reading every
+// value back through ReadIni and deleting the file. The contract comes from the same
+// text in memory instead when the file cannot be written, or when it no longer holds
+// that text once read (another copy of the game in the folder wrote its own contract
+// there, or deleted it). Two draws from random give the numbers of the two passwords.
+// pumpEvents runs after the file is written and again before it is deleted, so the
+// game's timers may tick in between. A Cost, EndMsg, Files or NoConn that does not
+// convert keeps the value of previous, a file's number keeps 0; a count below 1 leaves
+// its list empty. A missing text gives the defaults.
 HackLoad loadNextMission(qint32 lastMission, const QString& folder, RandomSource& random, const MissionState& previous,
                          const std::function<void()>& pumpEvents = {});
 
@@ -32,8 +34,8 @@ HackLoad loadNextMission(qint32 lastMission, const QString& folder, RandomSource
 HackLoad loadMission(qint32 number, const std::optional<QString>& text, const QString& folder, RandomSource& random,
                      const MissionState& previous, const std::function<void()>& pumpEvents = {});
 
-// The temporary profile file of this running copy of the game: its name carries the
-// process id, so two copies in one folder never read or delete each other's contract.
+// The temporary profile file, "kn.cfg" in the game folder, alive only while a contract
+// loads. Every copy of the game in that folder writes to the same one.
 QString missionFilePath(const QString& folder);
 
 // A mission text in the form written to the profile file: the backslash-n separators

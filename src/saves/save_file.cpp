@@ -6,7 +6,9 @@
 #include "shell/file_replace.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 
@@ -58,5 +60,20 @@ QString heldSaveText(const QString& path)
 
 bool deleteSaveFile(const QString& path)
 {
-    return QFile::remove(path);
+    // A game deleted by mistake can still be fetched back from the desktop's trash.
+    QString inTrash;
+    if (!QFile::moveToTrash(path, &inTrash))
+        return QFile::remove(path);
+    if (!QDir::isRelativePath(inTrash))
+        return true;
+    // Qt 6.4 on a desktop with no trash to be made moves the file into "files" (and its
+    // note into "info") below the working folder, wherever that is: delete it there.
+    const QFileInfo moved(inTrash);
+    QDir trash = moved.absoluteDir();
+    trash.cdUp();
+    QFile::remove(trash.filePath(QStringLiteral("info/") + moved.fileName() + QStringLiteral(".trashinfo")));
+    const bool removed = QFile::remove(inTrash);
+    trash.rmdir(QStringLiteral("files"));
+    trash.rmdir(QStringLiteral("info"));
+    return removed;
 }

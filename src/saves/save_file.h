@@ -14,7 +14,8 @@ class clsRC4;
 
 // The record of a saved game, deciphered in memory; the file itself is never changed.
 // Empty when there is no record to read: a missing, empty or unreadable file, a folder,
-// or fewer bytes than one record. Such a file is a new game and is left as it is.
+// or fewer bytes than one record. The file is left as it is; only an empty one is a new
+// game, the start window refuses the others.
 // Bytes after the record are deciphered with it but not read.
 std::optional<SaveRecord> readSaveFile(const QString& path, clsRC4& cipher);
 
@@ -30,5 +31,6 @@ SaveResult writeSaveFile(const QString& path, const SaveRecord& record, clsRC4& 
 // save would replace the old one.
 QString heldSaveText(const QString& path);
 
-// True when the file was removed.
+// Moves the file to the desktop's trash (the freedesktop trash, the Recycle Bin), or
+// deletes it where the folder has no trash. True when the file has left the folder.
 bool deleteSaveFile(const QString& path);

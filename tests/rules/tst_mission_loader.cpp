@@ -89,7 +89,8 @@ private slots:
     void passwordNumbers();
     void fileIsWrittenForTheReadsAndRemovedAfter();
     void existingTempFileIsOverwrittenAndDeleted();
-    void eachRunningCopyHasItsOwnTempFile();
+    void anotherCopyInTheFolder_data();
+    void anotherCopyInTheFolder();
     void unwritableFolderLoadsTheSameMission_data();
     void unwritableFolderLoadsTheSameMission();
     void defaultsWithoutAText_data();
@@ -111,7 +112,7 @@ private slots:
 private:
     HackLoad load(qint32 lastMission, const MissionState& previous = {});
     HackLoad loadText(const QString& text, const MissionState& previous = {});
-    QString tempFile() const { return missionFilePath(m_dir->path()); }
+    QString tempFile() const { return m_dir->filePath(QStringLiteral("kn.cfg")); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedRandom> m_random;
@@ -482,31 +483,41 @@ void tst_MissionLoader::existingTempFileIsOverwrittenAndDeleted()
     QVERIFY(!QFile::exists(tempFile()));
 }
 
-// Two copies of the game in one folder load contracts at the same time: neither reads
-// the file of the other, nor removes it.
-void tst_MissionLoader::eachRunningCopyHasItsOwnTempFile()
+void tst_MissionLoader::anotherCopyInTheFolder_data()
 {
-    const QString shared = m_dir->filePath(QStringLiteral("kn.cfg"));
+    QTest::addColumn<bool>("deletes");  // the other copy ends its load, deleting the file
+    QTest::newRow("writes its contract") << false;
+    QTest::newRow("deletes the file") << true;
+}
+
+// Another copy of the game in the same folder loads a contract at the same time through
+// the same "kn.cfg": this copy still gets its own contract, and leaves no file behind.
+void tst_MissionLoader::anotherCopyInTheFolder()
+{
+    QFETCH(bool, deletes);
     const QByteArray otherCopy = (profileForm(*missionText(105)) + QStringLiteral("\r\n")).toUtf8();
+    const HackLoad alone = load(101);
+    m_random->setValues(kDraws);
     QStringList seen;
+    int pumps = 0;
     const HackLoad result = loadNextMission(101, m_dir->path(), *m_random, {}, [&] {
         seen += QDir(m_dir->path()).entryList(QDir::Files);
-        // The other copy writes its own contract in the meantime, where a copy that
-        // shares one name would have put it.
-        QFile file(shared);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        // Once this copy has written its contract, before it reads it back.
+        if (++pumps != 1)
+            return;
+        QFile file(tempFile());
+        if (deletes) {
+            QVERIFY(file.remove());
+        } else {
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(otherCopy);
+        }
     });
+    QCOMPARE(seen.value(0), QStringLiteral("kn.cfg"));
     QCOMPARE(result.mission.Title, QStringLiteral("Смотрим содержимое"));
-    QCOMPARE(result.mission.Server, QStringLiteral("smalldrugs.org"));
-    // This copy's file carries its process id, and only it is gone afterwards.
-    QVERIFY(!seen.isEmpty());
-    QCOMPARE(seen.first(), QFileInfo(tempFile()).fileName());
-    QVERIFY2(seen.first().contains(QString::number(QCoreApplication::applicationPid())), qPrintable(seen.first()));
-    QVERIFY(!QFile::exists(tempFile()));
-    QFile left(shared);
-    QVERIFY(left.open(QIODevice::ReadOnly));
-    QCOMPARE(left.readAll(), otherCopy);
+    QCOMPARE(describe(result.mission), describe(alone.mission));
+    QCOMPARE(result.contractText, alone.contractText);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
 }
 
 void tst_MissionLoader::unwritableFolderLoadsTheSameMission_data()
@@ -529,7 +540,7 @@ void tst_MissionLoader::unwritableFolderLoadsTheSameMission()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString folder = blocker.fileName() + QStringLiteral("/game");
-    QVERIFY(!QFile(missionFilePath(folder)).open(QIODevice::WriteOnly));
+    QVERIFY(!QFile(folder + QStringLiteral("/kn.cfg")).open(QIODevice::WriteOnly));
 
     const HackLoad unwritable = loadNextMission(lastMission, folder, *m_random, someEarlierMission());
 

@@ -1,4 +1,5 @@
 #include "economy/owned_items.h"
+#include "private_trash.h"
 #include "rules/save_fixture.h"
 #include "saves/rc4.h"
 #include "saves/save_file.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -147,6 +149,9 @@ private slots:
     void saveWithPermissions();
     void saveWhileAnotherProgramHoldsTheFile_data();
     void saveWhileAnotherProgramHoldsTheFile();
+    void saveGetsTheModeOfANewFile_data();
+    void saveGetsTheModeOfANewFile();
+    void deleting_data();
     void deleting();
 
 private:
@@ -264,7 +269,7 @@ void tst_SaveFile::openingLeavesTheFileAsItWas_data()
     for (char& byte : noise)
         byte = static_cast<char>(generator.bounded(256));
     QTest::newRow("empty: a new game") << QByteArray() << false;
-    QTest::newRow("short: a new game") << enciphered(record, SaveKeys::saveKey()).first(100) << false;
+    QTest::newRow("short") << enciphered(record, SaveKeys::saveKey()).first(100) << false;
     QTest::newRow("one byte short") << enciphered(record, SaveKeys::saveKey()).first(6039) << false;
     QTest::newRow("random bytes") << noise << true;
     QTest::newRow("another key") << enciphered(record, QStringLiteral("some other key")) << true;
@@ -555,12 +560,91 @@ void tst_SaveFile::saveWhileAnotherProgramHoldsTheFile()
 #endif
 }
 
+void tst_SaveFile::saveGetsTheModeOfANewFile_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("overAnOldSave");
+    QTest::newRow("umask 022") << 0022 << 0644 << false;
+    QTest::newRow("umask 002, shared with the group") << 0002 << 0664 << false;
+    QTest::newRow("umask 027") << 0027 << 0640 << false;
+    QTest::newRow("umask 0") << 0 << 0666 << false;
+    QTest::newRow("umask 077") << 0077 << 0600 << false;
+    QTest::newRow("umask 022, over a read-only save") << 0022 << 0644 << true;
+    QTest::newRow("umask 002, over a save of mode 0600") << 0002 << 0664 << true;
+}
+
+// A save is a file the player makes, so it gets the mode any new file of the player gets
+// (0666 without the umask's bits), readable by the others the player lets read, also
+// where the save it replaces had another mode.
+void tst_SaveFile::saveGetsTheModeOfANewFile()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("Windows has no file modes");
+#else
+    QFETCH(int, umask);
+    QFETCH(int, mode);
+    QFETCH(bool, overAnOldSave);
+    if (overAnOldSave) {
+        writeAll(m_path, enciphered(SaveRecord::fromState(PlayerState()).toBytes(), SaveKeys::saveKey()));
+        QVERIFY(::chmod(QFile::encodeName(m_path).constData(), mode == 0644 ? 0444 : 0600) == 0);
+    }
+    const mode_t before = ::umask(mode_t(umask));
+    PlayerState played;
+    playGame(played);
+    clsRC4 cipher;
+    const SaveResult result = writeSaveFile(m_path, SaveRecord::fromState(played), cipher);
+    ::umask(before);
+    QVERIFY(result.isWritten());
+    struct stat saved {};
+    QCOMPARE(::stat(QFile::encodeName(m_path).constData(), &saved), 0);
+    QCOMPARE(int(saved.st_mode & 07777), mode);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Вася.kns")});
+#endif
+}
+
+void tst_SaveFile::deleting_data()
+{
+    QTest::addColumn<bool>("trashAvailable");
+    QTest::newRow("into the trash") << true;
+    QTest::newRow("no trash: deleted") << false;
+}
+
+// The save leaves the game folder either way; where the desktop has a trash it lands
+// there whole, with a note of where it came from, so a game deleted by mistake can be
+// put back.
 void tst_SaveFile::deleting()
 {
+    QFETCH(bool, trashAvailable);
+#ifdef Q_OS_WIN
+    QSKIP("the Recycle Bin is the system's own; a test would fill the player's");
+#endif
+    PrivateTrash trash;
+    QVERIFY(trash.isValid());
+    // Nothing of the save may turn up in the folder the game was started from either.
+    const QString started = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(trash.homeFolder()));
+    const auto back = qScopeGuard([&started] { QDir::setCurrent(started); });
+    if (!trashAvailable) {
+        // Below a plain file no trash folder can be made, not even by root.
+        QVERIFY(QDir(trash.dataFolder()).removeRecursively());
+        writeAll(trash.dataFolder(), "not a folder");
+    }
     clsRC4 cipher;
     QVERIFY(writeSaveFile(m_path, SaveRecord::fromState(PlayerState()), cipher).isWritten());
+    const QByteArray saved = readAll(m_path);
     QVERIFY(deleteSaveFile(m_path));
     QVERIFY(!QFileInfo::exists(m_path));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    if (trashAvailable) {
+        QCOMPARE(trash.files(), QStringList{QStringLiteral("Вася.kns")});
+        QCOMPARE(readAll(trash.dataFolder() + QStringLiteral("/Trash/files/Вася.kns")), saved);
+        const QByteArray note = readAll(trash.dataFolder() + QStringLiteral("/Trash/info/Вася.kns.trashinfo"));
+        QVERIFY2(note.contains("Path="), note.constData());
+    } else {
+        QCOMPARE(QDir(trash.homeFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList({QStringLiteral("data")}));
+    }
     QVERIFY(!deleteSaveFile(m_path));
 }
 

@@ -11,6 +11,7 @@
 #include "ui/game_fixture.h"
 #include "ui/game_player.h"
 #include "ui/heard_announcements.h"
+#include "ui/manual_ticks.h"
 #include "ui/modal_player.h"
 
 #include <QAccessible>
@@ -187,7 +188,7 @@ QWidget* tst_Accessibility::open(Window which)
         window = new ConsoleWindow(*game);
         break;
     case Window::Edit: {
-        auto* edit = new EditWindow(*m_game->context.mission, game);
+        auto* edit = new EditWindow(*m_game->context.mission, *m_game->context.ticks, game);
         edit->setWindowTitle(QStringLiteral("Server.cfg"));
         edit->setFile(QStringLiteral("port=25"), 0);
         window = edit;
@@ -611,7 +612,8 @@ void tst_Accessibility::saveQuestionAnswersFromTheKeyboard()
 {
     QFETCH(int, key);
     QFETCH(bool, saved);
-    auto* edit = new EditWindow(*m_game->context.mission, m_game->window);
+    ManualTicks ticks;
+    auto* edit = new EditWindow(*m_game->context.mission, ticks, m_game->window);
     edit->setFile(QStringLiteral("port=25"), 0);
     ModalPlayer player;
     player.then(QStringLiteral("frmEdit1File"), [](QWidget* window) {
@@ -620,8 +622,10 @@ void tst_Accessibility::saveQuestionAnswersFromTheKeyboard()
         QTest::keyClicks(text, QStringLiteral("0"));
         closeBox(window);
     });
-    player.then(QStringLiteral("QMessageBox"), [key](QWidget* box) {
+    player.then(QStringLiteral("questionSaveEdits"), [key, &ticks](QWidget* box) {
         QVERIFY(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }));
+        // The player reads the question first.
+        ticks.advance(1000);
         QWidget* focused = QApplication::focusWidget();
         QVERIFY(focused && focused->window() == box);
         QTest::keyClick(focused, Qt::Key(key));

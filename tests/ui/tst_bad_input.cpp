@@ -177,9 +177,9 @@ void tst_BadInput::saveFiles_data()
     const auto refused = int(Opens::Refused);
     QTest::newRow("a save of this build") << save << false << asSaved;
     QTest::newRow("empty") << QByteArray() << false << asNew;
-    QTest::newRow("1 byte") << randomBytes(1, 1) << false << asNew;
-    QTest::newRow("6039 random bytes") << randomBytes(6039, 2) << false << asNew;
-    QTest::newRow("a save cut by one byte") << save.chopped(1) << false << asNew;
+    QTest::newRow("1 byte") << randomBytes(1, 1) << false << refused;
+    QTest::newRow("6039 random bytes") << randomBytes(6039, 2) << false << refused;
+    QTest::newRow("a save cut by one byte") << save.chopped(1) << false << refused;
     QTest::newRow("6040 random bytes") << randomBytes(6040, 3) << false << refused;
     QTest::newRow("6041 random bytes") << randomBytes(6041, 4) << false << refused;
     QTest::newRow("a save and one byte more") << save + randomBytes(1, 5) << false << asSaved;
@@ -190,9 +190,10 @@ void tst_BadInput::saveFiles_data()
 }
 
 // The player loads the file from the start window and plays on; the file stays exactly
-// as it was until the player saves, and a save then holds what the game showed. A file
-// that holds a record no game wrote is not opened at all: the start window says so and
-// stays, and the file keeps every byte.
+// as it was until the player saves, and a save then holds what the game showed. Only an
+// empty file opens as a new game: a file that holds a record no game wrote, or less than
+// one record, is not opened at all; the start window says so and stays, and the file
+// keeps every byte.
 void tst_BadInput::saveFiles()
 {
     QFETCH(QByteArray, bytes);

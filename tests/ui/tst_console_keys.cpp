@@ -215,7 +215,7 @@ void tst_ConsoleKeys::keysDoNothingWhileAConsoleWindowIsUp()
         }
     });
     if (window == QLatin1String("frmEdit1File")) {
-        player.then(QStringLiteral("QMessageBox"), [](QWidget* box) {
+        player.then(QStringLiteral("questionSaveEdits"), [](QWidget* box) {
             QTest::mouseClick(qobject_cast<QMessageBox*>(box)->button(QMessageBox::No), Qt::LeftButton);
         });
     }

@@ -496,7 +496,7 @@ void tst_ConsoleWindow::editOpensTheFileAsTyped()
         QTest::keyClicks(editor, QStringLiteral("debug=1"));
         closeBox(window);
     });
-    player.then(QStringLiteral("QMessageBox"), [answer](QWidget* window) {
+    player.then(QStringLiteral("questionSaveEdits"), [answer](QWidget* window) {
         QTest::mouseClick(qobject_cast<QMessageBox*>(window)->button(answer), Qt::LeftButton);
     });
     const QString before = console->output();
@@ -621,7 +621,7 @@ void tst_ConsoleWindow::dialogsOpenInTheMiddleOfTheScreen()
         offsets << window->geometry().center() - middle;
         closeBox(window);
     });
-    player.then(QStringLiteral("QMessageBox"), [](QWidget* window) {
+    player.then(QStringLiteral("questionSaveEdits"), [](QWidget* window) {
         QTest::mouseClick(qobject_cast<QMessageBox*>(window)->button(QMessageBox::No), Qt::LeftButton);
     });
     type(console, QStringLiteral("EDIT server.cfg"));

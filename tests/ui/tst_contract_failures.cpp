@@ -55,7 +55,7 @@ void editFile(ConsoleWindow* console, ModalPlayer& player, const QString& name, 
             retypeLines(control<QPlainTextEdit>(editor, QStringLiteral("txtEdit")), text);
         closeBox(editor);
     });
-    player.then(QStringLiteral("QMessageBox"), [](QWidget* window) {
+    player.then(QStringLiteral("questionSaveEdits"), [](QWidget* window) {
         auto* box = qobject_cast<QMessageBox*>(window);
         if (box && box->text() == QStringLiteral("Сохранить изменения?"))
             box->button(QMessageBox::Yes)->click();

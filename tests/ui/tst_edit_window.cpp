@@ -3,11 +3,14 @@
 #include "missions/edit_window.h"
 #include "missions/mission_state.h"
 #include "shell/dialog_tag.h"
+#include "shell/tick_source.h"
 #include "ui/modal_player.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -40,8 +43,9 @@ void typeAtEnd(QWidget* window, const QString& text)
 // Opens the editor modally on file 2, for the test's player to answer.
 void edit(MissionState& mission)
 {
+    SteppingTickSource ticks;
     QWidget owner;
-    auto* window = new EditWindow(mission, &owner);
+    auto* window = new EditWindow(mission, ticks, &owner);
     window->setFile(QStringLiteral("Ivanov: 3\r\nPetrov: 4"), 1);
     window->exec();
     QTest::qWait(0);
@@ -89,17 +93,22 @@ void tst_EditWindow::closeAsksToSave()
     QString question;
     QString title;
     QStringList buttons;
+    QString safe;
+    QString description;
     ModalPlayer player;
     player.then(QStringLiteral("frmEdit1File"), [&](QWidget* window) {
         if (!typed.isEmpty())
             typeAtEnd(window, typed);
         closeBox(window);
     });
-    player.then(QStringLiteral("QMessageBox"), [&](QWidget* window) {
+    player.then(QStringLiteral("questionSaveEdits"), [&](QWidget* window) {
         auto* box = qobject_cast<QMessageBox*>(window);
         question = box->text();
         title = box->windowTitle();
         buttons = yesNoCaptions(box);
+        safe = box->defaultButton() ? box->defaultButton()->text().remove(QLatin1Char('&')) : QString();
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(box);
+        description = heard ? heard->text(QAccessible::Description) : QString();
         QTest::mouseClick(box->button(answer), Qt::LeftButton);
     });
 
@@ -110,6 +119,9 @@ void tst_EditWindow::closeAsksToSave()
     QCOMPARE(question, QStringLiteral("Сохранить изменения?"));
     QCOMPARE(title, QStringLiteral("KERNOVA"));
     QCOMPARE(buttons, QStringList({QStringLiteral("Да"), QStringLiteral("Нет")}));
+    // Enter keeps the edits; a screen reader reads what each answer does with the question.
+    QCOMPARE(safe, QStringLiteral("Да"));
+    QCOMPARE(description, QStringLiteral("Да: файл получит новый текст. Нет: изменения пропадут."));
     QCOMPARE(mission.ServerFiles.at(1).Content, content);
     QCOMPARE(mission.ServerFiles.at(1).Edited, edited);
     QCOMPARE(mission.ServerFiles.at(0).Edited, false);
@@ -125,7 +137,7 @@ void tst_EditWindow::escapeDoesNotClose()
         openAfterEscape = window->isVisible();
         closeBox(window);
     });
-    player.then(QStringLiteral("QMessageBox"), [](QWidget* window) {
+    player.then(QStringLiteral("questionSaveEdits"), [](QWidget* window) {
         QTest::mouseClick(qobject_cast<QMessageBox*>(window)->button(QMessageBox::No), Qt::LeftButton);
     });
     edit(mission);
@@ -138,6 +150,7 @@ void tst_EditWindow::escapeDoesNotClose()
 void tst_EditWindow::savedTwiceKeepsTheLastText()
 {
     MissionState mission = oneFile();
+    SteppingTickSource ticks;
     QWidget owner;
     QString shownSecondTime;
     ModalPlayer player;
@@ -146,17 +159,17 @@ void tst_EditWindow::savedTwiceKeepsTheLastText()
             typeAtEnd(window, typed);
             closeBox(window);
         });
-        player.then(QStringLiteral("QMessageBox"), [](QWidget* window) {
+        player.then(QStringLiteral("questionSaveEdits"), [](QWidget* window) {
             QTest::mouseClick(qobject_cast<QMessageBox*>(window)->button(QMessageBox::Yes), Qt::LeftButton);
         });
     };
     saveWith(QStringLiteral("one"));
-    auto* first = new EditWindow(mission, &owner);
+    auto* first = new EditWindow(mission, ticks, &owner);
     first->setFile(QStringLiteral("a\r\nb"), 1);
     first->exec();
 
     saveWith(QStringLiteral("two"));
-    auto* second = new EditWindow(mission, &owner);
+    auto* second = new EditWindow(mission, ticks, &owner);
     second->setFile(ConsoleInterpreter::toEditorText(mission.ServerFiles.at(1).Content), 1);
     shownSecondTime = editorOf(second)->toPlainText();
     second->exec();

@@ -525,7 +525,7 @@ void tst_GameWindow::leavingClosesMessagesAndWritesNothing()
     file.Content = QStringLiteral("a");
     fixture.context.mission->ServerFiles = {file};
     fixture.context.mission->FileCount = 1;
-    QPointer<EditWindow> editor = new EditWindow(*fixture.context.mission, &elsewhere);
+    QPointer<EditWindow> editor = new EditWindow(*fixture.context.mission, *fixture.context.ticks, &elsewhere);
     editor->setFile(QStringLiteral("b"), 0);
     editor->show();
     ModalPlayer player;

@@ -1,4 +1,6 @@
 #include "game_fixture.h"
+#include "game_player.h"
+#include "private_trash.h"
 
 #include "controls/button.h"
 #include "economy/owned_items.h"
@@ -200,18 +202,31 @@ void tst_SaveGame::savingWhileAnotherProgramHoldsTheFile()
 #endif
 }
 
+// The game leaves the folder with its lock, into the desktop's trash, and the start
+// window lists what is left.
 void tst_SaveGame::deletingReturnsToTheStartWindow()
 {
+    PrivateTrash trash;
+    QVERIFY(trash.isValid());
     GameFixture fixture;
     {
         QFile other(fixture.path(QStringLiteral("Other.kns")));
         QVERIFY(other.open(QIODevice::WriteOnly));
     }
-    GameWindow* game = fixture.openGame();
+    GameWindow* game = createFromStart(GameFlow::showStart(fixture.context), QStringLiteral("Tester"));
+    QVERIFY(game);
+    QVERIFY(QFile::exists(fixture.path(QStringLiteral("Tester.kns.lock"))));
     press(game, "cmdSave");
+    const QByteArray saved = contents(fixture.path(QStringLiteral("Tester.kns")));
+    QCOMPARE(saved.size(), 6040);
     press(game, "cmdDelete");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!QFile::exists(fixture.path(QStringLiteral("Tester.kns"))));
+    QCOMPARE(QDir(fixture.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList({QStringLiteral("Other.kns")}));
+#ifndef Q_OS_WIN
+    QCOMPARE(trash.files(), QStringList({QStringLiteral("Tester.kns")}));
+    QCOMPARE(contents(trash.dataFolder() + QStringLiteral("/Trash/files/Tester.kns")), saved);
+#endif
     QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
     const auto starts = windowsNamed(QStringLiteral("frmStart"));
     QCOMPARE(starts.size(), 1);

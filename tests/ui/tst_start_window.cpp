@@ -14,11 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 
 #ifdef Q_OS_WIN
@@ -44,10 +46,14 @@ private slots:
     void createOnAnExistingName();
     void listsKeepTheirSelection_data();
     void listsKeepTheirSelection();
+    void enterAsksOnce_data();
+    void enterAsksOnce();
     void createAsksWheneverTheSaveHoldsData_data();
     void createAsksWheneverTheSaveHoldsData();
     void anotherCopyHasTheGameOpen_data();
     void anotherCopyHasTheGameOpen();
+    void anotherComputerHasTheGameOpen_data();
+    void anotherComputerHasTheGameOpen();
     void severalMatchesSelectTheLast_data();
     void severalMatchesSelectTheLast();
     void refusedNames_data();
@@ -305,6 +311,7 @@ void tst_StartWindow::replacingAsks()
     QString title;
     QString question;
     QStringList buttons;
+    QString safe;
     ModalPlayer player;
     player.then(QStringLiteral("questionNewGame"), [&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -312,10 +319,13 @@ void tst_StartWindow::replacingAsks()
         title = box->windowTitle();
         question = box->text();
         buttons = yesNoCaptions(box);
+        safe = box->defaultButton() ? box->defaultButton()->text().remove(QLatin1Char('&')) : QString();
         box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
     });
     window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
     QCOMPARE(title, QStringLiteral("Новая игра"));
+    // Enter, as the question comes up after the Enter that pressed "Создать", keeps the save.
+    QCOMPARE(safe, QStringLiteral("Нет"));
     QCOMPARE(question, QStringLiteral("Заменить существующею игру?"));
     QCOMPARE(buttons, QStringList({QStringLiteral("Да"), QStringLiteral("Нет")}));
     QCOMPARE(QFile::exists(game.path(QStringLiteral("Новичок.kns"))), yes);
@@ -493,6 +503,50 @@ void tst_StartWindow::createAsksWheneverTheSaveHoldsData()
     QCOMPARE(file.readAll(), before);
 }
 
+void tst_StartWindow::enterAsksOnce_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("repeats");
+    QTest::newRow("Enter twice before the question comes up") << 2 << 0;
+    QTest::newRow("Enter held: its repeats before the question comes up") << 1 << 5;
+}
+
+// However many Enters reach the name box before "Заменить существующею игру?" comes up,
+// it comes up once, and nothing else does (a second press while the first one holds the
+// game's lock would be told the game is open in another copy); answered "Нет", the save
+// is as it was.
+void tst_StartWindow::enterAsksOnce()
+{
+    QFETCH(int, presses);
+    QFETCH(int, repeats);
+    GameFixture game;
+    const QString path = game.path(QStringLiteral("Mazafaka.kns"));
+    const QByteArray before = writeRealSave(path);
+    StartWindow* window = start(game);
+    auto* name = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    int asked = 0;
+    ModalPlayer player;
+    player.whenever(QStringLiteral("questionNewGame"), [&asked](QWidget* modal) {
+        ++asked;
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
+    });
+    for (int press = 0; press < presses; ++press)
+        QTest::keyClick(name, Qt::Key_Return);
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(name, &again);
+    }
+    QTRY_COMPARE(asked, 1);
+    QTest::qWait(50);
+    QCOMPARE(asked, 1);
+    QVERIFY(player.unexpected.isEmpty());
+    QCOMPARE(closeMessages(), QStringList());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
+}
+
 void tst_StartWindow::anotherCopyHasTheGameOpen_data()
 {
     QTest::addColumn<bool>("create");
@@ -549,6 +603,72 @@ void tst_StartWindow::anotherCopyHasTheGameOpen()
     click(playing, QStringLiteral("cmdMainMenu"));
     click(playing, QStringLiteral("cmdExit"));
     QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
+}
+
+void tst_StartWindow::anotherComputerHasTheGameOpen_data()
+{
+    QTest::addColumn<bool>("create");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Загрузить, Нет") << false << false;
+    QTest::newRow("Загрузить, Да") << false << true;
+    QTest::newRow("Создать, Нет") << true << false;
+    QTest::newRow("Создать, Да") << true << true;
+}
+
+// A copy on another computer left its lock in a shared folder, an hour ago: the player is
+// told which computer holds the game and decides; "Нет", also Enter, keeps off it.
+void tst_StartWindow::anotherComputerHasTheGameOpen()
+{
+    QFETCH(bool, create);
+    QFETCH(bool, yes);
+    GameFixture game;
+    const QString path = game.path(QStringLiteral("Хакер.kns"));
+    const QByteArray before = writeRealSave(path);
+    const QByteArray otherLock = "4242\nkernova\nноутбук-саши\n0123456789abcdef0123456789abcdef\nsome-boot\n";
+    touch(game, QStringLiteral("Хакер.kns.lock"), otherLock);
+    QVERIFY(setModificationTime(path + QStringLiteral(".lock"), QDateTime::currentDateTime().addSecs(-3600)));
+
+    StartWindow* window = start(game);
+    QString title;
+    QString question;
+    QString safe;
+    ModalPlayer player;
+    player.then(QStringLiteral("questionOtherComputer"), [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        title = box->windowTitle();
+        question = box->text();
+        safe = box->defaultButton() ? box->defaultButton()->text().remove(QLatin1Char('&')) : QString();
+        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    // Creating over the save asks the second question, which the player answers with No.
+    if (create && yes)
+        player.then(QStringLiteral("questionNewGame"),
+                    [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click(); });
+    const GameWindow* opened = create ? createFromStart(window, QStringLiteral("Хакер"))
+                                      : loadFromStart(window, QStringLiteral("Хакер"));
+    QVERIFY2(player.unexpected.isEmpty(), qPrintable(player.unexpected.join(QLatin1Char(' '))));
+    QVERIFY(player.allPlayed());
+    QCOMPARE(title, QStringLiteral("Kernova"));
+    QCOMPARE(question, QStringLiteral("Эта игра открыта в KERNOVA на другом компьютере: «ноутбук-саши».\n"
+                                      "Если там она уже закрыта, её можно открыть здесь.\n"
+                                      "Открыть игру здесь?"));
+    QCOMPARE(safe, QStringLiteral("Нет"));
+    QCOMPARE(closeMessages(), QStringList());
+    QCOMPARE(opened != nullptr, yes && !create);
+    QFile lock(path + QStringLiteral(".lock"));
+    QCOMPARE(lock.exists(), !yes || !create);
+    if (lock.open(QIODevice::ReadOnly)) {
+        QCOMPARE(lock.readAll().startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'), yes);
+        lock.close();
+    }
+    if (!yes)
+        QCOMPARE(lock.open(QIODevice::ReadOnly) ? lock.readAll() : QByteArray(), otherLock);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    if (opened)
+        QCOMPARE(game.state.money(), QStringLiteral("2710$"));
 }
 
 void tst_StartWindow::severalMatchesSelectTheLast_data()
@@ -758,6 +878,8 @@ void tst_StartWindow::keysAndDoubleClickDoWhatTheButtonsDo_data()
                                            << "Gamma";
     QTest::newRow("Enter on a saved game") << "enter list"
                                            << "Beta";
+    QTest::newRow("the keypad's Enter on a saved game") << "keypad enter list"
+                                                        << "Beta";
     QTest::newRow("double click on a saved game") << "double click"
                                                   << "Beta";
     QTest::newRow("a single click") << "click"
@@ -782,6 +904,9 @@ void tst_StartWindow::keysAndDoubleClickDoWhatTheButtonsDo()
     } else if (gesture == QLatin1String("enter list")) {
         list1->setCurrentRow(1);
         QTest::keyClick(list1, Qt::Key_Return);
+    } else if (gesture == QLatin1String("keypad enter list")) {
+        list1->setCurrentRow(1);
+        QTest::keyClick(list1, Qt::Key_Enter, Qt::KeypadModifier);
     } else if (gesture == QLatin1String("double click")) {
         QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, beta);
         QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, beta);

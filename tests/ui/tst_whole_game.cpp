@@ -1,5 +1,6 @@
 #include "game_player.h"
 #include "modal_player.h"
+#include "private_trash.h"
 
 #include "app/game_flow.h"
 #include "missions/console_window.h"
@@ -178,7 +179,7 @@ void answerLikeAPlayer(ModalPlayer& player, const Notes& notes, QStringList& fai
         retypeLines(text, notes.edit(text->toPlainText()));
         closeBox(window);
     });
-    player.whenever(QStringLiteral("QMessageBox"), [](QWidget* window) {
+    player.whenever(QStringLiteral("questionSaveEdits"), [](QWidget* window) {
         auto* box = qobject_cast<QMessageBox*>(window);
         const bool save = box->text() == QStringLiteral("Сохранить изменения?");
         box->button(save ? QMessageBox::Yes : QMessageBox::No)->click();
@@ -263,6 +264,8 @@ private:
     GameWindow* saveLeaveAndReload(GameWindow* game);
 
     GameFixture* m_fixture = nullptr;
+    // The game deleted at the end goes there.
+    PrivateTrash* m_trash = nullptr;
     FastTimers* m_timers = nullptr;
     ModalPlayer* m_player = nullptr;
     Notes m_notes;
@@ -273,6 +276,7 @@ private:
 void tst_WholeGame::init()
 {
     m_fixture = new GameFixture;
+    m_trash = new PrivateTrash;
     // No draw comes out at 3 of 5, so no virus strikes; the passwords' numbers differ.
     m_fixture->random.setValues({0.0, 0.5, 0.25});
     m_timers = new FastTimers;
@@ -287,6 +291,7 @@ void tst_WholeGame::cleanup()
 {
     delete m_player;
     delete m_timers;
+    delete m_trash;
     delete m_fixture;
 }
 

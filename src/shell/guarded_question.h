@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMessageBox>
+
+class TickSource;
+
+// A question with the buttons Yes and No ("Да", "Нет") whose answer destroys or replaces
+// something. Its default button is the safe answer the caller names. No key answers it
+// that was meant for the window before it: keys are not taken while the question has
+// been up for less than kSettleMs (a second Enter of a double press, keys still queued
+// from before it appeared), nor ever a key's auto-repeat (a key held since before).
+// Clicks answer at once.
+class GuardedQuestion final : public QMessageBox {
+    Q_OBJECT
+
+public:
+    static constexpr quint32 kSettleMs = 500;
+
+    GuardedQuestion(const QString& title, const QString& text, StandardButton safeAnswer, TickSource& ticks,
+                    QWidget* owner);
+
+    // Shows the question modally; true when the player answered Yes.
+    bool askYes();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TickSource& m_ticks;
+    quint32 m_shownAt = 0;
+};
