@@ -16,7 +16,7 @@ public:
     // False only when another running copy holds the game. Where no lock file can be
     // made (a folder the player may not write), the game goes unlocked: no copy can
     // save into such a folder either.
-    bool take();
+    [[nodiscard]] bool take();
 
 private:
     QLockFile m_file;

@@ -26,4 +26,4 @@ std::optional<SaveRecord> readSaveFile(const QString& path, clsRC4& cipher);
 SaveResult writeSaveFile(const QString& path, const SaveRecord& record, clsRC4& cipher);
 
 // True when the file was removed.
-bool deleteSaveFile(const QString& path);
+[[nodiscard]] bool deleteSaveFile(const QString& path);

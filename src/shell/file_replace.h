@@ -10,9 +10,9 @@
 
 // Puts `from` in place of `to`, which may exist and may be read-only; the old `to` stays
 // whole until the new one takes its name.
-int replaceFile(const QString& from, const QString& to);
+[[nodiscard]] int replaceFile(const QString& from, const QString& to);
 
 // Writes `bytes` to a new file beside `path`, flushes it to disk and puts it in place of
 // `path` with replaceFile, so a crash leaves either the old file or the new one. The
 // new file is removed when a step fails.
-int replaceFileContents(const QString& path, const QByteArray& bytes);
+[[nodiscard]] int replaceFileContents(const QString& path, const QByteArray& bytes);
