@@ -80,8 +80,9 @@ WindowRenderings::~WindowRenderings()
     HoverPoll::instance().setProbe({});
     // The dialogs belong to the game window and go with it.
     for (const QPointer<QWidget>& window : std::as_const(m_windows)) {
-        if (window && !window->parentWidget())
-            delete window.data();
+        // One read of the guard: a QPointer reads its count afresh at each use, null by the second for all g++ knows.
+        if (QWidget* const open = window.data(); open && !open->parentWidget())
+            delete open;
     }
 }
 

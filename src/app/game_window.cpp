@@ -296,7 +296,8 @@ void GameWindow::saveGame()
 
 void GameWindow::deleteGame()
 {
-    deleteSaveFile(File);
+    // The game leaves whether or not the file went: the start window's fresh list shows a save that stayed.
+    static_cast<void>(deleteSaveFile(File));
     leaveGame();
 }
 

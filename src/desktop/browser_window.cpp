@@ -216,7 +216,9 @@ void BrowserWindow::closeEvent(QCloseEvent* event)
 
 bool BrowserWindow::closedMeanwhile(const QPointer<BrowserWindow>& window)
 {
-    return !window || window->m_closed;
+    // One read of the guard: a QPointer reads its count afresh at each use, null by the second for all g++ knows.
+    const BrowserWindow* const open = window.data();
+    return !open || open->m_closed;
 }
 
 void BrowserWindow::openAddress()

@@ -8,7 +8,7 @@ class PlayerState;
 // Transfers between the pocket and the bank account, checked against the amount box.
 namespace Bank {
 
-struct TransferOutcome {
+struct [[nodiscard]] TransferOutcome {
     enum class Kind {
         Done,     // money moved: the window sets the amount box to "0"
         Refused,  // message goes to the status line

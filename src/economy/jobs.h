@@ -27,7 +27,7 @@ inline constexpr std::array<TrainingButton, 5> kPanelOrder{TrainingButton::Locks
 QString buttonName(TrainingButton button);
 QString caption(TrainingButton button);
 
-struct TrainingOutcome {
+struct [[nodiscard]] TrainingOutcome {
     enum class Kind {
         Nothing,  // no test answered
         Message,  // show message and stop
@@ -44,7 +44,7 @@ TrainingOutcome train(TrainingButton button, const QString& caption, const Playe
 // The refusal when the pocket's magnitude is below the required amount text (or either
 // does not convert): "Нехватает денег, у вас <money>, а надо <required>$!". Asked
 // before the wait and again when the fee is taken at its end.
-std::optional<QString> moneyRefusal(const QString& required, const PlayerState& state);
+[[nodiscard]] std::optional<QString> moneyRefusal(const QString& required, const PlayerState& state);
 
 // The text before the first "$" of a job text (the whole text when it has none).
 QString wagePart(const QString& jobText);

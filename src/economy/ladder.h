@@ -29,6 +29,6 @@ bool reaches(const QString& levelText, qint32 lowest);
 // What the player reads when the level is below what a training or a contract needs.
 QString weakLevelRefusal();
 // Contracts open from level 4 on: empty then, otherwise the refusal.
-std::optional<QString> contractRefusal(const PlayerState& state);
+[[nodiscard]] std::optional<QString> contractRefusal(const PlayerState& state);
 
 }  // namespace Ladder

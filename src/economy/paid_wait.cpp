@@ -28,7 +28,9 @@ PaidWaitEnd payAfterWait(GameHost& game, QWidget& panel, qint32 amount, const QS
     // game window, which may already be gone once the bar stops. A wait window that
     // merely closed early still ends the wait as usual, and the panel must take clicks
     // again.
-    if (!open || !open->isVisible())
+    // One read of the guard: a QPointer reads its count afresh at each use, null by the second for all g++ knows.
+    const QWidget* const stillOpen = open.data();
+    if (!stillOpen || !stillOpen->isVisible())
         return PaidWaitEnd::Left;
     if (wait)
         wait->close();

@@ -29,5 +29,5 @@ using MoneyCheck = std::function<std::optional<QString>(const PlayerState& state
 // the pocket never goes below zero; `panel` is enabled again.
 //
 // On Left the caller must stop at once, without touching its panel or the game window.
-PaidWaitEnd payAfterWait(GameHost& game, QWidget& panel, qint32 amount, const QString& message,
-                         const MoneyCheck& check);
+[[nodiscard]] PaidWaitEnd payAfterWait(GameHost& game, QWidget& panel, qint32 amount, const QString& message,
+                                       const MoneyCheck& check);

@@ -43,11 +43,11 @@ const Item* findItem(const QString& buttonName);
 QString alreadyOwnedMessage(Kind kind);
 
 // Why the item cannot be bought now, or empty when it can.
-std::optional<QString> purchaseRefusal(const Item& item, const PlayerState& state);
+[[nodiscard]] std::optional<QString> purchaseRefusal(const Item& item, const PlayerState& state);
 // "Нехватает денег!" when the signed pocket amount is below the price (a pocket that
 // does not convert counts as 0). Part of purchaseRefusal, and asked again when the
 // price is taken at the end of the wait.
-std::optional<QString> moneyRefusal(qint32 price, const PlayerState& state);
+[[nodiscard]] std::optional<QString> moneyRefusal(qint32 price, const PlayerState& state);
 // charge(price, state): the price is taken the way a training fee is, from the money
 // as it reads after the animation.
 using Jobs::charge;

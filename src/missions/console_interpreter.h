@@ -21,7 +21,7 @@ struct ConsoleLine {
 
 // What one command did. The window writes every entry of lines with one Log call,
 // in order, then carries out the request.
-struct ConsoleOutcome {
+struct [[nodiscard]] ConsoleOutcome {
     enum class Request {
         None,
         Edit,      // open the edit window on ServerFiles[fileIndex] with caption and editorText

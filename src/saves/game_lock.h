@@ -26,14 +26,14 @@ public:
 
     // Where no lock file can be made (a folder the player may not write), the game goes
     // unlocked: no copy can save into such a folder either.
-    Claim take();
+    [[nodiscard]] Claim take();
 
     // The name the other computer gives itself, once take() found the game held there.
     const QString& holder() const { return m_holder; }
 
     // Breaks the lock the other computer left and takes the game; false when another
     // copy holds it by now.
-    bool takeOver();
+    [[nodiscard]] bool takeOver();
 
 private:
     bool lockOrGoUnlocked();

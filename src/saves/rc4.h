@@ -28,8 +28,8 @@ public:
     // True when the output was written. The same path as input and output enciphers the
     // file in place through a temporary file beside it; any failure gives false. Pending
     // events run once while the new data lies under the temporary name.
-    bool EncryptFile(const QString& InFile, const QString& OutFile, bool Overwrite, const QString& Key);
-    bool DecryptFile(const QString& InFile, const QString& OutFile, bool Overwrite, const QString& Key);
+    [[nodiscard]] bool EncryptFile(const QString& InFile, const QString& OutFile, bool Overwrite, const QString& Key);
+    [[nodiscard]] bool DecryptFile(const QString& InFile, const QString& OutFile, bool Overwrite, const QString& Key);
 
     void DecryptByte(QByteArray& byteArray, const QString& Key);
     // With OutputInHex the result is two upper-case hex digits per byte; otherwise one

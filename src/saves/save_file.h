@@ -29,8 +29,8 @@ SaveResult writeSaveFile(const QString& path, const SaveRecord& record, clsRC4& 
 // What the player reads when the saved game at `path` cannot be read because another
 // program holds it; empty when nothing holds it. Opened as a new game instead, its next
 // save would replace the old one.
-QString heldSaveText(const QString& path);
+[[nodiscard]] QString heldSaveText(const QString& path);
 
 // Moves the file to the desktop's trash (the freedesktop trash, the Recycle Bin), or
 // deletes it where the folder has no trash. True when the file has left the folder.
-bool deleteSaveFile(const QString& path);
+[[nodiscard]] bool deleteSaveFile(const QString& path);

@@ -5,7 +5,7 @@
 #include <utility>
 
 // How writing a save ended: written, or failed with the text the player reads about why.
-class SaveResult {
+class [[nodiscard]] SaveResult {
 public:
     static SaveResult written() { return SaveResult(true, QString()); }
     static SaveResult failed(QString failure) { return SaveResult(false, std::move(failure)); }

@@ -11,14 +11,14 @@
 
 // Puts `from` in place of `to`, which may exist and may be read-only; the old `to` stays
 // whole until the new one takes its name.
-int replaceFile(const QString& from, const QString& to);
+[[nodiscard]] int replaceFile(const QString& from, const QString& to);
 
 // Writes `bytes` to a new file beside `path`, flushes it to disk and puts it in place of
 // `path` with replaceFile, so a crash leaves either the old file or the new one. The
 // new file is removed when a step fails.
-int replaceFileContents(const QString& path, const QByteArray& bytes);
+[[nodiscard]] int replaceFileContents(const QString& path, const QByteArray& bytes);
 
 // True when another program holds `path` open so that it cannot be opened alone: on
 // Windows an antivirus or a backup tool, for a moment. Never on Linux, where an open file
 // keeps no one else out.
-bool isHeldByAnotherProgram(const QString& path);
+[[nodiscard]] bool isHeldByAnotherProgram(const QString& path);

@@ -10,6 +10,6 @@ namespace GuessGame {
 // A guess of tile 1, 2 or 3 against a fresh hidden number (2 twice as likely as 1 or
 // 3). A hit usually lifts the mood, a miss often lowers it. Takes two draws and
 // returns the result line.
-QString guess(int tile, PlayerState& state, RandomSource& random);
+[[nodiscard]] QString guess(int tile, PlayerState& state, RandomSource& random);
 
 }  // namespace GuessGame

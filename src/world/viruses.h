@@ -13,6 +13,6 @@ namespace Viruses {
 // player without the antivirus who has more than 50 in the pocket; a strike takes a
 // second draw, steals up to a quarter of the pocket (never the bank) and returns the
 // message to show.
-std::optional<QString> virusTick(PlayerState& state, RandomSource& random);
+[[nodiscard]] std::optional<QString> virusTick(PlayerState& state, RandomSource& random);
 
 }  // namespace Viruses

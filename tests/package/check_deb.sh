@@ -78,7 +78,9 @@ gunzip_to() { [ -f "$1" ] || fail "no ${1#"$root"}"; gzip -t "$1" 2>/dev/null ||
 doc="$root/usr/share/doc/kernova"
 gunzip_to "$doc/changelog.gz" | head -n1 | grep -qE "^kernova \($(dpkg-deb -f "$deb" Version)\) " \
   || fail "the changelog does not begin with this version"
-gunzip_to "$doc/README.md.gz" | grep -q '^## Как играть' || fail "the README in the package has no section on how to play"
+# grep reads to the end: one that quits at the match leaves gzip's next write to a closed
+# pipe, which pipefail counts as a failure once the README outgrows gzip's 32 KB buffer.
+gunzip_to "$doc/README.md.gz" | grep '^## Как играть' >/dev/null || fail "the README in the package has no section on how to play"
 [ -f "$doc/copyright" ] || fail "no /usr/share/doc/kernova/copyright"
 head -n1 "$doc/copyright" | grep -qE '^Format: https?://www\.debian\.org/doc/packaging-manuals/copyright-format/1\.0/?$' \
   || fail "the copyright file is not in the machine-readable format"
