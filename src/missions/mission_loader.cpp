@@ -7,6 +7,7 @@
 #include "shell/random_source.h"
 #include "shell/rounding.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 

@@ -188,7 +188,7 @@ QStringList tst_EnglishEdition::textsIn(Window window)
         shown = new ConsoleWindow(*game);
         break;
     case Window::Edit:
-        shown = new EditWindow(*m_game->context.mission, game);
+        shown = new EditWindow(*m_game->context.mission, *m_game->context.ticks, game);
         break;
     case Window::Browser:
         shown = new BrowserWindow(m_game->context, game);
