@@ -354,6 +354,10 @@ An optimist thinks the glass is half full. A pessimist, that it&apos;s half empt
         <source>Сохранить изменения?</source>
         <translation>Save changes?</translation>
     </message>
+    <message>
+        <source>Да: файл получит новый текст. Нет: изменения пропадут.</source>
+        <translation>Yes: the file gets the new text. No: the changes are lost.</translation>
+    </message>
 </context>
 <context>
     <name>EndCheck</name>
@@ -1041,6 +1045,14 @@ An optimist thinks the glass is half full. A pessimist, that it&apos;s half empt
     <message>
         <source>Эта игра уже открыта в другой копии KERNOVA!</source>
         <translation>This game is already open in another copy of KERNOVA!</translation>
+    </message>
+    <message>
+        <source>Эта игра открыта в KERNOVA на другом компьютере: «%1».
+Если там она уже закрыта, её можно открыть здесь.
+Открыть игру здесь?</source>
+        <translation>This game is open in KERNOVA on another computer: “%1”.
+If it has been closed there, you can open it here.
+Open the game here?</translation>
     </message>
 </context>
 <context>

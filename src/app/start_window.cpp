@@ -265,8 +265,8 @@ void StartWindow::createGame()
     if (!selectedIn(m_existingGames).isEmpty() || clsRC4::FileHasData(path)) {
         // "Да" empties the save: the Enter that pressed "Создать", pressed twice or held,
         // must not answer it.
-        GuardedQuestion question(tr("Новая игра"), tr("Заменить существующею игру?"),
-                                 QMessageBox::No, *m_context.ticks, this);
+        GuardedQuestion question(tr("Новая игра"), tr("Заменить существующею игру?"), QMessageBox::No, *m_context.ticks,
+                                 this);
         question.setObjectName(QStringLiteral("questionNewGame"));
         if (!question.askYes())
             return;

@@ -59,8 +59,7 @@ bool EditWindow::askToSave()
 {
     // "Нет" throws the edits away: the Alt+F4 that closed the editor, held or pressed
     // twice, must not answer it, and the default keeps them, as it always did.
-    GuardedQuestion question(QStringLiteral("KERNOVA"), tr("Сохранить изменения?"), QMessageBox::Yes,
-                             m_ticks, this);
+    GuardedQuestion question(QStringLiteral("KERNOVA"), tr("Сохранить изменения?"), QMessageBox::Yes, m_ticks, this);
     question.setObjectName(QStringLiteral("questionSaveEdits"));
     question.setAccessibleDescription(tr("Да: файл получит новый текст. Нет: изменения пропадут."));
     return question.askYes();
