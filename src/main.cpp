@@ -22,7 +22,9 @@ int main(int argc, char* argv[])
     TimeOfDayRandom random;
     MissionState mission;
     GameContext context;
-    context.folder = gameFolderFor(QApplication::applicationDirPath());
+    const QString programFolder = QApplication::applicationDirPath();
+    context.folder = gameFolderFor(programFolder);
+    context.noteFolder = context.folder != programFolder && isReadOnlyFallback(programFolder, systemProgramFolders());
     context.state = &state;
     context.ticks = &ticks;
     context.random = &random;

@@ -20,6 +20,8 @@ private slots:
     void emptyFileTwiceStartsFresh();
     void savingAfterTheFileWasRemoved();
     void savingWhereNoFileCanBeMade();
+    void firstSaveInThePlayersFolderSaysWhere_data();
+    void firstSaveInThePlayersFolderSaysWhere();
     void deletingReturnsToTheStartWindow();
 
 private:
@@ -159,6 +161,42 @@ void tst_SaveGame::savingWhereNoFileCanBeMade()
     const QString message = lastMessage();
     QVERIFY(!message.isEmpty());
     QVERIFY2(message != QStringLiteral("Игра успешно сохранена."), qPrintable(message));
+}
+
+void tst_SaveGame::firstSaveInThePlayersFolderSaysWhere_data()
+{
+    QTest::addColumn<bool>("fellBack");
+    QTest::newRow("program folder read-only") << true;
+    QTest::newRow("saves where they always are") << false;
+}
+
+// A copy of the game on a read-only disc saves to the player's data folder: the first
+// save there says where the games went, and no later save, in this game or another.
+void tst_SaveGame::firstSaveInThePlayersFolderSaysWhere()
+{
+    QFETCH(bool, fellBack);
+    GameFixture fixture;
+    fixture.context.noteFolder = fellBack;
+    const QString saved = QStringLiteral("Игра успешно сохранена.");
+    GameWindow* game = fixture.openGame();
+    press(game, "cmdSave");
+    QStringList said = openMessages();
+    QCOMPARE(said.value(0), saved);
+    if (fellBack) {
+        QCOMPARE(said.size(), 2);
+        QVERIFY2(said.at(1).contains(QDir::toNativeSeparators(fixture.dir.path())), qPrintable(said.at(1)));
+    } else {
+        QCOMPARE(said.size(), 1);
+    }
+    deleteAllWindows();
+
+    game = fixture.openGame();
+    press(game, "cmdSave");
+    QCOMPARE(openMessages(), QStringList{saved});
+    leave(game);
+    // The start window lists the saves alone.
+    QCOMPARE(QDir(fixture.dir.path()).entryList({QStringLiteral("*.kns")}, QDir::Files),
+             QStringList{QStringLiteral("Tester.kns")});
 }
 
 void tst_SaveGame::deletingReturnsToTheStartWindow()
