@@ -294,7 +294,7 @@ void GameWindow::saveGame()
     const SaveResult result = writeSaveFile(File, SaveRecord::fromState(state()), cipher());
     Msg(result.isWritten() ? QStringLiteral("Игра успешно сохранена.") : result.failure());
     if (result.isWritten() && m_context.noteFolder && isFirstNoteIn(m_context.folder))
-        Msg(tr("Папка программы закрыта для записи, поэтому игры сохраняются в папке %1.")
+        Msg(tr("Папка программы закрыта для записи, поэтому игры сохраняются в папке\n%1")
                 .arg(QDir::toNativeSeparators(m_context.folder)));
 }
 
