@@ -180,14 +180,12 @@ void tst_SaveGame::firstSaveInThePlayersFolderSaysWhere()
     const QString saved = QStringLiteral("Игра успешно сохранена.");
     GameWindow* game = fixture.openGame();
     press(game, "cmdSave");
+    // The toolkit lists the open windows in no fixed order.
     QStringList said = openMessages();
-    QCOMPARE(said.value(0), saved);
-    if (fellBack) {
-        QCOMPARE(said.size(), 2);
-        QVERIFY2(said.at(1).contains(QDir::toNativeSeparators(fixture.dir.path())), qPrintable(said.at(1)));
-    } else {
-        QCOMPARE(said.size(), 1);
-    }
+    QCOMPARE(said.size(), fellBack ? 2 : 1);
+    QVERIFY(said.removeOne(saved));
+    if (fellBack)
+        QVERIFY2(said.at(0).contains(QDir::toNativeSeparators(fixture.dir.path())), qPrintable(said.at(0)));
     deleteAllWindows();
 
     game = fixture.openGame();
