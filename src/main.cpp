@@ -16,7 +16,8 @@ int main(int argc, char* argv[])
     FontWarmUp fonts;
     QApplication app(argc, argv);
     fonts.listFonts();
-    const QString folder = gameFolderFor(QApplication::applicationDirPath());
+    const QString programFolder = QApplication::applicationDirPath();
+    const QString folder = gameFolderFor(programFolder);
     setUpGameApplication(startLanguage(QCoreApplication::arguments(), folder));
 
     PlayerState state;
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     MissionState mission;
     GameContext context;
     context.folder = folder;
+    context.noteFolder = folder != programFolder && isReadOnlyFallback(programFolder, systemProgramFolders());
     context.state = &state;
     context.ticks = &ticks;
     context.random = &random;

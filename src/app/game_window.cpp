@@ -23,6 +23,7 @@
 #include "saves/save_keys.h"
 #include "saves/save_record.h"
 #include "shell/dialog_tag.h"
+#include "shell/game_folder.h"
 #include "shell/message_window.h"
 #include "shell/stored_text.h"
 #include "world/awards.h"
@@ -33,6 +34,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -292,6 +294,9 @@ void GameWindow::saveGame()
 {
     const SaveResult result = writeSaveFile(File, SaveRecord::fromState(state()), cipher());
     Msg(result.isWritten() ? tr("Игра успешно сохранена.") : result.failure());
+    if (result.isWritten() && m_context.noteFolder && isFirstNoteIn(m_context.folder))
+        Msg(tr("Папка программы закрыта для записи, поэтому игры сохраняются в папке\n%1")
+                .arg(QDir::toNativeSeparators(m_context.folder)));
 }
 
 void GameWindow::deleteGame()

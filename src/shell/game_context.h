@@ -13,6 +13,9 @@ class TickSource;
 // count and the random draws). Everything here must outlive the windows using it.
 struct GameContext {
     QString folder;
+    // The folder is the player's data folder only because the program's own folder
+    // cannot be written: the first save there says where the games went.
+    bool noteFolder = false;
     PlayerState* state = nullptr;
     TickSource* ticks = nullptr;
     RandomSource* random = nullptr;

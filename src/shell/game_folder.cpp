@@ -24,6 +24,11 @@ QStringList systemProgramFolders()
         if (!folder.isEmpty())
             folders.append(QDir::fromNativeSeparators(folder));
     }
+    // The folder Windows names for programs of one player (FOLDERID_UserProgramFiles),
+    // where the installer puts a game installed for the player alone.
+    const QString local = qEnvironmentVariable("LOCALAPPDATA");
+    if (!local.isEmpty())
+        folders.append(QDir(QDir::fromNativeSeparators(local)).filePath(QStringLiteral("Programs")));
     return folders;
 #else
     return QStringLiteral(KERNOVA_SYSTEM_BINDIRS).split(QLatin1Char(':'));
@@ -56,8 +61,8 @@ QString comparablePath(const QString& path)
     return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
 }
 
-// A program installed system-wide lies in such a folder or, on Windows, in a folder of
-// its own below Program Files.
+// An installed program lies in such a folder or, on Windows, in a folder of its own
+// below Program Files or the player's program folder.
 bool sameOrBelow(const QString& folder, const QString& top)
 {
     if (folder.isEmpty() || top.isEmpty())
@@ -69,18 +74,52 @@ bool sameOrBelow(const QString& folder, const QString& top)
                && (outer.endsWith(QLatin1Char('/')) || inner.at(outer.size()) == QLatin1Char('/')));
 }
 
+bool isInstalled(const QString& programFolder, const QStringList& installFolders)
+{
+    return std::any_of(installFolders.begin(), installFolders.end(),
+                       [&](const QString& folder) { return sameOrBelow(programFolder, folder); });
+}
+
+bool isPortable(const QString& programFolder)
+{
+    return !programFolder.isEmpty() && QFileInfo(QDir(programFolder).filePath(portableMarkerName())).isFile();
+}
+
 }  // namespace
+
+QString portableMarkerName()
+{
+    return QStringLiteral("portable.txt");
+}
 
 QString resolveGameFolder(const QString& programFolder, const QString& userDataFolder,
                           const QStringList& installFolders)
 {
-    const bool systemWide = std::any_of(installFolders.begin(), installFolders.end(),
-                                        [&](const QString& folder) { return sameOrBelow(programFolder, folder); });
-    if (!systemWide && isWritableFolder(programFolder))
+    // A stick carried from machine to machine keeps its games with it, even where its
+    // folder cannot be written: a save then reports why, and nothing lands in a
+    // machine's profile behind the player's back.
+    if (isPortable(programFolder))
+        return programFolder;
+    if (!isInstalled(programFolder, installFolders) && isWritableFolder(programFolder))
         return programFolder;
     if (!userDataFolder.isEmpty() && QDir().mkpath(userDataFolder) && isWritableFolder(userDataFolder))
         return userDataFolder;
     return programFolder;
+}
+
+bool isReadOnlyFallback(const QString& programFolder, const QStringList& installFolders)
+{
+    return !isPortable(programFolder) && !isInstalled(programFolder, installFolders)
+           && !isWritableFolder(programFolder);
+}
+
+bool isFirstNoteIn(const QString& folder)
+{
+    if (folder.isEmpty())
+        return false;
+    QFile mark(QDir(folder).filePath(QStringLiteral(".kernova-noted")));
+    // NewOnly: whoever creates the mark is the first, however many games run at once.
+    return mark.open(QIODevice::WriteOnly | QIODevice::NewOnly);
 }
 
 QString gameFolderFor(const QString& programFolder)

@@ -27,6 +27,8 @@ private slots:
     void savingAfterTheFileWasRemoved();
     void savingWhereNoFileCanBeMade();
     void savingWhileAnotherProgramHoldsTheFile();
+    void firstSaveInThePlayersFolderSaysWhere_data();
+    void firstSaveInThePlayersFolderSaysWhere();
     void deletingReturnsToTheStartWindow();
 
 private:
@@ -200,6 +202,40 @@ void tst_SaveGame::savingWhileAnotherProgramHoldsTheFile()
 #else
     QSKIP("only Windows lets a program keep others out of a file it holds open");
 #endif
+}
+
+void tst_SaveGame::firstSaveInThePlayersFolderSaysWhere_data()
+{
+    QTest::addColumn<bool>("fellBack");
+    QTest::newRow("program folder read-only") << true;
+    QTest::newRow("saves where they always are") << false;
+}
+
+// A copy of the game on a read-only disc saves to the player's data folder: the first
+// save there says where the games went, and no later save, in this game or another.
+void tst_SaveGame::firstSaveInThePlayersFolderSaysWhere()
+{
+    QFETCH(bool, fellBack);
+    GameFixture fixture;
+    fixture.context.noteFolder = fellBack;
+    const QString saved = QStringLiteral("Игра успешно сохранена.");
+    GameWindow* game = fixture.openGame();
+    press(game, "cmdSave");
+    // The toolkit lists the open windows in no fixed order.
+    QStringList said = openMessages();
+    QCOMPARE(said.size(), fellBack ? 2 : 1);
+    QVERIFY(said.removeOne(saved));
+    if (fellBack)
+        QVERIFY2(said.at(0).contains(QDir::toNativeSeparators(fixture.dir.path())), qPrintable(said.at(0)));
+    deleteAllWindows();
+
+    game = fixture.openGame();
+    press(game, "cmdSave");
+    QCOMPARE(openMessages(), QStringList{saved});
+    leave(game);
+    // The start window lists the saves alone.
+    QCOMPARE(QDir(fixture.dir.path()).entryList({QStringLiteral("*.kns")}, QDir::Files),
+             QStringList{QStringLiteral("Tester.kns")});
 }
 
 // The game leaves the folder with its lock, into the desktop's trash, and the start
