@@ -440,6 +440,12 @@ An optimist thinks the glass is half full. A pessimist, that it&apos;s half empt
         <source>Игра успешно сохранена.</source>
         <translation>Game saved.</translation>
     </message>
+    <message>
+        <source>Папка программы закрыта для записи, поэтому игры сохраняются в папке
+%1</source>
+        <translation>The program&apos;s folder cannot be written to, so your games are saved in the folder
+%1</translation>
+    </message>
 </context>
 <context>
     <name>GuessGame</name>
