@@ -69,14 +69,17 @@ DesktopPanel::DesktopPanel(GameHost& game)
     area->setAutoFillBackground(true);
     setColour(area, QPalette::Window, QColor(0, 128, 128));
 
-    auto* hint = new QLabel(QStringLiteral(
-                                "Если рабочий стол пуст, установите программы из магазина и они появяться здесь. "
-                                "(Не все программы появляються на рабочем столе.)"),
-                            box());
-    hint->setObjectName(QStringLiteral("lblHint"));
-    hint->setWordWrap(true);
-    setColour(hint, QPalette::WindowText, Qt::white);
-    hint->setGeometry(kSlotLeft, 14, kBoxWidth - 2 * kSlotLeft, 32);
+    m_hint = new QLabel(QStringLiteral(
+                            "Если рабочий стол пуст, установите программы из магазина и они появяться здесь. "
+                            "(Не все программы появляються на рабочем столе.)"),
+                        box());
+    m_hint->setObjectName(QStringLiteral("lblHint"));
+    m_hint->setWordWrap(true);
+    setColour(m_hint, QPalette::WindowText, Qt::white);
+    m_hint->setGeometry(kSlotLeft, 14, kBoxWidth - 2 * kSlotLeft, 32);
+    // Tab stops on it, so that a desktop with no program is not a panel the focus
+    // cannot enter, and a screen reader reads it there.
+    m_hint->setFocusPolicy(Qt::TabFocus);
 
     m_imgIE = addIcon("imgIE", browserIcon, 58);
     m_IEStart = addStart("IEStart", QStringLiteral("Internet Explorer"), 92);
@@ -116,6 +119,13 @@ void DesktopPanel::showStartButtons()
         m_imgOutlook->show();
         m_OutlookStart->show();
     }
+}
+
+QString DesktopPanel::announcement() const
+{
+    if (!m_IEStart->isHidden() || !m_OutlookStart->isHidden())
+        return Panel::announcement();
+    return Panel::announcement() + QStringLiteral(". ") + m_hint->text();
 }
 
 void DesktopPanel::openBrowser()

@@ -74,7 +74,7 @@ BankPanel::BankPanel(GameHost& game) : Panel(QStringLiteral("frmBank"), QStringL
                         QRect(kCaptionLeft, 226, kWideWidth, 22));
     m_status->setFont(bold);
 
-    connect(&game.state(), &PlayerState::changed, this, &BankPanel::showBank);
+    connect(&game.state(), &PlayerState::bankChanged, this, &BankPanel::showBank);
     showBank();
 }
 
@@ -97,6 +97,7 @@ void BankPanel::showBank()
     m_lblBank->setText(balance);
     // Read with the box: what the player types an amount for is the balance.
     m_txtBank->setAccessibleDescription(ValueLabelAccessible::name(m_lblBank));
+    game().announce(ValueLabelAccessible::name(m_lblBank));
 }
 
 void BankPanel::transfer(Bank::TransferOutcome (*rule)(const QString& boxText, PlayerState& state))
@@ -108,6 +109,8 @@ void BankPanel::transfer(Bank::TransferOutcome (*rule)(const QString& boxText, P
         return;
     case Bank::TransferOutcome::Kind::Refused:
         m_status->setText(outcome.message);
+        // Heard each time, also when the line already showed it: the click was refused.
+        game().announce(outcome.message);
         return;
     case Bank::TransferOutcome::Kind::Ignored:
         return;

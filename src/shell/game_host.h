@@ -12,6 +12,9 @@ class GameHost {
 public:
     // A new, non-blocking message window owned by the host's window.
     virtual void Msg(const QString& MessageText) = 0;
+    // Has screen readers say `text` without moving the focus, once the events of the
+    // moment have gone out (see the game window); nothing shows on screen.
+    virtual void announce(const QString& text) = 0;
     virtual GameContext& context() const = 0;
     virtual PlayerState& state() const = 0;
     virtual QWidget& ownerWindow() = 0;
