@@ -329,7 +329,7 @@ void GameWindow::showMoney()
     // accessible name on the bus.
     if (m_lblMoney->text() != state().money()) {
         m_lblMoney->setText(state().money());
-        announce(ValueLabelAccessible::name(m_lblMoney));
+        announceValue(m_lblMoney);
     }
     m_lblMoney->setToolTip(state().moneyTip());
 }
@@ -339,7 +339,7 @@ void GameWindow::showAndAnnounce(QLabel* label, const QString& text)
     if (label->text() == text)
         return;
     label->setText(text);
-    announce(ValueLabelAccessible::name(label));
+    announceValue(label);
 }
 
 void GameWindow::showDate()
@@ -358,13 +358,33 @@ void GameWindow::showAwards()
 void GameWindow::announce(const QString& text)
 {
     // The opening of a game puts its values in place; that is no change to tell.
-    if (!m_opened || text.isEmpty() || m_pending.contains(text))
+    if (!m_opened || text.isEmpty())
         return;
-    m_pending << text;
+    for (const auto& pending : std::as_const(m_pending)) {
+        if (pending.second == text)
+            return;
+    }
+    m_pending.append({nullptr, text});
     // Orca drops notices that arrive with more than 50 events queued behind them, as
     // re-enabling a panel of buttons queues; said after the moment's events, the notice
     // comes last. What changed at once is said at once, so that one notice does not cut
     // the other short.
+    if (m_pending.size() == 1)
+        QMetaObject::invokeMethod(this, &GameWindow::sayPending, Qt::QueuedConnection);
+}
+
+void GameWindow::announceValue(const QLabel* label)
+{
+    if (!m_opened)
+        return;
+    // Ten days' wages at once (the money word) are one change of the money.
+    for (auto& pending : m_pending) {
+        if (pending.first == label) {
+            pending.second = ValueLabelAccessible::name(label);
+            return;
+        }
+    }
+    m_pending.append({label, ValueLabelAccessible::name(label)});
     if (m_pending.size() == 1)
         QMetaObject::invokeMethod(this, &GameWindow::sayPending, Qt::QueuedConnection);
 }
@@ -379,7 +399,8 @@ void GameWindow::sayPending()
     if (m_sayWhenEnabled || m_pending.isEmpty())
         return;
     QString text;
-    for (const QString& part : std::as_const(m_pending)) {
+    for (const auto& pending : std::as_const(m_pending)) {
+        const QString& part = pending.second;
         if (!text.isEmpty()) {
             const QChar last = text.back();
             text += (last == QLatin1Char('.') || last == QLatin1Char('!') || last == QLatin1Char('?'))

@@ -3,7 +3,8 @@
 #include "economy/cheat_buffer.h"
 #include "shell/game_host.h"
 
-#include <QStringList>
+#include <QList>
+#include <QPair>
 #include <QTimer>
 #include <QWidget>
 
@@ -45,6 +46,7 @@ public:
     void HideAllFrm();
     void Msg(const QString& MessageText) override;
     void announce(const QString& text) override;
+    void announceValue(const QLabel* label) override;
 
     // Leaves the game (gameLeft), then unloads the window; nothing is saved.
     void leaveGame();
@@ -117,8 +119,9 @@ private:
     QLabel* m_programsAward = nullptr;
     Panels m_panels;
     Announcer* m_announcer = nullptr;
-    // Texts to be said together once the events of the moment have gone out.
-    QStringList m_pending;
+    // Texts to be said together once the events of the moment have gone out, each with
+    // the value label it reads, if any.
+    QList<QPair<const QLabel*, QString>> m_pending;
     bool m_sayWhenEnabled = false;
     CheatBuffer m_cheat;
     clsRC4* m_cipher = nullptr;

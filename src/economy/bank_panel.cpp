@@ -97,7 +97,7 @@ void BankPanel::showBank()
     m_lblBank->setText(balance);
     // Read with the box: what the player types an amount for is the balance.
     m_txtBank->setAccessibleDescription(ValueLabelAccessible::name(m_lblBank));
-    game().announce(ValueLabelAccessible::name(m_lblBank));
+    game().announceValue(m_lblBank);
 }
 
 void BankPanel::transfer(Bank::TransferOutcome (*rule)(const QString& boxText, PlayerState& state))

@@ -1,3 +1,4 @@
+#include "app/game_application.h"
 #include "app/game_flow.h"
 #include "app/start_window.h"
 #include "controls/styled_button.h"
@@ -97,6 +98,8 @@ class tst_Accessibility : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the game starts: text boxes have their interface from the first one on.
+    void initTestCase() { setUpGameApplication(); }
     void init();
     void cleanup();
 
@@ -115,6 +118,8 @@ private slots:
     void savedGamesListTellsWhatItHolds();
     void aLoadedPageIsHeard_data();
     void aLoadedPageIsHeard();
+    void aSelectedTextIsReadToItsLastCharacter_data();
+    void aSelectedTextIsReadToItsLastCharacter();
     void announcementsAreNotInTheWindowsReview();
     void gameWindowControls_data();
     void gameWindowControls();
@@ -414,6 +419,8 @@ void tst_Accessibility::whatChangesIsHeardOnce_data()
                        "",
                        "Сумма должна быть на вашем счету!",
                        "Сумма должна быть на вашем счету!"};
+    // Ten days' wages at once, 3$ each, are one change of the money.
+    QTest::newRow("the money word") << QStringList{"type zOrKa"} << QStringList{"Денег в кармане: 130$"};
     QTest::newRow("pause and back") << QStringList{"click cmdPause", "click cmdPause"}
                                     << QStringList{"Снять с паузы", "Пауза"};
     // The hidden number is the draw times 2, rounded, plus 1; a win lifts the mood
@@ -449,6 +456,9 @@ void tst_Accessibility::whatChangesIsHeardOnce()
             m_game->state.setMood(rest);
         } else if (word == QLatin1String("amount")) {
             control<QLineEdit>(game, QStringLiteral("txtBank"))->setText(rest);
+        } else if (word == QLatin1String("type")) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClicks(focus ? focus : game, rest);
         } else if (word == QLatin1String("random")) {
             m_game->random.setValues({rest.toDouble()});
         } else if (word == QLatin1String("tile")) {
@@ -578,6 +588,55 @@ void tst_Accessibility::aLoadedPageIsHeard()
     QTRY_COMPARE(heard.said, QStringList{said});
     QTest::qWait(50);
     QCOMPARE(heard.said, QStringList{said});
+}
+
+// Tab selects a box's whole text, and Orca reads the selection run by run of the text's
+// attributes (for the language of each): the runs must reach the last character.
+void tst_Accessibility::aSelectedTextIsReadToItsLastCharacter_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the initial name") << Window::Start << "Text1"
+                                      << "Mazafaka";
+    QTest::newRow("one character") << Window::Game << "txtBank"
+                                   << "0";
+    QTest::newRow("an amount") << Window::Game << "txtBank"
+                               << "100";
+    QTest::newRow("a command") << Window::Console << "txtSend"
+                               << "CONNECT Mail.Server";
+}
+
+void tst_Accessibility::aSelectedTextIsReadToItsLastCharacter()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    if (window == Window::Game)
+        click(m_game->window, QStringLiteral("cmdBank"));
+    auto* edit = open(window)->findChild<QLineEdit*>(box);
+    QVERIFY(edit);
+    edit->setText(text);
+    edit->selectAll();
+    QAccessibleInterface* iface = interfaceOf(edit);
+    QVERIFY(iface);
+    QAccessibleTextInterface* reading = iface->textInterface();
+    QVERIFY(reading);
+    int start = -1;
+    int end = -1;
+    reading->selection(0, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, int(text.size()));
+    // Orca's walk over the runs: from each run's end on, or one character on.
+    QString read;
+    for (int offset = 0; offset < end;) {
+        int runStart = -1;
+        int runEnd = -1;
+        reading->attributes(offset, &runStart, &runEnd);
+        read += reading->text(qMax(runStart, offset), runEnd);
+        offset = qMax(runEnd, offset + 1);
+    }
+    QCOMPARE(read, text);
 }
 
 // Orca reads a notice in a status bar without naming its role; the bar itself is kept
