@@ -97,13 +97,19 @@ BrowserWindow::BrowserWindow(GameContext& context, QWidget* owner)
     for (const char* address : kAddresses)
         m_cboAddress->addItem(QLatin1String(address));
     m_cboAddress->setGeometry(8, 38, 382, 24);
-    // On Linux Qt names a drop-down list by the entry it shows and takes its name from
-    // the label it is the buddy of, which Orca reads before the entry. The label is not
-    // on screen: the window shows none.
-    auto* addressLabel = new QLabel(QStringLiteral("Адрес"), this);
+    // On Linux Qt names a drop-down list by the entry it shows, and Orca 43 reads a list
+    // that has the focus by the label it is the buddy of instead, without the entry: the
+    // label says both. It is not on screen: the window shows none.
+    auto* addressLabel = new QLabel(this);
     addressLabel->setObjectName(QStringLiteral("lblAddress"));
+    addressLabel->setTextFormat(Qt::PlainText);
     addressLabel->setBuddy(m_cboAddress);
     addressLabel->hide();
+    const auto tellEntry = [addressLabel](const QString& entry) {
+        addressLabel->setText(QStringLiteral("Адрес: ") + entry);
+    };
+    tellEntry(m_cboAddress->currentText());
+    connect(m_cboAddress, &QComboBox::currentTextChanged, addressLabel, tellEntry);
 
     m_cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
     m_cmdOpen->setCaption(QStringLiteral("Открыть"));

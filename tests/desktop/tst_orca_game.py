@@ -78,7 +78,8 @@ class Game:
                 # The first Tab in a window only shows where the focus already was.
                 continue
             self.reached.add(reached)
-            self.session.wait_spoken(lambda said: said.startswith(reached), f"Orca to read {reached!r}", since)
+            # A drop-down list is named on the bus by its entry, and read with its label first.
+            self.session.wait_spoken(lambda said: reached in said, f"Orca to read {reached!r}", since)
             self.heard.add(reached)
             if reached == name:
                 return
@@ -105,7 +106,8 @@ class Game:
 
 
 def steps(game):
-    """(what the player does, keys, what the screen shows, what Orca must say, kind)."""
+    """(what the player does, keys, what the screen shows, what Orca must say, kind); a
+    row without keys is more of what the row before made Orca say."""
     desktop = f"Рабочий стол: запуск программ. {HINT}"
     said = lambda text: (lambda line: text in line)  # noqa: E731
 
@@ -117,7 +119,7 @@ def steps(game):
          said("Список пуст."), "change"),
         ("the name box", game.focus("Имя новой игры"), shows("ROLE_TEXT", "Имя новой игры"),
          said("Имя новой игры"), "control"),
-        ("its name, selected", lambda: None, shows("ROLE_TEXT", "Имя новой игры"), selected("Mazafaka"),
+        ("its name, selected", None, shows("ROLE_TEXT", "Имя новой игры"), selected("Mazafaka"),
          "reading"),
         ("a new game", lambda: (game.keys.type(NEW_GAME), game.press_on("Создать")()),
          shows("ROLE_LABEL", f"Имя: {NEW_GAME}"), said("KERNOVA"), "control"),
@@ -140,7 +142,7 @@ def steps(game):
          lambda line: line.startswith("Пауза"), "change"),
         ("the bank again", game.press_on("В банк"), shows("ROLE_PANEL", "Банк"), said("Банк"), "change"),
         ("the amount box", game.focus("Сумма"), shows("ROLE_TEXT", "Сумма"), said("Сумма"), "control"),
-        ("its 0, selected", lambda: None, shows("ROLE_TEXT", "Сумма"), selected("0"), "reading"),
+        ("its 0, selected", None, shows("ROLE_TEXT", "Сумма"), selected("0"), "reading"),
         ("a deposit of 40", lambda: (game.type_into("Сумма", "40")(), game.press_on("Положить деньги")()),
          shows("ROLE_LABEL", "Счет: 40"), said("Счет: 40"), "change"),
         ("a withdrawal of 20", lambda: (game.type_into("Сумма", "20")(), game.press_on("Забрать деньги")()),
@@ -153,6 +155,46 @@ def steps(game):
         ("a purchase", lambda: (game.press_on("В магазин софта и железа")(),
                                 game.press_on("Modem 50Kбит/сек (40$)")()),
          shows("ROLE_DIALOG", "Внимание"), lambda line: money_in(line) is not None, "change"),
+        ("its message closes", lambda: game.keys.press("Return"), shows("ROLE_PUSH_BUTTON", "Dialer(5$)"),
+         said("Modem 50Kбит/сек (40$)"), "control"),
+        ("the dialer", game.press_on("Dialer(5$)"), shows("ROLE_DIALOG", "Внимание"),
+         lambda line: money_in(line) is not None, "change"),
+        ("its message closes", lambda: game.keys.press("Return"), shows("ROLE_PUSH_BUTTON", "Dialer(5$)"),
+         said("Dialer(5$)"), "control"),
+        ("the browser", game.press_on("Internet Explorer(50$)"), shows("ROLE_DIALOG", "Внимание"),
+         lambda line: money_in(line) is not None, "change"),
+        ("its message closes", lambda: game.keys.press("Return"), shows("ROLE_PUSH_BUTTON", "Internet Explorer(50$)"),
+         said("Internet Explorer(50$)"), "control"),
+        ("the desktop with the browser", game.press_on("Рабочий стол"), shows("ROLE_PUSH_BUTTON", "Internet Explorer"),
+         lambda line: line.rstrip(".") == "Рабочий стол: запуск программ", "change"),
+        ("the browser opens", game.press_on("Internet Explorer"), shows("ROLE_DIALOG", "Inernet Explorer"),
+         said("Inernet Explorer"), "control"),
+        ("its address list", game.focus("http://www.anekdoty-dnya.ru/"), shows("ROLE_COMBO_BOX", "http://www.anekdoty-dnya.ru/"),
+         lambda line: line.startswith("Адрес: http://www.anekdoty-dnya.ru/"), "reading"),
+        ("a page loads", game.press_on("Открыть"), shows("ROLE_TEXT", "Анекдот дня"),
+         said("Страница загружена: Анекдот дня"), "change"),
+        ("the browser closes", lambda: (game.keys.press("alt+F4"), game.keys.window("KERNOVA")),
+         shows("ROLE_PUSH_BUTTON", "Internet Explorer"), said("KERNOVA"), "control"),
+        ("a computer specialist", lambda: (game.press_on("Обучиться")(),
+                                           game.press_on("Стать компьютерщиком(15$), треб. 10$")()),
+         shows("ROLE_DIALOG", "Внимание"), said("Работа: 15$ в день, компьют."), "change"),
+        ("its level", None, label_starting("Уровень: Advanced User - 2"), said("Уровень: Advanced User - 2"),
+         "change"),
+        ("its message closes", lambda: game.keys.press("Return"),
+         shows("ROLE_PUSH_BUTTON", "Стать компьютерщиком(15$), треб. 10$"), said("Стать компьютерщиком"), "control"),
+        # Each further last letter pays ten more days: forty days of 15$ in one change.
+        ("the money word four times", lambda: game.keys.type(MONEY_WORD + "aaa"), label_starting("Денег в кармане: "),
+         lambda line: (money_in(line) or 0) > 600 and line.count("Денег") == 1, "change"),
+        ("level 3 bought", lambda: (game.press_on("В магазин софта и железа")(), game.press_on("Анти АОН (500$)")()),
+         shows("ROLE_DIALOG", "Внимание"), said("Уровень: Advanced User - 3"), "change"),
+        ("its message closes", lambda: game.keys.press("Return"), shows("ROLE_PUSH_BUTTON", "Анти АОН (500$)"),
+         said("Анти АОН (500$)"), "control"),
+        ("a programmer", lambda: (game.press_on("Обучиться")(),
+                                  game.press_on("Стать программистом (30$), треб. 50$")()),
+         shows("ROLE_DIALOG", "Внимание"), said("Уровень: Programmer - 4"), "change"),
+        ("its message closes", lambda: game.keys.press("Return"),
+         shows("ROLE_PUSH_BUTTON", "Стать программистом (30$), треб. 50$"), said("Стать программистом"), "control"),
+        ("the contracts open", game.press_on("Хакинг"), shows("ROLE_PANEL", "Хакинг"), said("Хакинг"), "change"),
     ]
 
 
@@ -162,10 +204,10 @@ def play(session):
     since = 0
     for what, act, screen, must_say, kind in steps(game):
         counts[kind][1] += 1
-        # A reading that follows a step is looked for among what that step made Orca say.
-        if kind != "reading":
+        # A step without keys is looked for among what the step before made Orca say.
+        if act is not None:
             since = len(session.spoken())
-        act()
+            act()
         screen(session)
         session.wait_spoken(must_say, f"Orca to speak at {what!r}", since)
         counts[kind][0] += 1

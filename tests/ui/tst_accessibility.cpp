@@ -760,8 +760,8 @@ void tst_Accessibility::controlsOfTheOtherWindows()
 }
 
 // On Linux Qt names a drop-down list by the entry it shows and leaves the box's own name
-// to other systems' screen readers; Orca reads the name from the label the box is
-// labelled by.
+// to other systems' screen readers; Orca reads a focused box by the label it is labelled
+// by, without the entry, so the label tells both.
 void tst_Accessibility::addressBoxTellsTheAddress()
 {
     auto* address = open(Window::Browser)->findChild<QComboBox*>(QStringLiteral("cboAddress"));
@@ -770,11 +770,14 @@ void tst_Accessibility::addressBoxTellsTheAddress()
     QAccessibleInterface* iface = interfaceOf(address);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::ComboBox);
+    const auto first = iface->relations(QAccessible::Label);
+    QCOMPARE(first.size(), 1);
+    QCOMPARE(first.first().first->text(QAccessible::Name), QStringLiteral("Адрес: http://www.anekdoty-dnya.ru/"));
     address->setCurrentIndex(2);
     QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("http://www.xakep-underground.net/"));
     const auto labels = iface->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
-    QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Адрес"));
+    QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Адрес: http://www.xakep-underground.net/"));
 }
 
 void tst_Accessibility::everyPaintedButtonReportsItself_data()
