@@ -26,6 +26,7 @@ NEW_GAME = "Orcagame"
 HINT = ("Если рабочий стол пуст, установите программы из магазина и они появяться здесь. "
         "(Не все программы появляються на рабочем столе.)")
 MONEY_WORD = "zOrKa"
+CONSOLE = "Узнать пароль - HACK CONSOLE"
 
 
 def money_in(said):
@@ -93,6 +94,29 @@ class Game:
         def act():
             self.tab_to(name)
             self.keys.press(key)
+        return act
+
+    def note_passwords(self, session):
+        """Reads the two passwords the console printed, and the money before the reward."""
+        import pyatspi
+        console = session.wait_node(role=pyatspi.ROLE_TEXT, name="Консоль", showing=True)
+        session.wait(lambda: "Пароль для записи: " in ds.text_of(console), "the console to print the passwords")
+        self.passwords = dict(re.findall(r"Пароль для (чтения|записи): (\S+)", ds.text_of(console)))
+        money = session.wait_node(role=pyatspi.ROLE_LABEL, name_prefix="Денег в кармане: ", showing=True)
+        self.money = money_in(ds.name_of(money))
+
+    def next_contract(self, session):
+        """The console has closed and the contract panel shows the next contract."""
+        import pyatspi
+        session.wait_gone(role=pyatspi.ROLE_DIALOG, name=CONSOLE)
+        contract = session.wait_node(role=pyatspi.ROLE_TEXT, name="Контракт", showing=True)
+        session.wait(lambda: "zaprosto.ru" not in ds.text_of(contract), "the contract panel to show the next contract")
+
+    def command(self, line):
+        """Types a line into the box that has the focus and sends it with Enter."""
+        def act():
+            self.keys.type(line)
+            self.keys.press("Return")
         return act
 
     def type_into(self, name, text):
@@ -195,6 +219,19 @@ def steps(game):
         ("its message closes", lambda: game.keys.press("Return"),
          shows("ROLE_PUSH_BUTTON", "Стать программистом (30$), треб. 50$"), said("Стать программистом"), "control"),
         ("the contracts open", game.press_on("Хакинг"), shows("ROLE_PANEL", "Хакинг"), said("Хакинг"), "change"),
+        ("contract 101", game.press_on("Заключить контракт"), shows("ROLE_DIALOG", CONSOLE),
+         said("HACK CONSOLE"), "control"),
+        ("the server", game.command("CONNECT zaprosto.ru"), shows("ROLE_TEXT", "Консоль"),
+         said("Соединение установлено"), "change"),
+        ("the passwords", game.command("PASSWORD"), game.note_passwords,
+         said("Пароль для записи: Sekret"), "change"),
+        ("the quiz", game.command("EXIT"), shows("ROLE_LABEL", "Какой пароль используется для чтения?"),
+         said("Какой пароль используется для чтения?"), "control"),
+        ("the read password", lambda: game.command(game.passwords["чтения"])(),
+         shows("ROLE_LABEL", "Какой пароль используется для записи?"), said("Какой пароль используется для записи?"),
+         "control"),
+        ("the contract won", lambda: game.command(game.passwords["записи"])(), game.next_contract,
+         lambda line: money_in(line) == game.money + 20, "change"),
     ]
 
 
