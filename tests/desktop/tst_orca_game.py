@@ -2,8 +2,9 @@
 the session's own display and buses, keys pressed with xdotool, Orca's speech log read),
 from an empty game folder: the start window's empty list, a new game, every navigation
 button, the empty desktop and its hint, the bank's balance and refusal, the pause, the
-guessing game, the money word and a purchase. The clock of day is fixed (faketime), so
-the draws the game seeds from it repeat. Each step is a row of a table: the keys, what
+guessing game, the money word, purchases, the browser and a page, the jobs and levels up
+to programmer, and contract 101 won with its quiz. The clock of day is fixed
+(faketime), so the draws the game seeds from it repeat. Each step is a row of a table: the keys, what
 the screen then shows (read over the bus) and what Orca must say; the counts of what
 was spoken are printed at the end.
 
