@@ -32,6 +32,8 @@ void* LineEditAccessible::interface_cast(QAccessible::InterfaceType t)
 {
     if (t == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
+    if (t == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface*>(this);
     return QAccessibleWidget::interface_cast(t);
 }
 
@@ -145,6 +147,23 @@ QString LineEditAccessible::attributes(int offset, int* startOffset, int* endOff
     *startOffset = 0;
     *endOffset = count;
     return QString();
+}
+
+void LineEditAccessible::deleteText(int startOffset, int endOffset)
+{
+    replaceText(startOffset, endOffset, QString());
+}
+
+void LineEditAccessible::insertText(int offset, const QString& text)
+{
+    replaceText(offset, offset, text);
+}
+
+void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString& text)
+{
+    if (edit()->isReadOnly() || startOffset < 0 || startOffset > endOffset)
+        return;
+    edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
 }
 
 void LineEditAccessible::install()

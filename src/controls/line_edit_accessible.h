@@ -9,7 +9,9 @@ class QLineEdit;
 // splits what it reads into runs of one language, then reads a box's text or selection
 // up to the last run's end, one character short ("Mazafak" for "Mazafaka", nothing for
 // "0"). A box has no attributes, so its one run is the whole text.
-class LineEditAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class LineEditAccessible final : public QAccessibleWidget,
+                                 public QAccessibleTextInterface,
+                                 public QAccessibleEditableTextInterface {
 public:
     explicit LineEditAccessible(QLineEdit* edit);
 
@@ -31,6 +33,11 @@ public:
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+    // Changes the text as a paste would: the box's own key filters do not see it.
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString& text) override;
+    void replaceText(int startOffset, int endOffset, const QString& text) override;
 
     // Registers the interface with Qt once, for every box made after.
     static void install();

@@ -120,6 +120,8 @@ private slots:
     void aLoadedPageIsHeard();
     void aSelectedTextIsReadToItsLastCharacter_data();
     void aSelectedTextIsReadToItsLastCharacter();
+    void aTextBoxTakesTextFromTheBus_data();
+    void aTextBoxTakesTextFromTheBus();
     void announcementsAreNotInTheWindowsReview();
     void gameWindowControls_data();
     void gameWindowControls();
@@ -637,6 +639,38 @@ void tst_Accessibility::aSelectedTextIsReadToItsLastCharacter()
         offset = qMax(runEnd, offset + 1);
     }
     QCOMPARE(read, text);
+}
+
+// Screen readers and the desktop tests write into a box over the bus, as a paste would.
+void tst_Accessibility::aTextBoxTakesTextFromTheBus_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the whole text replaced") << "replace"
+                                             << "Tester";
+    QTest::newRow("inserted at the end") << "insert"
+                                         << "Mazafaka2";
+    QTest::newRow("the first letter deleted") << "delete"
+                                              << "azafaka";
+}
+
+void tst_Accessibility::aTextBoxTakesTextFromTheBus()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    auto* edit = open(Window::Start)->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    QVERIFY(edit);
+    QAccessibleInterface* iface = interfaceOf(edit);
+    QVERIFY(iface && iface->editableTextInterface());
+    QAccessibleEditableTextInterface* editing = iface->editableTextInterface();
+    if (how == QLatin1String("replace"))
+        editing->replaceText(0, iface->textInterface()->characterCount(), QStringLiteral("Tester"));
+    else if (how == QLatin1String("insert"))
+        editing->insertText(8, QStringLiteral("2"));
+    else
+        editing->deleteText(0, 1);
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(iface->text(QAccessible::Value), text);
 }
 
 // Orca reads a notice in a status bar without naming its role; the bar itself is kept
