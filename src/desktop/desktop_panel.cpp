@@ -2,6 +2,7 @@
 
 #include "controls/button.h"
 #include "controls/colours.h"
+#include "controls/keyboard_press.h"
 #include "controls/painted_picture.h"
 #include "desktop/browser_window.h"
 #include "shell/game_host.h"
@@ -77,9 +78,10 @@ DesktopPanel::DesktopPanel(GameHost& game)
     m_hint->setWordWrap(true);
     setColour(m_hint, QPalette::WindowText, Qt::white);
     m_hint->setGeometry(kSlotLeft, 14, kBoxWidth - 2 * kSlotLeft, 32);
-    // Tab stops on it, so that a desktop with no program is not a panel the focus
-    // cannot enter, and a screen reader reads it there.
-    m_hint->setFocusPolicy(Qt::TabFocus);
+    // Tab stops on it, with the focus mark of every other stop, so that a desktop with
+    // no program is not a panel the focus cannot enter, and a screen reader reads it
+    // there. Pressing it does nothing.
+    new KeyboardPress(m_hint, m_hint, TabChain::Group::Rest, [] {});
 
     m_imgIE = addIcon("imgIE", browserIcon, 58);
     m_IEStart = addStart("IEStart", QStringLiteral("Internet Explorer"), 92);
