@@ -105,9 +105,7 @@ BrowserWindow::BrowserWindow(GameContext& context, QWidget* owner)
     addressLabel->setTextFormat(Qt::PlainText);
     addressLabel->setBuddy(m_cboAddress);
     addressLabel->hide();
-    const auto tellEntry = [addressLabel](const QString& entry) {
-        addressLabel->setText(QStringLiteral("Адрес: ") + entry);
-    };
+    const auto tellEntry = [addressLabel](const QString& entry) { addressLabel->setText(tr("Адрес: %1").arg(entry)); };
     tellEntry(m_cboAddress->currentText());
     connect(m_cboAddress, &QComboBox::currentTextChanged, addressLabel, tellEntry);
 
