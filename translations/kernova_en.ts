@@ -178,6 +178,14 @@ An optimist thinks the glass is half full. A pessimist, that it&apos;s half empt
         <source>Обновление успешно установлено.</source>
         <translation>Update installed.</translation>
     </message>
+    <message>
+        <source>Адрес: %1</source>
+        <translation>Address: %1</translation>
+    </message>
+    <message>
+        <source>Страница загружена: %1</source>
+        <translation>Page loaded: %1</translation>
+    </message>
 </context>
 <context>
     <name>Console</name>
@@ -578,6 +586,17 @@ An optimist thinks the glass is half full. A pessimist, that it&apos;s half empt
     <message>
         <source>Обучение</source>
         <translation>Training</translation>
+    </message>
+</context>
+<context>
+    <name>ListBox</name>
+    <message>
+        <source>Список пуст.</source>
+        <translation>The list is empty.</translation>
+    </message>
+    <message>
+        <source>Выбрано: %1</source>
+        <translation>Selected: %1</translation>
     </message>
 </context>
 <context>

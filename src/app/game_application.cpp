@@ -2,6 +2,7 @@
 
 #include "app/game_icon.h"
 #include "app/game_language.h"
+#include "controls/line_edit_accessible.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,6 +16,8 @@ void setUpGameApplication(Language language)
     QGuiApplication::setDesktopFileName(QStringLiteral(KERNOVA_APP_ID));
     QApplication::setWindowIcon(gameIcon(iconSizes()));
     applyLanguage(language);
+    // Before any text box is made, so that each is read with the interface mended.
+    LineEditAccessible::install();
     // The toolkit scales and converts pictures in stripes on its pool of threads, one
     // thread per core; the shop's two column frames alone started six, and each kept
     // memory of its own for the rest of the game. The game's pictures are small.

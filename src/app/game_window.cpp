@@ -41,6 +41,8 @@
 #include <QPainter>
 #include <QShortcut>
 
+#include <algorithm>
+
 namespace {
 
 // The status frame Shape1, and the colours of its texts.
@@ -72,8 +74,22 @@ GameWindow::GameWindow(GameContext& context)
     buildStatusArea();
     buildPanels();
     addStatusKeys();
-    connect(m_context.state, &PlayerState::changed, this, &GameWindow::showStatus);
-    showStatus();
+    PlayerState* player = m_context.state;
+    connect(player, &PlayerState::nameChanged, this, &GameWindow::showName);
+    connect(player, &PlayerState::moneyChanged, this, &GameWindow::showMoney);
+    connect(player, &PlayerState::levelChanged, this,
+            [this] { showAndAnnounce(m_lblLevel, shownText(state().level())); });
+    connect(player, &PlayerState::jobChanged, this, [this] { showAndAnnounce(m_lblWork, shownText(state().job())); });
+    connect(player, &PlayerState::moodChanged, this, [this] { showAndAnnounce(m_lblPlus, shownText(state().mood())); });
+    connect(player, &PlayerState::dateChanged, this, &GameWindow::showDate);
+    connect(player, &PlayerState::awardsChanged, this, &GameWindow::showAwards);
+    showName();
+    showMoney();
+    showAndAnnounce(m_lblLevel, shownText(state().level()));
+    showAndAnnounce(m_lblWork, shownText(state().job()));
+    showAndAnnounce(m_lblPlus, shownText(state().mood()));
+    showDate();
+    showAwards();
     qApp->installEventFilter(this);
     loadStep();
     if (m_context.runTimers) {
@@ -108,7 +124,6 @@ QLabel* GameWindow::addValue(const char* name, int x, int y, int width)
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-    m_values.insert(QLatin1String(name), label);
     return label;
 }
 
@@ -117,15 +132,17 @@ void GameWindow::buildStatusArea()
     // First row: name, job, mood, awards; second row: level, money, date.
     const auto pair = [this](const QString& caption, int x, int y, int captionWidth, const char* name, int valueWidth) {
         QLabel* captionLabel = addCaption(caption, x, y, captionWidth);
-        ValueLabelAccessible::describe(addValue(name, x + captionWidth, y, valueWidth), captionLabel);
+        QLabel* value = addValue(name, x + captionWidth, y, valueWidth);
+        ValueLabelAccessible::describe(value, captionLabel);
+        return value;
     };
-    pair(tr("Имя:"), 14, 14, 28, "lName", 96);
-    pair(tr("Работа:"), 144, 14, 44, "lblWork", 130);
-    pair(tr("Настроение:"), 322, 14, 70, "lblPlus", 86);
+    m_lName = pair(tr("Имя:"), 14, 14, 28, "lName", 96);
+    m_lblWork = pair(tr("Работа:"), 144, 14, 44, "lblWork", 130);
+    m_lblPlus = pair(tr("Настроение:"), 322, 14, 70, "lblPlus", 86);
     addCaption(tr("Награды и грамоты:"), 484, 14, 116);
-    pair(tr("Уровень:"), 14, 34, 50, "lblLevel", 116);
-    pair(tr("Денег в кармане:"), 186, 34, 96, "lblMoney", 74);
-    pair(tr("Сегодня:"), 362, 34, 50, "lblDateTime", 70);
+    m_lblLevel = pair(tr("Уровень:"), 14, 34, 50, "lblLevel", 116);
+    m_lblMoney = pair(tr("Денег в кармане:"), 186, 34, 96, "lblMoney", 74);
+    m_lblDateTime = pair(tr("Сегодня:"), 362, 34, 50, "lblDateTime", 70);
 
     m_computerAward = new AwardPicture(AwardPicture::Kind::Computer, this);
     m_computerAward->setObjectName(QStringLiteral("NagradaComp"));
@@ -173,8 +190,11 @@ void GameWindow::buildPanels()
     addNavigation("cmdMainMenu", tr("Главное меню KERNOVA"), QRect(461, lowerTop, 137, height), mainMenu);
     connect(findChild<Button*>(QStringLiteral("cmdHack")), &StyledButton::Click, this, &GameWindow::navigateToHack);
     connect(mainMenu, &MainMenuPanel::saveClicked, this, &GameWindow::saveGame);
-    connect(mainMenu, &MainMenuPanel::pauseClicked, this,
-            [this](StyledButton* cmdPause) { Pause::togglePause(*cmdPause, *this, kShape1); });
+    connect(mainMenu, &MainMenuPanel::pauseClicked, this, [this](StyledButton* cmdPause) {
+        Pause::togglePause(*cmdPause, *this, kShape1);
+        // Orca 43 cannot speak the focused button's new name as Qt 6.4 sends it.
+        announce(cmdPause->Caption());
+    });
     connect(mainMenu, &MainMenuPanel::exitClicked, this, &GameWindow::leaveGame);
     connect(mainMenu, &MainMenuPanel::deleteClicked, this, &GameWindow::deleteGame);
     mainMenu->show();
@@ -184,13 +204,8 @@ void GameWindow::buildPanels()
 // and the bank's balance last, while the focus stays where the player is.
 void GameWindow::addStatusKeys()
 {
-    const QList<QLabel*> labels{m_values.value(QStringLiteral("lName")),
-                                m_values.value(QStringLiteral("lblWork")),
-                                m_values.value(QStringLiteral("lblPlus")),
-                                m_values.value(QStringLiteral("lblLevel")),
-                                m_values.value(QStringLiteral("lblMoney")),
-                                m_values.value(QStringLiteral("lblDateTime")),
-                                m_panels.bank->balance()};
+    const QList<QLabel*> labels{
+        m_lName, m_lblWork, m_lblPlus, m_lblLevel, m_lblMoney, m_lblDateTime, m_panels.bank->balance()};
     for (qsizetype i = 0; i < labels.size(); ++i) {
         QLabel* label = labels[i];
         auto* key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + i)), this);
@@ -241,6 +256,9 @@ void GameWindow::navigate(Panel* panel)
         return;
     HideAllFrm();
     panel->show();
+    // The focus stays on the button, so nothing else tells a screen reader's user that
+    // the panel below changed.
+    announce(panel->announcement());
 }
 
 void GameWindow::navigateToHack()
@@ -254,6 +272,7 @@ void GameWindow::navigateToHack()
     }
     HideAllFrm();
     hack->show();
+    announce(hack->announcement());
     hack->GetHack();
 }
 
@@ -306,30 +325,100 @@ void GameWindow::deleteGame()
     leaveGame();
 }
 
-void GameWindow::showStatus()
+void GameWindow::showName()
 {
-    const PlayerState& s = state();
-    const auto setText = [this](const char* name, const QString& text) {
-        QLabel* label = m_values.value(QLatin1String(name));
-        if (label->text() != text)
-            label->setText(text);
-    };
-    setText("lName", s.name());
-    m_values.value(QStringLiteral("lName"))->setToolTip(s.name());
-    setText("lblWork", shownText(s.job()));
-    setText("lblPlus", shownText(s.mood()));
-    setText("lblLevel", shownText(s.level()));
-    QLabel* money = m_values.value(QStringLiteral("lblMoney"));
-    if (money->text() != s.money()) {
-        money->setText(s.money());
-        // Every change of money is heard as it happens; the opening of a game is not one.
-        if (m_opened)
-            m_announcer->announce(ValueLabelAccessible::name(money));
+    m_lName->setText(state().name());
+    m_lName->setToolTip(state().name());
+}
+
+void GameWindow::showMoney()
+{
+    // The text is set only when it changed: each new text is a change of the label's
+    // accessible name on the bus.
+    if (m_lblMoney->text() != state().money()) {
+        m_lblMoney->setText(state().money());
+        announceValue(m_lblMoney);
     }
-    m_values.value(QStringLiteral("lblMoney"))->setToolTip(s.moneyTip());
-    setText("lblDateTime", s.dateShown());
-    m_computerAward->setVisible(s.compAward());
-    m_programsAward->setVisible(s.softAward());
+    m_lblMoney->setToolTip(state().moneyTip());
+}
+
+void GameWindow::showAndAnnounce(QLabel* label, const QString& text)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    announceValue(label);
+}
+
+void GameWindow::showDate()
+{
+    // The day changes every 48 seconds; the player asks for it with its key.
+    if (m_lblDateTime->text() != state().dateShown())
+        m_lblDateTime->setText(state().dateShown());
+}
+
+void GameWindow::showAwards()
+{
+    m_computerAward->setVisible(state().compAward());
+    m_programsAward->setVisible(state().softAward());
+}
+
+void GameWindow::announce(const QString& text)
+{
+    // The opening of a game puts its values in place; that is no change to tell.
+    if (!m_opened || text.isEmpty())
+        return;
+    for (const auto& pending : std::as_const(m_pending)) {
+        if (pending.second == text)
+            return;
+    }
+    m_pending.append({nullptr, text});
+    // Orca drops notices that arrive with more than 50 events queued behind them, as
+    // re-enabling a panel of buttons queues; said after the moment's events, the notice
+    // comes last. What changed at once is said at once, so that one notice does not cut
+    // the other short.
+    if (m_pending.size() == 1)
+        QMetaObject::invokeMethod(this, &GameWindow::sayPending, Qt::QueuedConnection);
+}
+
+void GameWindow::announceValue(const QLabel* label)
+{
+    if (!m_opened)
+        return;
+    // Ten days' wages at once (the money word) are one change of the money.
+    for (auto& pending : m_pending) {
+        if (pending.first == label) {
+            pending.second = ValueLabelAccessible::name(label);
+            return;
+        }
+    }
+    m_pending.append({label, ValueLabelAccessible::name(label)});
+    if (m_pending.size() == 1)
+        QMetaObject::invokeMethod(this, &GameWindow::sayPending, Qt::QueuedConnection);
+}
+
+void GameWindow::sayPending()
+{
+    // A panel that a wait disabled comes back with the burst, which the arming of the
+    // wait's message may come before: the notice waits for the panel.
+    const QList<Panel*> panels = panelList();
+    m_sayWhenEnabled = std::any_of(panels.cbegin(), panels.cend(),
+                                   [](const Panel* panel) { return panel->isVisible() && !panel->isEnabled(); });
+    if (m_sayWhenEnabled || m_pending.isEmpty())
+        return;
+    QString text;
+    for (const auto& pending : std::as_const(m_pending)) {
+        const QString& part = pending.second;
+        if (!text.isEmpty()) {
+            const QChar last = text.back();
+            text += (last == QLatin1Char('.') || last == QLatin1Char('!') || last == QLatin1Char('?'))
+                        ? QStringLiteral(" ")
+                        : QStringLiteral(". ");
+        }
+        text += part;
+    }
+    m_pending.clear();
+    m_announcer->announce(text);
 }
 
 QTimer* GameWindow::addTimer(const char* name, int intervalMs, void (GameWindow::*tick)())
@@ -409,6 +498,9 @@ void GameWindow::paintEvent(QPaintEvent*)
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::EnabledChange && m_sayWhenEnabled && qobject_cast<Panel*>(watched)
+        && static_cast<QWidget*>(watched)->isEnabled())
+        QMetaObject::invokeMethod(this, &GameWindow::sayPending, Qt::QueuedConnection);
     // The window sees every character typed into it or its controls before they do,
     // and lets it through.
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())

@@ -3,7 +3,8 @@
 #include "economy/cheat_buffer.h"
 #include "shell/game_host.h"
 
-#include <QHash>
+#include <QList>
+#include <QPair>
 #include <QTimer>
 #include <QWidget>
 
@@ -44,6 +45,8 @@ public:
     void holdLock(std::shared_ptr<GameLock> lock);
     void HideAllFrm();
     void Msg(const QString& MessageText) override;
+    void announce(const QString& text) override;
+    void announceValue(const QLabel* label) override;
 
     // Leaves the game (gameLeft), then unloads the window; nothing is saved.
     void leaveGame();
@@ -93,18 +96,33 @@ private:
     void addStatusKeys();
     void loadStep();
     void unload();
-    void showStatus();
+    void showName();
+    void showMoney();
+    void showDate();
+    void showAwards();
+    // Shows a level, job or mood text and has it heard.
+    void showAndAnnounce(QLabel* label, const QString& text);
+    void sayPending();
     void navigate(Panel* panel);
     void navigateToHack();
     QTimer* addTimer(const char* name, int intervalMs, void (GameWindow::*tick)());
     clsRC4& cipher();
 
     GameContext& m_context;
-    QHash<QString, QLabel*> m_values;
+    QLabel* m_lName = nullptr;
+    QLabel* m_lblWork = nullptr;
+    QLabel* m_lblPlus = nullptr;
+    QLabel* m_lblLevel = nullptr;
+    QLabel* m_lblMoney = nullptr;
+    QLabel* m_lblDateTime = nullptr;
     QLabel* m_computerAward = nullptr;
     QLabel* m_programsAward = nullptr;
     Panels m_panels;
     Announcer* m_announcer = nullptr;
+    // Texts to be said together once the events of the moment have gone out, each with
+    // the value label it reads, if any.
+    QList<QPair<const QLabel*, QString>> m_pending;
+    bool m_sayWhenEnabled = false;
     CheatBuffer m_cheat;
     clsRC4* m_cipher = nullptr;
     std::shared_ptr<GameLock> m_lock;

@@ -3,6 +3,30 @@
 ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &ListBox::describeContents);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &ListBox::describeContents);
+    connect(model(), &QAbstractItemModel::modelReset, this, &ListBox::describeContents);
+    connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::describeContents);
+    describeContents();
+}
+
+ListBox::~ListBox()
+{
+    disconnect(model(), nullptr, this, nullptr);
+}
+
+void ListBox::describeContents()
+{
+    QString description;
+    if (count() == 0) {
+        description = tr("Список пуст.");
+    } else {
+        const QList<QListWidgetItem*> selected = selectedItems();
+        if (!selected.isEmpty())
+            description = tr("Выбрано: %1").arg(selected.first()->text());
+    }
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const

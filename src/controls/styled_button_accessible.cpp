@@ -11,6 +11,32 @@ QAccessibleInterface* createInterface(const QString&, QObject* object)
     return nullptr;
 }
 
+bool insideAButton(const QObject* object)
+{
+    for (const QObject* up = object ? object->parent() : nullptr; up; up = up->parent()) {
+        if (qobject_cast<const StyledButton*>(up))
+            return true;
+    }
+    return false;
+}
+
+// The face and caption inside a button are off the bus, so their events go nowhere a
+// screen reader could follow; yet each of them doubled the burst of changes that
+// enabling a panel of buttons sends, and Orca drops what it had queued when a burst
+// passes 50 events. Qt offers no filter of its own: the handler takes itself out to pass
+// on an event.
+void passOnButOffTheBus(QAccessibleEvent* event)
+{
+    QObject* object = event->object();
+    if (!object && event->accessibleInterface())
+        object = event->accessibleInterface()->object();
+    if (insideAButton(object))
+        return;
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(passOnButOffTheBus);
+}
+
 }  // namespace
 
 StyledButtonAccessible::StyledButtonAccessible(StyledButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
@@ -76,6 +102,7 @@ void StyledButtonAccessible::install()
 {
     static const bool installed = [] {
         QAccessible::installFactory(createInterface);
+        QAccessible::installUpdateHandler(passOnButOffTheBus);
         return true;
     }();
     Q_UNUSED(installed);

@@ -1,5 +1,6 @@
 #include "desktop/browser_window.h"
 
+#include "controls/announcer.h"
 #include "controls/colours.h"
 #include "controls/fonts.h"
 #include "controls/label_click.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -70,7 +73,8 @@ BrowserWindow::BrowserWindow(GameContext& context, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_context(context),
       m_cboAddress(new QComboBox(this)),
-      m_cmdOpen(new LightButton(this))
+      m_cmdOpen(new LightButton(this)),
+      m_announcer(new Announcer(this))
 {
     setObjectName(QStringLiteral("frmIE"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -94,6 +98,17 @@ BrowserWindow::BrowserWindow(GameContext& context, QWidget* owner)
     for (const char* address : kAddresses)
         m_cboAddress->addItem(QLatin1String(address));
     m_cboAddress->setGeometry(8, 38, 382, 24);
+    // On Linux Qt names a drop-down list by the entry it shows, and Orca 43 reads a list
+    // that has the focus by the label it is the buddy of instead, without the entry: the
+    // label says both. It is not on screen: the window shows none.
+    auto* addressLabel = new QLabel(this);
+    addressLabel->setObjectName(QStringLiteral("lblAddress"));
+    addressLabel->setTextFormat(Qt::PlainText);
+    addressLabel->setBuddy(m_cboAddress);
+    addressLabel->hide();
+    const auto tellEntry = [addressLabel](const QString& entry) { addressLabel->setText(tr("Адрес: %1").arg(entry)); };
+    tellEntry(m_cboAddress->currentText());
+    connect(m_cboAddress, &QComboBox::currentTextChanged, addressLabel, tellEntry);
 
     m_cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
     m_cmdOpen->setCaption(tr("Открыть"));
@@ -214,6 +229,22 @@ void BrowserWindow::closeEvent(QCloseEvent* event)
     m_closed = true;
 }
 
+void BrowserWindow::changeEvent(QEvent* event)
+{
+    // The browser comes back when its wait window closes; Orca reads the window and its
+    // focus then, which would cut short a notice said before.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_pageLoaded.isEmpty())
+        QMetaObject::invokeMethod(this, &BrowserWindow::sayPageLoaded, Qt::QueuedConnection);
+    QDialog::changeEvent(event);
+}
+
+void BrowserWindow::sayPageLoaded()
+{
+    if (m_pageLoaded.isEmpty() || !isActiveWindow())
+        return;
+    m_announcer->announce(std::exchange(m_pageLoaded, QString()));
+}
+
 bool BrowserWindow::closedMeanwhile(const QPointer<BrowserWindow>& window)
 {
     // One read of the guard: a QPointer reads its count afresh at each use, null by the second for all g++ knows.
@@ -239,17 +270,23 @@ void BrowserWindow::openAddress()
     m_wait->exec();
     --m_loads;
 
+    QString title;
     switch (m_cboAddress->currentIndex()) {
     case 0:
         m_frmAnekdot->show();
+        title = tr("Анекдот дня");
         break;
     case 1:
         m_frmPanda->show();
+        title = QStringLiteral("Panda Security");
         break;
     default:
         m_frmNotFound->show();
+        title = tr("Невозможно отобразить страницу. Сервер не найден.");
         break;
     }
+    m_pageLoaded = tr("Страница загружена: %1").arg(title);
+    QMetaObject::invokeMethod(this, &BrowserWindow::sayPageLoaded, Qt::QueuedConnection);
     if (m_crashPending && m_loads == 0) {
         m_crashPending = false;
         crash();

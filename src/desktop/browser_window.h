@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class Announcer;
 class LightButton;
 class ProgressWindow;
 class QComboBox;
@@ -39,6 +40,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // True once `window` has closed or gone: a click it was still handling stops there.
@@ -51,6 +53,8 @@ private:
     QTimer* addTimer(const char* name, int intervalMs, void (BrowserWindow::*tick)());
     void installAntivirusUpdate();
     void crash();
+    // Says which page came, once the browser is the active window again after its wait.
+    void sayPageLoaded();
 
     GameContext& m_context;
     QComboBox* m_cboAddress;
@@ -68,4 +72,7 @@ private:
     int m_loads = 0;
     bool m_crashPending = false;
     bool m_closed = false;
+    Announcer* m_announcer;
+    // What is still to be said of the page just loaded.
+    QString m_pageLoaded;
 };

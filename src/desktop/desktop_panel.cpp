@@ -2,6 +2,7 @@
 
 #include "controls/button.h"
 #include "controls/colours.h"
+#include "controls/keyboard_press.h"
 #include "controls/painted_picture.h"
 #include "desktop/browser_window.h"
 #include "shell/game_host.h"
@@ -69,13 +70,17 @@ DesktopPanel::DesktopPanel(GameHost& game)
     area->setAutoFillBackground(true);
     setColour(area, QPalette::Window, QColor(0, 128, 128));
 
-    auto* hint = new QLabel(tr("Если рабочий стол пуст, установите программы из магазина и они появяться здесь. "
-                               "(Не все программы появляються на рабочем столе.)"),
-                            box());
-    hint->setObjectName(QStringLiteral("lblHint"));
-    hint->setWordWrap(true);
-    setColour(hint, QPalette::WindowText, Qt::white);
-    hint->setGeometry(kSlotLeft, 14, kBoxWidth - 2 * kSlotLeft, 32);
+    m_hint = new QLabel(tr("Если рабочий стол пуст, установите программы из магазина и они появяться здесь. "
+                           "(Не все программы появляються на рабочем столе.)"),
+                        box());
+    m_hint->setObjectName(QStringLiteral("lblHint"));
+    m_hint->setWordWrap(true);
+    setColour(m_hint, QPalette::WindowText, Qt::white);
+    m_hint->setGeometry(kSlotLeft, 14, kBoxWidth - 2 * kSlotLeft, 32);
+    // Tab stops on it, with the focus mark of every other stop, so that a desktop with
+    // no program is not a panel the focus cannot enter, and a screen reader reads it
+    // there. Pressing it does nothing.
+    new KeyboardPress(m_hint, m_hint, TabChain::Group::Rest, [] {});
 
     m_imgIE = addIcon("imgIE", browserIcon, 58);
     m_IEStart = addStart("IEStart", QStringLiteral("Internet Explorer"), 92);
@@ -115,6 +120,13 @@ void DesktopPanel::showStartButtons()
         m_imgOutlook->show();
         m_OutlookStart->show();
     }
+}
+
+QString DesktopPanel::announcement() const
+{
+    if (!m_IEStart->isHidden() || !m_OutlookStart->isHidden())
+        return Panel::announcement();
+    return Panel::announcement() + QStringLiteral(". ") + m_hint->text();
 }
 
 void DesktopPanel::openBrowser()

@@ -19,12 +19,17 @@ public:
     // itself is hidden: a slot counts as hidden only when it was hidden explicitly.
     void showStartButtons();
 
+    // The heading, and on an empty desktop the hint that tells the player what comes
+    // there.
+    QString announcement() const override;
+
 private:
     QLabel* addIcon(const char* name, QPixmap (*draw)(), int top);
     Button* addStart(const char* name, const QString& caption, int top);
     void openBrowser();
     void openMail();
 
+    QLabel* m_hint;
     QLabel* m_imgIE;
     Button* m_IEStart;
     QLabel* m_imgOutlook;

@@ -73,7 +73,7 @@ BankPanel::BankPanel(GameHost& game) : Panel(QStringLiteral("frmBank"), tr("Ба
     m_status = addLabel("Label1_11", tr("Запросов не поступало."), QRect(kCaptionLeft, 226, kWideWidth, 22));
     m_status->setFont(bold);
 
-    connect(&game.state(), &PlayerState::changed, this, &BankPanel::showBank);
+    connect(&game.state(), &PlayerState::bankChanged, this, &BankPanel::showBank);
     showBank();
 }
 
@@ -96,6 +96,7 @@ void BankPanel::showBank()
     m_lblBank->setText(balance);
     // Read with the box: what the player types an amount for is the balance.
     m_txtBank->setAccessibleDescription(ValueLabelAccessible::name(m_lblBank));
+    game().announceValue(m_lblBank);
 }
 
 void BankPanel::transfer(Bank::TransferOutcome (*rule)(const QString& boxText, PlayerState& state))
@@ -107,6 +108,8 @@ void BankPanel::transfer(Bank::TransferOutcome (*rule)(const QString& boxText, P
         return;
     case Bank::TransferOutcome::Kind::Refused:
         m_status->setText(outcome.message);
+        // Heard each time, also when the line already showed it: the click was refused.
+        game().announce(outcome.message);
         return;
     case Bank::TransferOutcome::Kind::Ignored:
         return;

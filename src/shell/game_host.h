@@ -2,6 +2,7 @@
 
 #include "shell/game_context.h"
 
+class QLabel;
 class QString;
 class QWidget;
 
@@ -12,6 +13,13 @@ class GameHost {
 public:
     // A new, non-blocking message window owned by the host's window.
     virtual void Msg(const QString& MessageText) = 0;
+    // Has screen readers say `text` without moving the focus, once the events of the
+    // moment have gone out (see the game window); nothing shows on screen.
+    virtual void announce(const QString& text) = 0;
+    // Has a value label (see ValueLabelAccessible) read with its caption, as announce
+    // does; a later value of the same label in the same moment replaces the one not yet
+    // said.
+    virtual void announceValue(const QLabel* label) = 0;
     virtual GameContext& context() const = 0;
     virtual PlayerState& state() const = 0;
     virtual QWidget& ownerWindow() = 0;

@@ -64,6 +64,11 @@ Panel::Panel(const QString& objectName, const QString& heading, GameHost& game)
     hide();
 }
 
+QString Panel::announcement() const
+{
+    return m_heading->text();
+}
+
 void Panel::setBoxColour(const QColor& colour)
 {
     static_cast<PanelBox*>(m_box)->fill = colour;

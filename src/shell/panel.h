@@ -22,6 +22,8 @@ public:
     // The inner box; (0, 0) is its top-left corner inside the 3 px border.
     QFrame* box() const { return m_box; }
     QLabel* heading() const { return m_heading; }
+    // What a screen reader says when the panel opens: its heading.
+    virtual QString announcement() const;
 
 protected:
     GameHost& game() const { return m_game; }

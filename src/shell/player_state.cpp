@@ -1,5 +1,6 @@
 #include "shell/player_state.h"
 
+#include <initializer_list>
 #include <utility>
 
 PlayerState::PlayerState(QObject* parent) : QObject(parent)
@@ -21,6 +22,10 @@ void PlayerState::resetTexts()
     m_dateShown = QStringLiteral("01.01.07");
     m_compAward = false;
     m_softAward = false;
+    for (const FieldSignal fieldChanged :
+         {&PlayerState::nameChanged, &PlayerState::moneyChanged, &PlayerState::bankChanged, &PlayerState::levelChanged,
+          &PlayerState::jobChanged, &PlayerState::moodChanged, &PlayerState::dateChanged, &PlayerState::awardsChanged})
+        emit(this->*fieldChanged)();
     emit changed();
 }
 
@@ -71,63 +76,67 @@ void PlayerState::setCompFlags(const OwnedFlags& flags)
     emit changed();
 }
 
-void PlayerState::assign(QString& field, const QString& text)
+void PlayerState::assign(QString& field, const QString& text, FieldSignal fieldChanged)
 {
     if (field == text)
         return;
     field = text;
+    emit(this->*fieldChanged)();
+    emit changed();
+}
+
+void PlayerState::assign(bool& field, bool shown, FieldSignal fieldChanged)
+{
+    if (field == shown)
+        return;
+    field = shown;
+    emit(this->*fieldChanged)();
     emit changed();
 }
 
 void PlayerState::setName(const QString& text)
 {
-    assign(m_name, text);
+    assign(m_name, text, &PlayerState::nameChanged);
 }
 void PlayerState::setMoney(const QString& text)
 {
-    assign(m_money, text);
+    assign(m_money, text, &PlayerState::moneyChanged);
 }
 void PlayerState::setMoneyTip(const QString& text)
 {
-    assign(m_moneyTip, text);
+    assign(m_moneyTip, text, &PlayerState::moneyChanged);
 }
 void PlayerState::setBank(const QString& text)
 {
-    assign(m_bank, text);
+    assign(m_bank, text, &PlayerState::bankChanged);
 }
 void PlayerState::setLevel(const QString& text)
 {
-    assign(m_level, text);
+    assign(m_level, text, &PlayerState::levelChanged);
 }
 void PlayerState::setJob(const QString& text)
 {
-    assign(m_job, text);
+    assign(m_job, text, &PlayerState::jobChanged);
 }
 void PlayerState::setMood(const QString& text)
 {
-    assign(m_mood, text);
+    assign(m_mood, text, &PlayerState::moodChanged);
 }
 void PlayerState::setDateTime(const QString& text)
 {
-    assign(m_dateTime, text);
+    assign(m_dateTime, text, &PlayerState::dateChanged);
 }
 void PlayerState::setDateShown(const QString& text)
 {
-    assign(m_dateShown, text);
+    assign(m_dateShown, text, &PlayerState::dateChanged);
 }
 
 void PlayerState::setCompAward(bool shown)
 {
-    if (m_compAward == shown)
-        return;
-    m_compAward = shown;
-    emit changed();
+    assign(m_compAward, shown, &PlayerState::awardsChanged);
 }
 
 void PlayerState::setSoftAward(bool shown)
 {
-    if (m_softAward == shown)
-        return;
-    m_softAward = shown;
-    emit changed();
+    assign(m_softAward, shown, &PlayerState::awardsChanged);
 }

@@ -71,11 +71,24 @@ public:
     void setLastMission(qint32 number) { m_lastMission = number; }
 
 signals:
-    // One signal for every text and mark, so the status area mirrors the state.
+    // Any text, mark or flag changed; the field's own signal, if it has one, came first.
     void changed();
+    // One field each, for what shows or says only that field. The money's tip goes with
+    // the money, the hidden date-time text with the date.
+    void nameChanged();
+    void moneyChanged();
+    void bankChanged();
+    void levelChanged();
+    void jobChanged();
+    void moodChanged();
+    void dateChanged();
+    void awardsChanged();
 
 private:
-    void assign(QString& field, const QString& text);
+    using FieldSignal = void (PlayerState::*)();
+
+    void assign(QString& field, const QString& text, FieldSignal fieldChanged);
+    void assign(bool& field, bool shown, FieldSignal fieldChanged);
 
     QString m_name;
     QString m_money;

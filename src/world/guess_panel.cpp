@@ -3,6 +3,7 @@
 #include "controls/colours.h"
 #include "controls/fonts.h"
 #include "controls/label_click.h"
+#include "controls/pressable_label_accessible.h"
 #include "shell/game_host.h"
 #include "world/guess_game.h"
 
@@ -44,6 +45,7 @@ GuessPanel::GuessPanel(GameHost& game) : Panel(QStringLiteral("frmPlus"), tr("Р
         setColour(tile, QPalette::WindowText, Qt::white);
         tile->setGeometry(left + (i - 1) * (kTileSide + kTileGap), 66, kTileSide, kTileSide);
         connect(new LabelClick(tile), &LabelClick::clicked, this, [this, i] { playRound(i); });
+        PressableLabelAccessible::describe(tile);
     }
 
     m_result = new QLabel(frame);
@@ -58,4 +60,6 @@ GuessPanel::GuessPanel(GameHost& game) : Panel(QStringLiteral("frmPlus"), tr("Р
 void GuessPanel::playRound(int index)
 {
     m_result->setText(GuessGame::guess(index, game().state(), *game().context().random));
+    // Every click is a new game, heard even when its result reads as the last one did.
+    game().announce(m_result->text());
 }

@@ -3,6 +3,7 @@
 #include "controls/announcer.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QStringList>
 #include <QWidget>
@@ -23,6 +24,14 @@ public:
     }
 
     QStringList said;
+
+    // What was said once the game window has said what it keeps for the end of the
+    // moment's events.
+    const QStringList& settled()
+    {
+        QCoreApplication::sendPostedEvents();
+        return said;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override

@@ -1,3 +1,4 @@
+#include "app/game_application.h"
 #include "app/game_flow.h"
 #include "app/start_window.h"
 #include "controls/styled_button.h"
@@ -17,6 +18,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +26,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -95,6 +99,8 @@ class tst_Accessibility : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the game starts: text boxes have their interface from the first one on.
+    void initTestCase() { setUpGameApplication(); }
     void init();
     void cleanup();
 
@@ -105,6 +111,18 @@ private slots:
     void moneyChangesAreHeard_data();
     void moneyChangesAreHeard();
     void openingAGameAnnouncesNothing();
+    void whatChangesIsHeardOnce_data();
+    void whatChangesIsHeardOnce();
+    void aPurchaseIsHeardAfterTheShopIsBack();
+    void numberTilesArePushButtons();
+    void savedGamesListTellsWhatItHolds_data();
+    void savedGamesListTellsWhatItHolds();
+    void aLoadedPageIsHeard_data();
+    void aLoadedPageIsHeard();
+    void aSelectedTextIsReadToItsLastCharacter_data();
+    void aSelectedTextIsReadToItsLastCharacter();
+    void aTextBoxTakesTextFromTheBus_data();
+    void aTextBoxTakesTextFromTheBus();
     void announcementsAreNotInTheWindowsReview();
     void gameWindowControls_data();
     void gameWindowControls();
@@ -328,7 +346,7 @@ void tst_Accessibility::moneyChangesAreHeard_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QStringList>("said");
-    QTest::newRow("a deposit") << "deposit" << QStringList{QStringLiteral("Денег в кармане: 60$")};
+    QTest::newRow("a deposit") << "deposit" << QStringList{QStringLiteral("Денег в кармане: 60$. Счет: 40")};
     QTest::newRow("a change by any other rule") << "other" << QStringList{QStringLiteral("Денег в кармане: 1100$")};
     QTest::newRow("a new day's date") << "date" << QStringList{};
 }
@@ -344,13 +362,15 @@ void tst_Accessibility::moneyChangesAreHeard()
         auto* box = control<QLineEdit>(game, QStringLiteral("txtBank"));
         box->clear();
         typeText(box, QStringLiteral("40"));
+        heard.settled();
+        heard.said.clear();
         click(game, QStringLiteral("cmdAddBank"));
     } else if (how == QLatin1String("other")) {
         m_game->state.setMoney(QStringLiteral("1100$"));
     } else {
         m_game->state.setDateShown(QStringLiteral("02.07.07"));
     }
-    QCOMPARE(heard.said, said);
+    QCOMPARE(heard.settled(), said);
 }
 
 // Opening a saved game puts its money in place without a word.
@@ -365,7 +385,293 @@ void tst_Accessibility::openingAGameAnnouncesNothing()
     game->File = m_game->path(QStringLiteral("Tester.kns"));
     game->OpenGame();
     QCOMPARE(m_game->state.money(), QStringLiteral("500$"));
+    QCOMPARE(heard.settled(), QStringList{});
+}
+
+// Each step a player takes, or a rule of the game makes, and what is said at its end,
+// step by step: a panel's heading when it opens, a status value and the bank's balance
+// when they change, the bank's refusals, the pause and the guessing game's result.
+// What changes at once is said in one notice.
+void tst_Accessibility::whatChangesIsHeardOnce_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("said");
+    const QString desktop = QStringLiteral(
+        "Рабочий стол: запуск программ. Если рабочий стол пуст, установите программы из магазина и они появяться "
+        "здесь. (Не все программы появляються на рабочем столе.)");
+    QTest::newRow("every panel's heading")
+        << QStringList{"click cmdBank",   "click cmdSoft", "click cmdDesktop",
+                       "click cmdLesson", "click cmdPlus", "click cmdMainMenu"}
+        << QStringList{"Банк", "Магазин софта и железа", desktop, "Обучение", "Развлечения", "Главное меню"};
+    QTest::newRow("the panel already shown") << QStringList{"click cmdMainMenu"} << QStringList{""};
+    QTest::newRow("contracts from level 4")
+        << QStringList{"level Programmer - 4", "click cmdHack"} << QStringList{"Уровень: Programmer - 4", "Хакинг"};
+    QTest::newRow("level, job and mood") << QStringList{"level Advanced User - 2", "job 15$ в день, компьют.",
+                                                        "mood Классное"}
+                                         << QStringList{"Уровень: Advanced User - 2", "Работа: 15$ в день, компьют.",
+                                                        "Настроение: Классное"};
+    QTest::newRow("the same text again") << QStringList{"mood Хорошее"} << QStringList{""};
+    QTest::newRow("the bank's balance and refusals")
+        << QStringList{"click cmdBank",        "amount 40", "click cmdAddBank",     "amount 20",
+                       "click cmdRestoreBank", "amount 30", "click cmdRestoreBank", "click cmdRestoreBank"}
+        << QStringList{"Банк",
+                       "",
+                       "Денег в кармане: 60$. Счет: 40",
+                       "",
+                       "Денег в кармане: 80$. Счет: 20",
+                       "",
+                       "Сумма должна быть на вашем счету!",
+                       "Сумма должна быть на вашем счету!"};
+    // Ten days' wages at once, 3$ each, are one change of the money.
+    QTest::newRow("the money word") << QStringList{"type zOrKa"} << QStringList{"Денег в кармане: 130$"};
+    QTest::newRow("pause and back") << QStringList{"click cmdPause", "click cmdPause"}
+                                    << QStringList{"Снять с паузы", "Пауза"};
+    // The hidden number is the draw times 2, rounded, plus 1; a win lifts the mood
+    // unless the next draw times 10 rounds to 1, a loss lowers it when times 4 it
+    // rounds above 1.
+    QTest::newRow("a right guess") << QStringList{"click cmdPlus", "random 0.5", "tile 2"}
+                                   << QStringList{"Развлечения", "", "Настроение: Отличное. Вы угадали!"};
+    QTest::newRow("the same wrong guess twice")
+        << QStringList{"click cmdPlus", "random 0", "tile 3", "tile 3"}
+        << QStringList{"Развлечения", "", "Вы НЕ угадали. Правельно: 1.", "Вы НЕ угадали. Правельно: 1."};
+    QTest::newRow("a wrong guess that lowers the mood")
+        << QStringList{"click cmdPlus", "random 0.9", "tile 1"}
+        << QStringList{"Развлечения", "", "Настроение: Неплохое. Вы НЕ угадали. Правельно: 3."};
+}
+
+void tst_Accessibility::whatChangesIsHeardOnce()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, said);
+    GameWindow* game = m_game->window;
+    HeardAnnouncements heard(game);
+    QStringList heardBySteps;
+    for (const QString& step : std::as_const(steps)) {
+        const QString word = step.section(QLatin1Char(' '), 0, 0);
+        const QString rest = step.section(QLatin1Char(' '), 1);
+        if (word == QLatin1String("click")) {
+            click(game, rest);
+        } else if (word == QLatin1String("level")) {
+            m_game->state.setLevel(rest);
+        } else if (word == QLatin1String("job")) {
+            m_game->state.setJob(rest);
+        } else if (word == QLatin1String("mood")) {
+            m_game->state.setMood(rest);
+        } else if (word == QLatin1String("amount")) {
+            control<QLineEdit>(game, QStringLiteral("txtBank"))->setText(rest);
+        } else if (word == QLatin1String("type")) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClicks(focus ? focus : game, rest);
+        } else if (word == QLatin1String("random")) {
+            m_game->random.setValues({rest.toDouble()});
+        } else if (word == QLatin1String("tile")) {
+            // Pressed as a screen reader presses it.
+            QAccessibleInterface* tile = interfaceOf(child(QStringLiteral("lblUgaday_") + rest));
+            QVERIFY(tile && tile->actionInterface());
+            tile->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+        heardBySteps << heard.settled().join(QLatin1Char('|'));
+        heard.said.clear();
+    }
+    QCOMPARE(heardBySteps, said);
+}
+
+namespace {
+
+// The changes that would go to a screen reader's bus, in order: each styled button
+// enabled again, and each notice that shows.
+class BusOrder final : public QObject {
+public:
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange && qobject_cast<StyledButton*>(watched)
+            && static_cast<QWidget*>(watched)->isEnabled())
+            seen << QStringLiteral("enabled");
+        if (event->type() == QEvent::Show && dynamic_cast<Announcer*>(watched->parent()))
+            seen << nameOf(watched);
+        return false;
+    }
+};
+
+}  // namespace
+
+// Re-enabling the shop's buttons when a purchase ends sends a screen reader a burst of
+// changes, and Orca drops a notice that has a long queue behind it: the money the
+// purchase took is said after the burst.
+void tst_Accessibility::aPurchaseIsHeardAfterTheShopIsBack()
+{
+    GameWindow* game = m_game->window;
+    click(game, QStringLiteral("cmdSoft"));
+    QCoreApplication::sendPostedEvents();
+    BusOrder order;
+    qApp->installEventFilter(&order);
+    // The modem, 40$.
+    click(game, QStringLiteral("Button1"));
+    QCoreApplication::sendPostedEvents();
+    qApp->removeEventFilter(&order);
+    QCOMPARE(m_game->state.money(), QStringLiteral("60$"));
+    QVERIFY2(order.seen.count(QStringLiteral("enabled")) >= 18, qPrintable(order.seen.join(QLatin1Char('|'))));
+    QCOMPARE(order.seen.constLast(), QStringLiteral("Денег в кармане: 60$"));
+}
+
+// The number tiles are pressed like buttons, and screen readers are told so.
+void tst_Accessibility::numberTilesArePushButtons()
+{
+    for (int i = 1; i <= 3; ++i) {
+        QAccessibleInterface* tile = interfaceOf(child(QStringLiteral("lblUgaday_%1").arg(i)));
+        QVERIFY(tile);
+        QCOMPARE(tile->role(), QAccessible::Button);
+        QCOMPARE(tile->text(QAccessible::Name), QString::number(i));
+        QVERIFY(tile->actionInterface());
+        QCOMPARE(tile->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    }
+}
+
+// What a list of games holds is read with it as the focus reaches it: that it is empty,
+// or the game that is selected, also when it is the only one.
+void tst_Accessibility::savedGamesListTellsWhatItHolds_data()
+{
+    QTest::addColumn<QStringList>("games");
+    QTest::addColumn<QString>("savedGames");
+    QTest::addColumn<QString>("existingGames");
+    QTest::newRow("empty folder") << QStringList{} << "Список пуст."
+                                  << "Список пуст.";
+    QTest::newRow("one game") << QStringList{"Tester"} << "Выбрано: Tester"
+                              << "";
+    QTest::newRow("the initial name's game") << QStringList{"Alpha", "mazafaka"} << "Выбрано: Alpha"
+                                             << "Выбрано: mazafaka";
+}
+
+void tst_Accessibility::savedGamesListTellsWhatItHolds()
+{
+    QFETCH(QStringList, games);
+    QFETCH(QString, savedGames);
+    QFETCH(QString, existingGames);
+    delete m_game;
+    m_game = new GameFixture(GameFixture::NoWindow);
+    for (const QString& game : std::as_const(games)) {
+        QFile file(m_game->path(game + QStringLiteral(".kns")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QWidget* start = GameFlow::showStart(m_game->context);
+    QCOMPARE(interfaceOf(start->findChild<QListWidget*>(QStringLiteral("List1")))->text(QAccessible::Description),
+             savedGames);
+    QCOMPARE(interfaceOf(start->findChild<QListWidget*>(QStringLiteral("List2")))->text(QAccessible::Description),
+             existingGames);
+}
+
+// The page the browser loaded is said once the browser is back from its wait.
+void tst_Accessibility::aLoadedPageIsHeard_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("jokes") << 0 << "Страница загружена: Анекдот дня";
+    QTest::newRow("antivirus vendor") << 1 << "Страница загружена: Panda Security";
+    QTest::newRow("not found") << 3 << "Страница загружена: Невозможно отобразить страницу. Сервер не найден.";
+}
+
+void tst_Accessibility::aLoadedPageIsHeard()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, said);
+    auto* browser = static_cast<BrowserWindow*>(open(Window::Browser));
+    HeardAnnouncements heard(browser);
+    browser->findChild<QComboBox*>(QStringLiteral("cboAddress"))->setCurrentIndex(entry);
+    QTimer::singleShot(0, browser, &BrowserWindow::timProgressTick);
+    browser->openAddress();
+    // Said when the window manager gives the browser back the keys, not before.
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(heard.said, QStringList{});
+    browser->activateWindow();
+    QTRY_COMPARE(heard.said, QStringList{said});
+    QTest::qWait(50);
+    QCOMPARE(heard.said, QStringList{said});
+}
+
+// Tab selects a box's whole text, and Orca reads the selection run by run of the text's
+// attributes (for the language of each): the runs must reach the last character.
+void tst_Accessibility::aSelectedTextIsReadToItsLastCharacter_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the initial name") << Window::Start << "Text1"
+                                      << "Mazafaka";
+    QTest::newRow("one character") << Window::Game << "txtBank"
+                                   << "0";
+    QTest::newRow("an amount") << Window::Game << "txtBank"
+                               << "100";
+    QTest::newRow("a command") << Window::Console << "txtSend"
+                               << "CONNECT Mail.Server";
+}
+
+void tst_Accessibility::aSelectedTextIsReadToItsLastCharacter()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    if (window == Window::Game)
+        click(m_game->window, QStringLiteral("cmdBank"));
+    auto* edit = open(window)->findChild<QLineEdit*>(box);
+    QVERIFY(edit);
+    edit->setText(text);
+    edit->selectAll();
+    QAccessibleInterface* iface = interfaceOf(edit);
+    QVERIFY(iface);
+    QAccessibleTextInterface* reading = iface->textInterface();
+    QVERIFY(reading);
+    int start = -1;
+    int end = -1;
+    reading->selection(0, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, int(text.size()));
+    // Orca's walk over the runs: from each run's end on, or one character on.
+    QString read;
+    for (int offset = 0; offset < end;) {
+        int runStart = -1;
+        int runEnd = -1;
+        reading->attributes(offset, &runStart, &runEnd);
+        read += reading->text(qMax(runStart, offset), runEnd);
+        offset = qMax(runEnd, offset + 1);
+    }
+    QCOMPARE(read, text);
+}
+
+// Screen readers and the desktop tests write into a box over the bus, as a paste would.
+void tst_Accessibility::aTextBoxTakesTextFromTheBus_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the whole text replaced") << "replace"
+                                             << "Tester";
+    QTest::newRow("inserted at the end") << "insert"
+                                         << "Mazafaka2";
+    QTest::newRow("the first letter deleted") << "delete"
+                                              << "azafaka";
+}
+
+void tst_Accessibility::aTextBoxTakesTextFromTheBus()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    auto* edit = open(Window::Start)->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    QVERIFY(edit);
+    QAccessibleInterface* iface = interfaceOf(edit);
+    QVERIFY(iface && iface->editableTextInterface());
+    QAccessibleEditableTextInterface* editing = iface->editableTextInterface();
+    if (how == QLatin1String("replace"))
+        editing->replaceText(0, iface->textInterface()->characterCount(), QStringLiteral("Tester"));
+    else if (how == QLatin1String("insert"))
+        editing->insertText(8, QStringLiteral("2"));
+    else
+        editing->deleteText(0, 1);
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(iface->text(QAccessible::Value), text);
 }
 
 // Orca reads a notice in a status bar without naming its role; the bar itself is kept
@@ -489,7 +795,8 @@ void tst_Accessibility::controlsOfTheOtherWindows()
 }
 
 // On Linux Qt names a drop-down list by the entry it shows and leaves the box's own name
-// to other systems' screen readers.
+// to other systems' screen readers; Orca reads a focused box by the label it is labelled
+// by, without the entry, so the label tells both.
 void tst_Accessibility::addressBoxTellsTheAddress()
 {
     auto* address = open(Window::Browser)->findChild<QComboBox*>(QStringLiteral("cboAddress"));
@@ -498,8 +805,14 @@ void tst_Accessibility::addressBoxTellsTheAddress()
     QAccessibleInterface* iface = interfaceOf(address);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::ComboBox);
+    const auto first = iface->relations(QAccessible::Label);
+    QCOMPARE(first.size(), 1);
+    QCOMPARE(first.first().first->text(QAccessible::Name), QStringLiteral("Адрес: http://www.anekdoty-dnya.ru/"));
     address->setCurrentIndex(2);
     QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("http://www.xakep-underground.net/"));
+    const auto labels = iface->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Адрес: http://www.xakep-underground.net/"));
 }
 
 void tst_Accessibility::everyPaintedButtonReportsItself_data()
