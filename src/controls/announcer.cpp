@@ -1,5 +1,7 @@
 #include "controls/announcer.h"
 
+#include "controls/told_texts.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -52,4 +54,5 @@ void Announcer::announce(const QString& text)
     m_notice->hide();
     m_notice->setAccessibleName(text);
     m_notice->show();
+    ToldTexts::hub().tell(text);
 }

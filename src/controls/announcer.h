@@ -12,7 +12,7 @@ class Announcer final : public QWidget {
 public:
     explicit Announcer(QWidget* parent);
 
-    // Speaks `text`; the same text again is spoken again.
+    // Speaks `text` and tells it to the journal; the same text again is spoken again.
     void announce(const QString& text);
 
 private:
