@@ -59,6 +59,9 @@ ProgressWindow::ProgressWindow(QWidget* owner)
     DialogTag::mark(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Подождите..."));
+    // Orca reads a dialog's labels only when they hold three words or more; the window's
+    // description is what it reads instead.
+    setAccessibleDescription(m_pleaseWait->text());
     setFixedSize(198, 58);
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, QColor(128, 128, 128));
@@ -86,6 +89,7 @@ void ProgressWindow::keyPressEvent(QKeyEvent* event)
 void ProgressWindow::showOwnText(const QString& text)
 {
     m_ownText->setText(text);
+    setAccessibleDescription(text);
     m_ownText->show();
     m_pleaseWait->hide();
 }
