@@ -153,14 +153,14 @@ void MessageWindow::showNonBlocking()
     static quint64 shown = 0;
     m_shownAs = ++shown;
     MessageWatch::install();
+    m_aside = QApplication::activeModalWidget() != nullptr;
+    // The window system then does not give it the focus on showing; Qt passes this on
+    // when it makes the window.
+    setAttribute(Qt::WA_ShowWithoutActivating, m_aside);
     // The window is made now, so that it is placed over its modal window before it shows.
     winId();
     stayAboveModal();
-    m_aside = QApplication::activeModalWidget() != nullptr;
-    // The window system then neither gives it the focus nor lets it take it on showing.
-    setAttribute(Qt::WA_ShowWithoutActivating, m_aside);
     show();
-    setAttribute(Qt::WA_ShowWithoutActivating, false);
     if (m_aside) {
         m_told = true;
         m_announcer->announce(text());
