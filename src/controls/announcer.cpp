@@ -3,6 +3,7 @@
 #include "controls/told_texts.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 
 namespace {
 
@@ -11,6 +12,12 @@ namespace {
 class BarAccessible final : public QAccessibleWidget {
 public:
     explicit BarAccessible(QWidget* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+
+    // Orca speaks an announcement with the context of its window when that window is a
+    // dialog: the dialog's title and description before every console reply, and a
+    // message's text twice. The bar therefore stands directly under the application, as
+    // a window of its own would, and its notice is read alone.
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
 
     QAccessible::State state() const override
     {

@@ -6,8 +6,9 @@ control of the main menu, the training panel, the bank and the contract panel as
 focus reaches it, the money on its key and after a deposit, and a console reply after
 Enter. The player is online without an antivirus, and the game's clock of day is fixed
 (faketime), so the draws the game seeds from it are known: the first virus attack, a
-minute after the game opens, strikes while the console is up. Its message is heard,
-comes above the console and closes with Enter, and the console stays as it was.
+minute after the game opens, strikes while the player is typing into the console. Its
+message is heard and comes above the console, which keeps every key typed meanwhile; F6
+takes the player to the message, Enter closes it, and the console stays as it was.
 
 Usage: tst_orca.py KERNOVA_BINARY (KERNOVA_DESKTOP_SAVE names the program that writes
 the saved game). Set KERNOVA_DESKTOP_SHOTS to a folder to keep screenshots and what Orca
@@ -18,6 +19,7 @@ import os
 import re
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -156,19 +158,59 @@ def contract_and_console(player):
     player.keys.shot("console")
 
 
+def stacking(session):
+    """The game's X windows from the bottom up, as the window manager stacks them."""
+    listed = session.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING").split("#", 1)[-1]
+    return [int(word.strip(), 16) for word in listed.split(",") if word.strip()]
+
+
+def x_window(session, title):
+    found = session.run("xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$").split()
+    check(len(found) == 1, f"{len(found)} visible windows are titled {title!r}")
+    return int(found[0])
+
+
 def virus_over_the_console(player):
+    """The player types into the console's line, a key at a time, until the virus message
+    comes up, and three keys more and Enter after it: every key reaches the line, the
+    message is heard and stays open above the console, and F6 then takes the player to it."""
     import pyatspi
     session = player.session
-    said = session.wait_spoken(lambda said: VIRUS_MESSAGE in said, "Orca to read the virus message", 0, timeout=90)
+    console_title = "Узнать пароль - HACK CONSOLE"
+    console = session.wait_node(role=pyatspi.ROLE_DIALOG, name=console_title)
+    typed = ""
+    deadline = time.monotonic() + 90
+    while not session.find(role=pyatspi.ROLE_DIALOG, name="Внимание"):
+        check(time.monotonic() < deadline, "no virus struck while the player typed")
+        player.keys.press("x")
+        typed += "x"
+        time.sleep(0.3)
+    for key in "abc":
+        player.keys.press(key)
+        typed += key
+        time.sleep(0.3)
+    since = len(session.spoken())
+    player.keys.press("Return")
+    session.wait(lambda: f"\n{typed}\n" in (ds.text_of(ds.find(console, name="Консоль")) or "") + "\n",
+                 f"the console to echo {typed!r}")
+    player.hear(lambda said: said.startswith("Данная комманда не поддерживаеться"),
+                "Orca to speak the console's answer to the line typed through the message", since)
+    check(any(VIRUS_MESSAGE in said for said in session.spoken()), "Orca did not say the virus message")
     message = session.wait_node(role=pyatspi.ROLE_DIALOG, name="Внимание")
-    check(ds.has_state(message, pyatspi.STATE_ACTIVE), "the virus message is not the active window")
+    check(not ds.has_state(message, pyatspi.STATE_ACTIVE), "the virus message took the keys")
+    check(ds.has_state(console, pyatspi.STATE_ACTIVE), "the console is not the active window")
+    order = stacking(session)
+    message_id, console_id = x_window(session, "Внимание"), x_window(session, console_title)
+    check(order.index(message_id) > order.index(console_id), f"the message is under the console: {order}")
     player.keys.shot("virus")
     check(any(money_said(line) is not None for line in session.spoken()[-12:]),
           f"the money the virus took is not announced: {session.spoken()[-12:]!r}")
+    player.press_and_hear("F6", lambda said: VIRUS_MESSAGE in said, "Orca to read the message F6 went to")
+    session.wait(lambda: ds.has_state(message, pyatspi.STATE_ACTIVE), "the message to be active after F6")
     player.press_and_hear("Return", lambda said: "HACK CONSOLE" in said or said.startswith("Команда"),
                           "Orca to be back in the console once the message is closed")
     session.wait_gone(role=pyatspi.ROLE_DIALOG, name="Внимание")
-    consoles = session.find_all(role=pyatspi.ROLE_DIALOG, name="Узнать пароль - HACK CONSOLE")
+    consoles = session.find_all(role=pyatspi.ROLE_DIALOG, name=console_title)
     check(len(consoles) == 1, f"{len(consoles)} consoles are open after Enter closed the message")
     player.keys.shot("virus-closed")
 
@@ -196,6 +238,8 @@ def main():
             if folder:
                 with open(os.path.join(folder, "orca-spoken.txt"), "w", encoding="utf-8") as file:
                     file.write("\n".join(session.spoken()) + "\n")
+                with open(os.path.join(folder, "orca-debug.txt"), "w", encoding="utf-8") as file:
+                    file.write(session.speech_text())
 
 
 if __name__ == "__main__":
