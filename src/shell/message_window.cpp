@@ -3,6 +3,7 @@
 #include "controls/announcer.h"
 #include "controls/button.h"
 #include "controls/colours.h"
+#include "controls/dialog_description.h"
 #include "controls/fonts.h"
 #include "controls/program_key.h"
 #include "controls/told_texts.h"
@@ -139,7 +140,7 @@ MessageWindow::MessageWindow(const QString& text, QWidget* owner)
     m_label->setTextFormat(Qt::PlainText);
     m_label->setText(text);
     m_label->setAccessibleName(text);
-    setAccessibleDescription(text);
+    describeByText(this, text);
 
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     m_ok->setCaption(QStringLiteral("Закрыть"));

@@ -7,9 +7,8 @@ class Button;
 class QLabel;
 
 // frmMsg: one message with a "Закрыть" button. Enter and Escape close it as well.
-// It deletes itself when closed. Screen readers find it described by its text: Orca
-// reads a dialog's labels only when they hold three words or more, and the window's
-// description otherwise.
+// It deletes itself when closed. Screen readers read its text with the window
+// (describeByText).
 class MessageWindow final : public QDialog {
     Q_OBJECT
 
