@@ -27,6 +27,9 @@ EditWindow::EditWindow(MissionState& mission, QWidget* owner)
     DialogTag::mark(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Редактирование файла"));
+    // The text takes Tab and Enter and the window ignores Escape; screen readers read the
+    // way out with the window.
+    setAccessibleDescription(tr("Tab и Enter пишутся в текст. Закрыть файл: Alt+F4."));
     setFixedSize(kWidth, kHeight);
     centreOnScreen(this);
     setAutoFillBackground(true);
