@@ -17,6 +17,7 @@ class DesktopPanel;
 class GameLock;
 class GuessPanel;
 class HackPanel;
+class Journal;
 class LessonsPanel;
 class MainMenuPanel;
 class Panel;
@@ -96,6 +97,8 @@ private:
     void showStatus();
     void navigate(Panel* panel);
     void navigateToHack();
+    // The journal window, opened or brought forward by Ctrl+J.
+    void openJournal();
     QTimer* addTimer(const char* name, int intervalMs, void (GameWindow::*tick)());
     clsRC4& cipher();
 
@@ -105,6 +108,7 @@ private:
     QLabel* m_programsAward = nullptr;
     Panels m_panels;
     Announcer* m_announcer = nullptr;
+    Journal* m_journal = nullptr;
     CheatBuffer m_cheat;
     clsRC4* m_cipher = nullptr;
     std::shared_ptr<GameLock> m_lock;

@@ -1,0 +1,62 @@
+#include "shell/journal_window.h"
+
+#include "controls/colours.h"
+#include "controls/fonts.h"
+#include "shell/dialog_tag.h"
+#include "shell/journal.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QShortcut>
+#include <QWindow>
+
+namespace {
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 300;
+
+}  // namespace
+
+JournalWindow::JournalWindow(const Journal& journal, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_list(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("frmJournal"));
+    DialogTag::mark(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QCoreApplication::translate("JournalWindow", "Журнал"));
+    setAccessibleDescription(QCoreApplication::translate("JournalWindow", "Закрыть: Escape."));
+    setFixedSize(kWidth, kHeight);
+    setAutoFillBackground(true);
+    setColour(this, QPalette::Window, QColor(192, 192, 192));
+
+    m_list->setObjectName(QStringLiteral("lstJournal"));
+    m_list->setAccessibleName(windowTitle());
+    m_list->setGeometry(8, 8, kWidth - 16, kHeight - 16);
+    m_list->setFont(windowFont());
+    m_list->setWordWrap(true);
+    m_list->addItems(journal.lines());
+    connect(&journal, &Journal::added, m_list, [this](const QString& line) { m_list->addItem(line); });
+    m_list->setCurrentRow(m_list->count() - 1);
+    m_list->setFocus();
+    // The list keeps Escape to itself.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+}
+
+void JournalWindow::showOverModal()
+{
+    // Like a message, it stays above the topmost modal window, which would otherwise
+    // block it.
+    winId();
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* above = modal && modal != this ? modal : parentWidget();
+    if (above && windowHandle())
+        windowHandle()->setTransientParent(above->windowHandle());
+    if (!isVisible()) {
+        const QRect owner = above ? above->frameGeometry() : QRect();
+        move(owner.center() - rect().center());
+        show();
+    }
+    raise();
+    activateWindow();
+}
