@@ -5,9 +5,11 @@
 #include "shell/dialog_tag.h"
 #include "shell/journal.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QListWidget>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -38,6 +40,7 @@ JournalWindow::JournalWindow(const Journal& journal, QWidget* owner)
     m_list->addItems(journal.lines());
     connect(&journal, &Journal::added, m_list, [this](const QString& line) { m_list->addItem(line); });
     m_list->setCurrentRow(m_list->count() - 1);
+    m_list->installEventFilter(this);
     m_list->setFocus();
     // The list keeps Escape to itself.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
@@ -59,4 +62,21 @@ void JournalWindow::showOverModal()
     }
     raise();
     activateWindow();
+}
+
+bool JournalWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt tells screen readers of the list as it takes the focus and of a line only as it
+    // becomes current, so the newest line would not be read until the player moves: the
+    // line's focus follows the list's, once that has been sent.
+    if (watched == m_list && event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, m_list, [this] {
+            if (!m_list->hasFocus() || m_list->currentRow() < 0)
+                return;
+            QAccessibleEvent focus(m_list, QAccessible::Focus);
+            focus.setChild(m_list->currentRow());
+            QAccessible::updateAccessibility(&focus);
+        });
+    }
+    return QDialog::eventFilter(watched, event);
 }

@@ -18,6 +18,9 @@ public:
     // Shows the window with the newest line selected, or brings it forward.
     void showOverModal();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QListWidget* m_list;
 };
