@@ -4,6 +4,9 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -62,4 +65,30 @@ void Announcer::announce(const QString& text)
     m_notice->setAccessibleName(text);
     m_notice->show();
     ToldTexts::hub().tell(text);
+}
+
+void Announcer::announceWhenActive(const QString& text)
+{
+    if (window()->isActiveWindow()) {
+        announceLater(text);
+        return;
+    }
+    if (m_pending.isEmpty())
+        window()->installEventFilter(this);
+    m_pending = text;
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window() && event->type() == QEvent::WindowActivate && !m_pending.isEmpty()) {
+        window()->removeEventFilter(this);
+        announceLater(std::exchange(m_pending, QString()));
+    }
+    return false;
+}
+
+// After what the activation sends the screen reader, which goes out as it is handled.
+void Announcer::announceLater(const QString& text)
+{
+    QTimer::singleShot(0, this, [this, text] { announce(text); });
 }

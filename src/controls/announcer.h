@@ -16,7 +16,17 @@ public:
 
     // Speaks `text` and tells it to the journal; the same text again is spoken again.
     void announce(const QString& text);
+    // Speaks `text` once the window is the active one again and the screen reader has
+    // been told so: a window that comes to the front is read first, and its reading
+    // would cut off a text spoken before it.
+    void announceWhenActive(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void announceLater(const QString& text);
+
     QWidget* m_notice;
+    QString m_pending;
 };

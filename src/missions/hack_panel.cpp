@@ -75,9 +75,9 @@ void HackPanel::openConsole()
     });
     const QPointer<HackPanel> alive(this);
     console->exec();
-    // The focus is back on the panel, which a screen reader does not read again: the
-    // contract now offered (the next one, the same one again, or the end of the series)
-    // is announced by its first line.
+    // The contract now offered (the next one, the same one again, or the end of the
+    // series) is announced by its first line, after the screen reader has read the game
+    // window coming back.
     if (alive && ended)
-        m_announcer->announce(m_txtHackContract->toPlainText().section(QLatin1Char('\n'), 0, 0));
+        m_announcer->announceWhenActive(m_txtHackContract->toPlainText().section(QLatin1Char('\n'), 0, 0));
 }

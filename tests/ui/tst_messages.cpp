@@ -413,8 +413,15 @@ void tst_Messages::theContractOfferedAfterAVisitIsAnnounced()
     QTest::mouseClick(panel->findChild<Button*>(QStringLiteral("cmdHackContract")), Qt::LeftButton);
     QVERIFY(player.allPlayed());
     QVERIFY2(player.unexpected.isEmpty(), qPrintable(player.unexpected.join(QLatin1Char(' '))));
-    heard.said.removeIf([](const QString& said) { return said.startsWith(QStringLiteral("Денег в кармане")); });
-    QCOMPARE(heard.said, announced);
+    const auto contracts = [&heard] {
+        QStringList said = heard.said;
+        said.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("Денег в кармане")); });
+        return said;
+    };
+    // It waits for the game window to be active again.
+    m_game->window->activateWindow();
+    QTest::qWait(50);
+    QCOMPARE(contracts(), announced);
 }
 
 // Ctrl+J opens the journal wherever the player is, over the console too: every message
