@@ -42,6 +42,8 @@ QAccessibleInterface* createInterface(const QString&, QObject* object)
     return nullptr;
 }
 
+constexpr int kLongestWaitMs = 1000;
+
 }  // namespace
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent), m_notice(new QWidget(this))
@@ -76,6 +78,14 @@ void Announcer::announceWhenActive(const QString& text)
     if (m_pending.isEmpty())
         window()->installEventFilter(this);
     m_pending = text;
+    // A window system that gives the window no activation does not keep the text back
+    // for long.
+    QTimer::singleShot(kLongestWaitMs, this, [this] {
+        if (m_pending.isEmpty())
+            return;
+        window()->removeEventFilter(this);
+        announce(std::exchange(m_pending, QString()));
+    });
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event)

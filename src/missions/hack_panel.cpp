@@ -75,9 +75,13 @@ void HackPanel::openConsole()
     });
     const QPointer<HackPanel> alive(this);
     console->exec();
+    if (!alive)
+        return;
+    // Openbox does not always give the focus back to the window under a closed dialog.
+    window()->activateWindow();
     // The contract now offered (the next one, the same one again, or the end of the
     // series) is announced by its first line, after the screen reader has read the game
     // window coming back.
-    if (alive && ended)
+    if (ended)
         m_announcer->announceWhenActive(m_txtHackContract->toPlainText().section(QLatin1Char('\n'), 0, 0));
 }
