@@ -9,6 +9,9 @@ Enter. The player is online without an antivirus, and the game's clock of day is
 minute after the game opens, strikes while the player is typing into the console. Its
 message is heard and comes above the console, which keeps every key typed meanwhile; F6
 takes the player to the message, Enter closes it, and the console stays as it was.
+Ctrl+J then opens the journal, which Orca reads line by line, the virus message among
+them. EXIT asks the quiz; empty answers fail the contract, the failure is heard, and
+the contract offered again is announced by its title.
 
 Usage: tst_orca.py KERNOVA_BINARY (KERNOVA_DESKTOP_SAVE names the program that writes
 the saved game). Set KERNOVA_DESKTOP_SHOTS to a folder to keep screenshots and what Orca
@@ -151,7 +154,9 @@ def contract_and_console(player):
     player.open_panel("Хакинг", "Хакинг")
     player.focus_and_hear("Контракт")
     player.focus_and_hear("Заключить контракт")
-    player.press_and_hear("space", lambda said: "HACK CONSOLE" in said, "Orca to read the console as it opens")
+    said = player.press_and_hear("space", lambda said: "HACK CONSOLE" in said, "Orca to read the console as it opens")
+    check("Используйте 'Exit' для выхода из консоли" in said and "CONNECT" in said,
+          f"the console is read without its briefing: {said!r}")
     player.keys.type("DIR")
     player.press_and_hear("Return", lambda said: said.startswith("Сначала соединитесь с сервером"),
                           "Orca to speak the console's reply")
@@ -215,6 +220,49 @@ def virus_over_the_console(player):
     player.keys.shot("virus-closed")
 
 
+def journal(player):
+    """Ctrl+J in the console opens the journal on its newest line; Up reads the lines
+    before it one by one, the virus message among them; Escape goes back to the console."""
+    import pyatspi
+    session = player.session
+    since = len(session.spoken())
+    player.keys.press("ctrl+j")
+    player.hear(lambda said: re.match(r"\d\d\.\d\d\.\d\d Данная комманда не поддерживаеться", said) is not None,
+                "Orca to read the journal's newest line, the console's last answer", since)
+    journal_window = session.wait_node(role=pyatspi.ROLE_DIALOG, name="Журнал")
+    check(ds.has_state(journal_window, pyatspi.STATE_ACTIVE), "the journal did not take the keys")
+    lines = []
+    for _ in range(12):
+        line = player.press_and_hear("Up", lambda said: re.match(r"\d", said) is not None,
+                                     "Orca to read the journal's line above")
+        lines.append(line)
+        if VIRUS_MESSAGE in line:
+            break
+    check(any(VIRUS_MESSAGE in line for line in lines), f"the journal read {lines!r} without the virus message")
+    player.keys.shot("journal")
+    player.press_and_hear("Escape", lambda said: "HACK CONSOLE" in said or said.startswith("Команда"),
+                          "Orca to be back in the console once the journal is closed")
+    session.wait_gone(role=pyatspi.ROLE_DIALOG, name="Журнал")
+
+
+def failed_contract(player):
+    """EXIT asks the quiz; two empty answers fail the contract, whose message is heard;
+    once it is closed the same contract is offered again and its title is announced."""
+    session = player.session
+    player.keys.type("EXIT")
+    for _ in range(2):
+        player.press_and_hear("Return", lambda said: said.startswith("Ввод"), "Orca to read a quiz question")
+    player.press_and_hear("Return", lambda said: "Задание выполнено неверно." in said,
+                          "Orca to read the failure message")
+    said = player.press_and_hear("Return", lambda said: said.startswith("УЗНАТЬ ПАРОЛЬ"),
+                                 "Orca to announce the contract offered again")
+    spoken = session.spoken()
+    after = spoken[len(spoken) - 1 - spoken[::-1].index(said):]
+    check(not any(line.startswith("Заключить контракт") for line in after[1:]),
+          f"the game window's reading came after the contract's title and would cut it off: {after!r}")
+    player.keys.shot("contract-again")
+
+
 def main():
     if len(sys.argv) != 2:
         raise Failure("usage: tst_orca.py KERNOVA_BINARY")
@@ -229,6 +277,8 @@ def main():
             bank(player)
             contract_and_console(player)
             virus_over_the_console(player)
+            journal(player)
+            failed_contract(player)
         except BaseException:
             player.keys.shot("failed")
             sys.stderr.write("--- Orca said\n" + "\n".join(session.spoken()[-60:]) + "\n--- end of what Orca said\n")
