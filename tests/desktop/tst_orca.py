@@ -158,8 +158,11 @@ def contract_and_console(player):
     check("Используйте 'Exit' для выхода из консоли" in said and "CONNECT" in said,
           f"the console is read without its briefing: {said!r}")
     player.keys.type("DIR")
+    since = len(player.session.spoken())
     player.press_and_hear("Return", lambda said: said.startswith("Сначала соединитесь с сервером"),
                           "Orca to speak the console's reply")
+    said = player.session.spoken(since)
+    check(not any("HACK CONSOLE" in line for line in said), f"the reply is read after the console's title: {said!r}")
     player.keys.shot("console")
 
 
@@ -184,6 +187,7 @@ def virus_over_the_console(player):
     console_title = "Узнать пароль - HACK CONSOLE"
     console = session.wait_node(role=pyatspi.ROLE_DIALOG, name=console_title)
     typed = ""
+    before_virus = len(session.spoken())
     deadline = time.monotonic() + 90
     while not session.find(role=pyatspi.ROLE_DIALOG, name="Внимание"):
         check(time.monotonic() < deadline, "no virus struck while the player typed")
@@ -200,7 +204,11 @@ def virus_over_the_console(player):
                  f"the console to echo {typed!r}")
     player.hear(lambda said: said.startswith("Данная комманда не поддерживаеться"),
                 "Orca to speak the console's answer to the line typed through the message", since)
-    check(any(VIRUS_MESSAGE in said for said in session.spoken()), "Orca did not say the virus message")
+    said = session.spoken(before_virus)
+    check(len([line for line in said if VIRUS_MESSAGE in line]) == 1,
+          f"Orca did not say the virus message once while the console had the keys: {said!r}")
+    check(not any(line.startswith(("Внимание", "Узнать пароль - HACK CONSOLE")) for line in said),
+          f"the keys left the console while the message came up: {said!r}")
     message = session.wait_node(role=pyatspi.ROLE_DIALOG, name="Внимание")
     check(not ds.has_state(message, pyatspi.STATE_ACTIVE), "the virus message took the keys")
     check(ds.has_state(console, pyatspi.STATE_ACTIVE), "the console is not the active window")
