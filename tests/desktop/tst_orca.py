@@ -11,7 +11,8 @@ message is heard and comes above the console, which keeps every key typed meanwh
 takes the player to the message, Enter closes it, and the console stays as it was.
 Ctrl+J then opens the journal, which Orca reads line by line, the virus message among
 them. EXIT asks the quiz; empty answers fail the contract, the failure is heard, and
-the contract offered again is announced by its title.
+the contract offered again is announced by its title. In the console again, the wait of
+the password guess is read with its text.
 
 Usage: tst_orca.py KERNOVA_BINARY (KERNOVA_DESKTOP_SAVE names the program that writes
 the saved game). Set KERNOVA_DESKTOP_SHOTS to a folder to keep screenshots and what Orca
@@ -271,6 +272,23 @@ def failed_contract(player):
     player.keys.shot("contract-again")
 
 
+def password_guess(player):
+    """The contract again: CONNECT to the server the briefing names and PASSWORD, whose
+    wait is read with its text, then the two passwords."""
+    said = player.press_and_hear("space", lambda said: "HACK CONSOLE" in said, "Orca to read the console as it opens")
+    server = re.search(r'сервера "([^"]+)"', said)
+    check(server is not None, f"the briefing names no server: {said!r}")
+    player.keys.type(f"CONNECT {server.group(1)}")
+    player.press_and_hear("Return", lambda said: said.startswith("Соединение установлено"),
+                          "Orca to speak the connection")
+    player.keys.type("PASSWORD")
+    since = len(player.session.spoken())
+    player.press_and_hear("Return", lambda said: "Подбор пароля... Подождите..." in said,
+                          "Orca to read the wait of the password guess with its text")
+    player.hear(lambda said: said.startswith("Пароль для чтения: "), "Orca to speak the passwords", since)
+    player.keys.shot("passwords")
+
+
 def main():
     if len(sys.argv) != 2:
         raise Failure("usage: tst_orca.py KERNOVA_BINARY")
@@ -287,6 +305,7 @@ def main():
             virus_over_the_console(player)
             journal(player)
             failed_contract(player)
+            password_guess(player)
         except BaseException:
             player.keys.shot("failed")
             sys.stderr.write("--- Orca said\n" + "\n".join(session.spoken()[-60:]) + "\n--- end of what Orca said\n")
