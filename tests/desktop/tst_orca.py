@@ -3,12 +3,13 @@ session's display and buses (speech-dispatcher on its dummy output module, so no
 sounds), every step is a key pressed with xdotool, and the test checks what Orca's speech
 log says. It loads a saved game far enough along for contracts with Enter, hears every
 control of the main menu, the training panel, the bank and the contract panel as the
-focus reaches it, the money on its key and after a deposit, and a console reply after
-Enter. The player is online without an antivirus, and the game's clock of day is fixed
-(faketime), so the draws the game seeds from it are known: the first virus attack, a
-minute after the game opens, strikes while the player is typing into the console. Its
-message is heard and comes above the console, which keeps every key typed meanwhile; F6
-takes the player to the message, Enter closes it, and the console stays as it was.
+focus reaches it, the money on its key and after a deposit, a short refusal of the shop
+with its window, and a console reply after Enter. The player is online without an
+antivirus, and the game's clock of day is fixed (faketime), so the draws the game seeds
+from it are known: the first virus attack, a minute after the game opens, strikes while
+the player is typing into the console. Its message is heard and comes above the
+console, which keeps every key typed meanwhile; F6 takes the player to the message,
+Enter closes it, and the console stays as it was.
 Ctrl+J then opens the journal, which Orca reads line by line, the virus message among
 them. EXIT asks the quiz; empty answers fail the contract, the failure is heard, and
 the contract offered again is announced by its title. In the console again, the wait of
@@ -149,6 +150,20 @@ def bank(player):
                        before)
     check(money_said(said) in (SAVED_MONEY - 40, SAVED_MONEY - 40 + WAGE), f"after the deposit Orca said {said!r}")
     player.keys.shot("deposited")
+
+
+def short_message(player):
+    """Memory the player cannot pay for: the short refusal is read with its window, as
+    Orca reads a dialog's text of under three words only from its description."""
+    import pyatspi
+    player.open_panel("В магазин софта и железа", "Магазин софта и железа")
+    player.focus_and_hear("Новая оперативка на 3 Гб(2000$)")
+    player.press_and_hear("space", lambda said: said.startswith("Внимание dialog Нехватает денег!"),
+                          "Orca to read the refusal with its window")
+    player.keys.shot("short-message")
+    player.press_and_hear("Return", lambda said: said.startswith("KERNOVA") or "2000$" in said,
+                          "Orca to be back in the game window once the message is closed")
+    player.session.wait_gone(role=pyatspi.ROLE_DIALOG, name="Внимание")
 
 
 def contract_and_console(player):
@@ -301,6 +316,7 @@ def main():
             money_on_its_key(player)
             training(player)
             bank(player)
+            short_message(player)
             contract_and_console(player)
             virus_over_the_console(player)
             journal(player)
