@@ -22,6 +22,7 @@ said (orca-spoken.txt).
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -307,6 +308,8 @@ def password_guess(player):
 def main():
     if len(sys.argv) != 2:
         raise Failure("usage: tst_orca.py KERNOVA_BINARY")
+    if shutil.which("xprop") is None:
+        raise ds.SkipTest("not installed: xprop (x11-utils)")
     with ds.DesktopSession(sys.argv[1], before_game=write_saved_game, screen_reader=True,
                            game_env=frozen_clock()) as session:
         player = Player(session)
