@@ -26,8 +26,8 @@ JournalWindow::JournalWindow(const Journal& journal, QWidget* owner)
     setObjectName(QStringLiteral("frmJournal"));
     DialogTag::mark(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QCoreApplication::translate("JournalWindow", "Журнал"));
-    setAccessibleDescription(QCoreApplication::translate("JournalWindow", "Закрыть: Escape."));
+    setWindowTitle(tr("Журнал"));
+    setAccessibleDescription(tr("Закрыть: Escape."));
     setFixedSize(kWidth, kHeight);
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, QColor(192, 192, 192));
