@@ -275,10 +275,19 @@ def failed_contract(player):
     once it is closed the same contract is offered again and its title is announced."""
     session = player.session
     player.keys.type("EXIT")
-    for _ in range(2):
-        player.press_and_hear("Return", lambda said: said.startswith("Ввод"), "Orca to read a quiz question")
-    player.press_and_hear("Return", lambda said: "Задание выполнено неверно." in said,
-                          "Orca to read the failure message")
+    # Enter answers each question with the empty line until the failure message comes.
+    # While Orca is slow to answer the game's question whether it takes a key, Qt may
+    # deliver that key twice, so a question can go by unread: only one is required.
+    questions = []
+    for _ in range(3):
+        said = player.press_and_hear("Return", lambda said: said.startswith("Ввод")
+                                     or "Задание выполнено неверно." in said,
+                                     "Orca to read a quiz question or the failure message")
+        if "Задание выполнено неверно." in said:
+            break
+        questions.append(said)
+    check("Задание выполнено неверно." in said, f"no failure message after the quiz: {said!r}")
+    check(questions, "no quiz question was read")
     said = player.press_and_hear("Return", lambda said: said.startswith("УЗНАТЬ ПАРОЛЬ"),
                                  "Orca to announce the contract offered again")
     spoken = session.spoken()
