@@ -186,6 +186,10 @@ An optimist thinks the glass is half full. A pessimist, that it&apos;s half empt
         <source>Страница загружена: %1</source>
         <translation>Page loaded: %1</translation>
     </message>
+    <message>
+        <source>Закрыть браузер: Alt+F4.</source>
+        <translation>Close the browser: Alt+F4.</translation>
+    </message>
 </context>
 <context>
     <name>Console</name>
@@ -365,6 +369,10 @@ An optimist thinks the glass is half full. A pessimist, that it&apos;s half empt
     <message>
         <source>Да: файл получит новый текст. Нет: изменения пропадут.</source>
         <translation>Yes: the file gets the new text. No: the changes are lost.</translation>
+    </message>
+    <message>
+        <source>Tab и Enter пишутся в текст. Закрыть файл: Alt+F4.</source>
+        <translation>Tab and Enter go into the text. Close the file: Alt+F4.</translation>
     </message>
 </context>
 <context>
@@ -572,6 +580,17 @@ An optimist thinks the glass is half full. A pessimist, that it&apos;s half empt
     <message>
         <source>Нехватает денег, у вас %1, а надо %2$!</source>
         <translation>Not enough money: you have %1, you need %2$!</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <source>Журнал</source>
+        <translation>Message log</translation>
+    </message>
+    <message>
+        <source>Закрыть: Escape.</source>
+        <translation>Close: Escape.</translation>
     </message>
 </context>
 <context>

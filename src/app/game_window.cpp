@@ -9,6 +9,7 @@
 #include "controls/fonts.h"
 #include "controls/plain_frame_accessible.h"
 #include "controls/plain_tool_tip.h"
+#include "controls/program_key.h"
 #include "controls/value_label_accessible.h"
 #include "desktop/desktop_panel.h"
 #include "economy/bank_panel.h"
@@ -24,6 +25,8 @@
 #include "saves/save_record.h"
 #include "shell/dialog_tag.h"
 #include "shell/game_folder.h"
+#include "shell/journal.h"
+#include "shell/journal_window.h"
 #include "shell/message_window.h"
 #include "shell/stored_text.h"
 #include "world/awards.h"
@@ -71,6 +74,9 @@ GameWindow::GameWindow(GameContext& context)
 
     state().resetTexts();
     m_announcer = new Announcer(this);
+    m_journal = new Journal(state(), this);
+    // Ctrl+J, which no typing uses, also over the console and its dialogs.
+    new ProgramKey(QKeySequence(Qt::CTRL | Qt::Key_J), this, [this] { openJournal(); });
     buildStatusArea();
     buildPanels();
     addStatusKeys();
@@ -274,6 +280,14 @@ void GameWindow::navigateToHack()
     hack->show();
     announce(hack->announcement());
     hack->GetHack();
+}
+
+void GameWindow::openJournal()
+{
+    JournalWindow* journal = findChild<JournalWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!journal)
+        journal = new JournalWindow(*m_journal, this);
+    journal->showOverModal();
 }
 
 void GameWindow::Msg(const QString& MessageText)

@@ -18,6 +18,7 @@ class DesktopPanel;
 class GameLock;
 class GuessPanel;
 class HackPanel;
+class Journal;
 class LessonsPanel;
 class MainMenuPanel;
 class Panel;
@@ -105,6 +106,8 @@ private:
     void sayPending();
     void navigate(Panel* panel);
     void navigateToHack();
+    // The journal window, opened or brought forward by Ctrl+J.
+    void openJournal();
     QTimer* addTimer(const char* name, int intervalMs, void (GameWindow::*tick)());
     clsRC4& cipher();
 
@@ -123,6 +126,7 @@ private:
     // the value label it reads, if any.
     QList<QPair<const QLabel*, QString>> m_pending;
     bool m_sayWhenEnabled = false;
+    Journal* m_journal = nullptr;
     CheatBuffer m_cheat;
     clsRC4* m_cipher = nullptr;
     std::shared_ptr<GameLock> m_lock;

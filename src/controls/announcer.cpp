@@ -1,6 +1,12 @@
 #include "controls/announcer.h"
 
+#include "controls/told_texts.h"
+
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -9,6 +15,12 @@ namespace {
 class BarAccessible final : public QAccessibleWidget {
 public:
     explicit BarAccessible(QWidget* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+
+    // Orca speaks an announcement with the context of its window when that window is a
+    // dialog: the dialog's title and description before every console reply, and a
+    // message's text twice. The bar therefore stands directly under the application, as
+    // a window of its own would, and its notice is read alone.
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
 
     QAccessible::State state() const override
     {
@@ -29,6 +41,8 @@ QAccessibleInterface* createInterface(const QString&, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
+
+constexpr int kLongestWaitMs = 1000;
 
 }  // namespace
 
@@ -52,4 +66,39 @@ void Announcer::announce(const QString& text)
     m_notice->hide();
     m_notice->setAccessibleName(text);
     m_notice->show();
+    ToldTexts::hub().tell(text);
+}
+
+void Announcer::announceWhenActive(const QString& text)
+{
+    if (window()->isActiveWindow()) {
+        announceLater(text);
+        return;
+    }
+    if (m_pending.isEmpty())
+        window()->installEventFilter(this);
+    m_pending = text;
+    // A window system that gives the window no activation does not keep the text back
+    // for long.
+    QTimer::singleShot(kLongestWaitMs, this, [this] {
+        if (m_pending.isEmpty())
+            return;
+        window()->removeEventFilter(this);
+        announce(std::exchange(m_pending, QString()));
+    });
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window() && event->type() == QEvent::WindowActivate && !m_pending.isEmpty()) {
+        window()->removeEventFilter(this);
+        announceLater(std::exchange(m_pending, QString()));
+    }
+    return false;
+}
+
+// After what the activation sends the screen reader, which goes out as it is handled.
+void Announcer::announceLater(const QString& text)
+{
+    QTimer::singleShot(0, this, [this, text] { announce(text); });
 }

@@ -79,6 +79,9 @@ BrowserWindow::BrowserWindow(GameContext& context, QWidget* owner)
     setObjectName(QStringLiteral("frmIE"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Inernet Explorer"));
+    // No control closes the browser and Escape does not either; screen readers read the
+    // way out with the window.
+    setAccessibleDescription(tr("Закрыть браузер: Alt+F4."));
     setFixedSize(kWidth, kHeight);
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, QColor(192, 192, 192));

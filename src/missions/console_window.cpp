@@ -64,6 +64,13 @@ void keepOwnColours(QWidget* widget)
     widget->setPalette(own);
 }
 
+// The box shows the output with plain line feeds.
+QString shown(const QString& output)
+{
+    QString text = output;
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
 }  // namespace
 
 ConsoleWindow::ConsoleWindow(GameHost& game)
@@ -121,23 +128,16 @@ ConsoleWindow::ConsoleWindow(GameHost& game)
     m_output = ConsoleInterpreter::openingText(mission());
     showOutputFromStart();
     setWindowTitle(ConsoleInterpreter::caption(mission()));
+    // Screen readers read the briefing with the window as it opens: it has no labels, so
+    // Orca reads its description. The first key typed takes it away again, so that the
+    // briefing is not read each time the console is the active window again.
+    setAccessibleDescription(shown(m_output).trimmed());
 }
 
 MissionState& ConsoleWindow::mission() const
 {
     return *m_game.context().mission;
 }
-
-namespace {
-
-// The box shows the output with plain line feeds.
-QString shown(const QString& output)
-{
-    QString text = output;
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-
-}  // namespace
 
 void ConsoleWindow::Log(const QString& text)
 {
@@ -338,8 +338,11 @@ bool ConsoleWindow::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return true;
     }
-    if (watched == m_txtSend && event->type() == QEvent::KeyPress)
+    if (watched == m_txtSend && event->type() == QEvent::KeyPress) {
+        if (!accessibleDescription().isEmpty())
+            setAccessibleDescription(QString());
         return sendKeyPressed(*static_cast<QKeyEvent*>(event));
+    }
     if (watched == m_txtConsole && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         copyOutput();

@@ -28,6 +28,9 @@ EditWindow::EditWindow(MissionState& mission, TickSource& ticks, QWidget* owner)
     DialogTag::mark(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Редактирование файла"));
+    // The text takes Tab and Enter and the window ignores Escape; screen readers read the
+    // way out with the window.
+    setAccessibleDescription(tr("Tab и Enter пишутся в текст. Закрыть файл: Alt+F4."));
     setFixedSize(kWidth, kHeight);
     centreOnScreen(this);
     setAutoFillBackground(true);

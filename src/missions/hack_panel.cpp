@@ -1,5 +1,6 @@
 #include "missions/hack_panel.h"
 
+#include "controls/announcer.h"
 #include "controls/button.h"
 #include "controls/pump_events.h"
 #include "missions/console_window.h"
@@ -7,12 +8,14 @@
 #include "shell/game_host.h"
 
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QVBoxLayout>
 
 HackPanel::HackPanel(GameHost& game)
     : Panel(QStringLiteral("frmHack"), tr("Хакинг"), game),
       m_txtHackContract(new QPlainTextEdit),
-      m_cmdHackContract(new Button)
+      m_cmdHackContract(new Button),
+      m_announcer(new Announcer(this))
 {
     auto* frame = new QFrame(box());
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -65,6 +68,20 @@ void HackPanel::openConsole()
 {
     // The console deletes itself when it closes.
     auto* console = new ConsoleWindow(game());
-    connect(console, &ConsoleWindow::visitEnded, this, &HackPanel::GetHack);
+    bool ended = false;
+    connect(console, &ConsoleWindow::visitEnded, this, [this, &ended] {
+        ended = true;
+        GetHack();
+    });
+    const QPointer<HackPanel> alive(this);
     console->exec();
+    if (!alive)
+        return;
+    // Openbox does not always give the focus back to the window under a closed dialog.
+    window()->activateWindow();
+    // The contract now offered (the next one, the same one again, or the end of the
+    // series) is announced by its first line, after the screen reader has read the game
+    // window coming back.
+    if (ended)
+        m_announcer->announceWhenActive(m_txtHackContract->toPlainText().section(QLatin1Char('\n'), 0, 0));
 }

@@ -2,6 +2,7 @@
 
 #include "shell/panel.h"
 
+class Announcer;
 class Button;
 class QPlainTextEdit;
 
@@ -24,4 +25,5 @@ private:
 
     QPlainTextEdit* m_txtHackContract;
     Button* m_cmdHackContract;
+    Announcer* m_announcer;
 };

@@ -99,6 +99,14 @@ void InputWindow::keyPressEvent(QKeyEvent* event)
     }
 }
 
+// Each question takes the keys as it shows: Openbox does not always give the focus to a
+// window shown again right after another one closed.
+void InputWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    activateWindow();
+}
+
 void InputWindow::closeEvent(QCloseEvent* event)
 {
     if (DialogTag::closingByProgram(this)) {

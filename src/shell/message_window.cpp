@@ -1,25 +1,36 @@
 #include "shell/message_window.h"
 
+#include "controls/announcer.h"
 #include "controls/button.h"
 #include "controls/colours.h"
+#include "controls/dialog_description.h"
 #include "controls/fonts.h"
+#include "controls/program_key.h"
+#include "controls/told_texts.h"
 #include "shell/dialog_tag.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
-// Watches the modal windows of the program close, for the messages that show without
-// blocking.
-class ModalWatch final : public QObject {
+#include <algorithm>
+
+// Watches the modal windows of the program open and close, for the messages that show
+// without blocking, and moves the keys between a modal window and the messages over it
+// on F6.
+class MessageWatch final : public QObject {
 public:
     static void install()
     {
-        static ModalWatch watch;
+        static MessageWatch watch;
         static const bool installed = [] {
             qApp->installEventFilter(&watch);
+            // F6, the usual key for the next pane: no typing uses it.
+            new ProgramKey(QKeySequence(Qt::Key_F6), &watch, [] { nextPane(); });
             return true;
         }();
         Q_UNUSED(installed);
@@ -36,26 +47,75 @@ protected:
             return false;
         // Qt has taken the window off its modal ones by now.
         MessageWindow* newest = nullptr;
-        const auto windows = QApplication::topLevelWidgets();
-        for (QWidget* top : windows) {
-            auto* message = qobject_cast<MessageWindow*>(top);
-            if (!message || !message->m_shownAs || !message->isVisible() || message == window)
+        for (MessageWindow* message : shownMessages()) {
+            if (message == window)
                 continue;
             message->stayAboveModal();
             if (!newest || message->m_shownAs > newest->m_shownAs)
                 newest = message;
         }
-        // Once the closed window's own activation of the window behind it is done.
-        if (newest)
-            QTimer::singleShot(0, newest, &MessageWindow::bringForward);
+        // Once the closed window's own activation of the window behind it is done, unless
+        // another modal window (the next quiz question) has come up meanwhile.
+        if (newest) {
+            const QPointer<QWidget> modal = QApplication::activeModalWidget();
+            QTimer::singleShot(0, newest, [newest, modal] {
+                if (QApplication::activeModalWidget() == modal)
+                    newest->bringForward();
+            });
+        }
         return false;
+    }
+
+private:
+    static QList<MessageWindow*> shownMessages()
+    {
+        QList<MessageWindow*> messages;
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget* top : windows) {
+            auto* message = qobject_cast<MessageWindow*>(top);
+            if (message && message->m_shownAs && message->isVisible())
+                messages << message;
+        }
+        return messages;
+    }
+
+    // The window that takes keys now, then the messages over it, newest first; F6 goes
+    // on to the next of them, from the last back to the first.
+    static void nextPane()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        QList<MessageWindow*> messages = shownMessages();
+        QWidget* base = modal;
+        if (!base && !messages.isEmpty())
+            base = messages.first()->parentWidget();
+        if (!base)
+            return;
+        const QWindow* baseHandle = base->windowHandle();
+        messages.erase(std::remove_if(messages.begin(), messages.end(),
+                                      [baseHandle](const MessageWindow* message) {
+                                          return message->windowHandle()->transientParent() != baseHandle;
+                                      }),
+                       messages.end());
+        std::sort(messages.begin(), messages.end(),
+                  [](const MessageWindow* a, const MessageWindow* b) { return a->m_shownAs > b->m_shownAs; });
+        QList<QWidget*> panes{base->window()};
+        panes.append(QList<QWidget*>(messages.begin(), messages.end()));
+        if (panes.size() < 2)
+            return;
+        const qsizetype current = panes.indexOf(QApplication::activeWindow());
+        QWidget* next = panes.at((current + 1) % panes.size());
+        if (auto* message = qobject_cast<MessageWindow*>(next))
+            message->takeTheKeys();
+        else
+            next->activateWindow();
     }
 };
 
 MessageWindow::MessageWindow(const QString& text, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_label(new QLabel(this)),
-      m_ok(new Button(this))
+      m_ok(new Button(this)),
+      m_announcer(new Announcer(this))
 {
     setObjectName(QStringLiteral("frmMsg"));
     DialogTag::mark(this);
@@ -80,6 +140,7 @@ MessageWindow::MessageWindow(const QString& text, QWidget* owner)
     m_label->setTextFormat(Qt::PlainText);
     m_label->setText(text);
     m_label->setAccessibleName(text);
+    describeByText(this, text);
 
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     m_ok->setCaption(tr("Закрыть"));
@@ -92,13 +153,19 @@ void MessageWindow::showNonBlocking()
 {
     static quint64 shown = 0;
     m_shownAs = ++shown;
-    ModalWatch::install();
+    MessageWatch::install();
+    m_aside = QApplication::activeModalWidget() != nullptr;
+    // The window system then does not give it the focus on showing; Qt passes this on
+    // when it makes the window.
+    setAttribute(Qt::WA_ShowWithoutActivating, m_aside);
     // The window is made now, so that it is placed over its modal window before it shows.
     winId();
     stayAboveModal();
     show();
-    if (QApplication::activeModalWidget())
-        bringForward();
+    if (m_aside) {
+        m_told = true;
+        m_announcer->announce(text());
+    }
 }
 
 // The owner stays the parent, so that the message lives as long as its owner does; only
@@ -121,8 +188,53 @@ void MessageWindow::bringForward()
     const QWindow* handle = windowHandle();
     if (!isVisible() || !handle || (modal && handle->transientParent() != modal->windowHandle()))
         return;
+    takeTheKeys();
+}
+
+void MessageWindow::takeTheKeys()
+{
+    m_aside = false;
     raise();
     activateWindow();
+}
+
+bool MessageWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+        // A modal window opened over the message's own (the next quiz question, the
+        // editor): the message goes above it, out of the way of its keys.
+        if (m_shownAs && isVisible()) {
+            stayAboveModal();
+            m_aside = true;
+            raise();
+        }
+        break;
+    case QEvent::WindowActivate:
+        // A window system that gives every new window the focus, or Qt's offscreen one,
+        // made the message active: the keys go back to the modal window under it. A
+        // click on the message is the player's choice.
+        if (m_aside && QGuiApplication::mouseButtons() == Qt::NoButton) {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
+                modal->activateWindow();
+        } else {
+            m_aside = false;
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::event(event);
+}
+
+void MessageWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // A message shown aside is announced, which tells the journal too.
+    if (!m_told && !m_aside) {
+        m_told = true;
+        ToldTexts::hub().tell(text());
+    }
 }
 
 QString MessageWindow::text() const

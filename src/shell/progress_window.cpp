@@ -1,6 +1,7 @@
 #include "shell/progress_window.h"
 
 #include "controls/colours.h"
+#include "controls/dialog_description.h"
 #include "controls/fonts.h"
 #include "controls/pump_events.h"
 #include "controls/twips.h"
@@ -59,6 +60,7 @@ ProgressWindow::ProgressWindow(QWidget* owner)
     DialogTag::mark(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Подождите..."));
+    describeByText(this, m_pleaseWait->text());
     setFixedSize(198, 58);
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, QColor(128, 128, 128));
@@ -86,6 +88,7 @@ void ProgressWindow::keyPressEvent(QKeyEvent* event)
 void ProgressWindow::showOwnText(const QString& text)
 {
     m_ownText->setText(text);
+    describeByText(this, text);
     m_ownText->show();
     m_pleaseWait->hide();
 }

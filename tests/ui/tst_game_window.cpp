@@ -351,8 +351,10 @@ void pressEnterAt(QWidget* window)
 }  // namespace
 
 // A modal window blocks the keys to every window under it. A message raised while one is
-// up goes above it and takes the keys at once; when the modal window closes, a message
-// still open is the active window, so that Enter closes it and presses nothing behind.
+// up goes above it and is not blocked, so that Enter sent to it closes it (it takes the
+// keys only when the player asks with F6, tst_messages); when the modal window closes, a
+// message still open is the active window, so that Enter closes it and presses nothing
+// behind.
 void tst_GameWindow::messagesStayWithinReachOfTheKeys_data()
 {
     QTest::addColumn<QString>("modal");
