@@ -331,7 +331,8 @@ def password_guess(player):
     """The contract again: CONNECT to the server the briefing names and PASSWORD, whose
     wait is read with its text, then the two passwords."""
     said = player.press_and_hear("space", lambda said: "HACK CONSOLE" in said, "Orca to read the console as it opens")
-    server = re.search(r'сервера "([^"]+)"', said)
+    # Every briefing quotes its server's name, whatever the language.
+    server = re.search(r'"([^"]+\.[a-z]+[^"]*)"', said)
     check(server is not None, f"the briefing names no server: {said!r}")
     player.keys.type(f"CONNECT {server.group(1)}")
     player.press_and_hear("Return", lambda said: said.startswith(tr("Соединение установлено")),

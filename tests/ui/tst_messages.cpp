@@ -364,7 +364,7 @@ void tst_Messages::theWindowsWithoutAWayOutNameTheirKeys()
     QFETCH(QString, window);
     const std::unique_ptr<QWidget> shown(window == QLatin1String("browser")
                                              ? static_cast<QWidget*>(new BrowserWindow(m_game->context, nullptr))
-                                             : new EditWindow(m_game->mission, nullptr));
+                                             : new EditWindow(m_game->mission, *m_game->context.ticks, nullptr));
     QVERIFY2(shown->accessibleDescription().contains(QStringLiteral("Alt+F4")),
              qPrintable(shown->accessibleDescription()));
 }
