@@ -10,6 +10,8 @@ namespace Ladder {
 
 namespace {
 
+constexpr qint32 kLowestContractLevel = 4;
+
 const QStringList& levels()
 {
     static const QStringList texts{
@@ -83,9 +85,9 @@ std::optional<qint32> levelNumber(const QString& levelText)
     return Money::ToCeloe(*number);
 }
 
-bool reaches(const QString& levelText, qint32 lowest)
+bool reaches(const PlayerState& state, qint32 lowest)
 {
-    const std::optional<qint32> number = levelNumber(levelText);
+    const std::optional<qint32> number = levelNumber(state.level());
     return number && *number >= lowest;
 }
 
@@ -94,11 +96,11 @@ QString weakLevelRefusal()
     return QCoreApplication::translate("Ladder", "Слишком слабый уровень!");
 }
 
-std::optional<QString> contractRefusal(const PlayerState& state)
+ContractRefusal contractRefusal(const PlayerState& state)
 {
-    if (reaches(state.level(), 4))
-        return std::nullopt;
-    return weakLevelRefusal();
+    if (reaches(state, kLowestContractLevel))
+        return {};
+    return {ContractRefusal::Kind::WeakLevel, weakLevelRefusal()};
 }
 
 }  // namespace Ladder

@@ -7,9 +7,9 @@
 
 class PlayerState;
 
-// The eight-step level ladder and the seven-step mood scale. Texts are compared
-// exactly: a level or mood written in another case, or with a blank after it, is not
-// on its ladder.
+// The eight-step level ladder and the seven-step mood scale, the one owner of the level
+// and mood texts. Texts are compared exactly: a level or mood written in another case,
+// or with a blank after it, is not on its ladder.
 namespace Ladder {
 
 // One step up; the top level and any text off the ladder stay as they are.
@@ -23,12 +23,22 @@ void DownMe(PlayerState& state);
 // is not a digit (or the text is empty).
 std::optional<qint32> levelNumber(const QString& levelText);
 
-// Whether the level number is `lowest` or more; a level without a number is below
-// every step.
-bool reaches(const QString& levelText, qint32 lowest);
+// Whether the player's level number is `lowest` or more; a level without a number is
+// below every step.
+bool reaches(const PlayerState& state, qint32 lowest);
 // What the player reads when the level is below what a training or a contract needs.
 QString weakLevelRefusal();
-// Contracts open from level 4 on: empty then, otherwise the refusal.
-[[nodiscard]] std::optional<QString> contractRefusal(const PlayerState& state);
+
+struct [[nodiscard]] ContractRefusal {
+    enum class Kind {
+        None,       // the contracts open
+        WeakLevel,  // message goes to a message window
+    };
+    Kind kind = Kind::None;
+    QString message;
+};
+
+// Contracts open from level 4 on.
+ContractRefusal contractRefusal(const PlayerState& state);
 
 }  // namespace Ladder

@@ -1,0 +1,49 @@
+#include "economy/job_text.h"
+
+#include "economy/money.h"
+#include "shell/player_state.h"
+
+#include <limits>
+
+namespace JobText {
+
+namespace {
+
+const QString kDrawnWage = QStringLiteral("~200");
+
+}  // namespace
+
+QString wagePart(const PlayerState& state)
+{
+    return state.job().section(QLatin1Char('$'), 0, 0);
+}
+
+std::optional<double> numericWage(const QString& part)
+{
+    if (!Money::isNumber(part))
+        return std::nullopt;
+    bool ok = false;
+    const double value = part.trimmed().toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> rank(const QString& part)
+{
+    if (part == kDrawnWage)
+        return std::numeric_limits<double>::infinity();
+    return numericWage(part);
+}
+
+bool paysDrawnWage(const PlayerState& state)
+{
+    return state.job().startsWith(QLatin1Char('~'));
+}
+
+bool holds(const PlayerState& state, const QString& job)
+{
+    return state.job() == job;
+}
+
+}  // namespace JobText
