@@ -36,6 +36,15 @@ std::optional<double> rank(const QString& part)
     return numericWage(part);
 }
 
+std::partial_ordering compareWage(const PlayerState& state, const QString& part)
+{
+    const std::optional<double> held = rank(wagePart(state));
+    const std::optional<double> other = rank(part);
+    if (!held || !other)
+        return std::partial_ordering::unordered;
+    return *held <=> *other;
+}
+
 bool paysDrawnWage(const PlayerState& state)
 {
     return state.job().startsWith(QLatin1Char('~'));

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <compare>
 #include <optional>
 
 class PlayerState;
@@ -18,6 +19,9 @@ std::optional<double> numericWage(const QString& part);
 // A wage part on the ladder's one scale: its number, the drawn hacker's "~200" above
 // every number. Empty for a text that is neither, which then answers no comparison.
 std::optional<double> rank(const QString& part);
+// The wage of the job held now against another wage part, on rank's scale; unordered
+// when either is off the scale.
+std::partial_ordering compareWage(const PlayerState& state, const QString& part);
 // Whether the job held now pays the drawn hacker's wage: its text begins with "~".
 bool paysDrawnWage(const PlayerState& state);
 // Whether the job held now is exactly this stored text.

@@ -2,7 +2,6 @@
 
 #include "economy/job_text.h"
 #include "economy/ladder.h"
-#include "economy/money.h"
 #include "economy/wallet.h"
 #include "shell/player_state.h"
 
@@ -14,7 +13,7 @@ namespace Jobs {
 
 namespace {
 
-enum class Mood { Same, Up, Down };
+using Mood = Ladder::MoodStep;
 
 struct Step {
     TrainingButton button;
@@ -60,15 +59,6 @@ const Step& stepOf(TrainingButton button)
     return kSteps.front();
 }
 
-std::partial_ordering compareWages(const QString& left, const char* right)
-{
-    const std::optional<double> a = JobText::rank(left);
-    const std::optional<double> b = JobText::rank(QString::fromUtf8(right));
-    if (!a || !b)
-        return std::partial_ordering::unordered;
-    return *a <=> *b;
-}
-
 TrainingOutcome message(const char* text)
 {
     return {TrainingOutcome::Kind::Message, QCoreApplication::translate("Jobs", text), {}};
@@ -112,17 +102,16 @@ TrainingOutcome train(TrainingButton button, const QString& caption, const Playe
     if (const std::optional<QString> refusal = moneyRefusal(requiredAmount(caption), state))
         return {TrainingOutcome::Kind::Message, *refusal, {}};
 
-    const QString wage = JobText::wagePart(state);
     if (step.lowestLevel > 0 && !Ladder::reaches(state, step.lowestLevel))
         return {TrainingOutcome::Kind::Message, Ladder::weakLevelRefusal(), {}};
 
-    const std::partial_ordering againstPrevious = compareWages(wage, step.previousWage);
+    const std::partial_ordering againstPrevious = JobText::compareWage(state, QString::fromUtf8(step.previousWage));
     if (againstPrevious == std::partial_ordering::equivalent) {
         return {TrainingOutcome::Kind::Hire, QString::fromUtf8(step.announcement), QString::fromUtf8(step.newJob)};
     }
     if (againstPrevious == std::partial_ordering::less && step.notYetPrevious)
         return message(step.notYetPrevious);
-    const std::partial_ordering againstOwn = compareWages(wage, step.ownWage);
+    const std::partial_ordering againstOwn = JobText::compareWage(state, QString::fromUtf8(step.ownWage));
     if (againstOwn == std::partial_ordering::greater)
         return message(QT_TRANSLATE_NOOP("Jobs", "У Вас нет необходимости заново здесь работать!"));
     if (againstOwn == std::partial_ordering::equivalent)
@@ -132,16 +121,14 @@ TrainingOutcome train(TrainingButton button, const QString& caption, const Playe
 
 std::optional<QString> moneyRefusal(const QString& required, const PlayerState& state)
 {
-    const std::optional<qint32> pocket = Wallet::pocket(state);
-    const std::optional<qint32> needed = Money::toWhole(required);
-    if (pocket && needed && Money::ToCeloe(*pocket) >= Money::ToCeloe(*needed))
+    if (Wallet::covers(state, required))
         return std::nullopt;
     return QCoreApplication::translate("Jobs", "Нехватает денег, у вас %1, а надо %2$!").arg(state.money(), required);
 }
 
-QString shown(const QString& announcement)
+WorkTerms workTerms(const QString& announcement)
 {
-    return QCoreApplication::translate("Jobs", announcement.toUtf8().constData());
+    return {feeFor(announcement), QCoreApplication::translate("Jobs", announcement.toUtf8().constData())};
 }
 
 qint32 feeFor(const QString& message)
@@ -166,17 +153,7 @@ void chargeFee(PlayerState& state, const QString& message)
 
 void afterHire(TrainingButton button, PlayerState& state)
 {
-    Ladder::LevelUp(state);
-    switch (stepOf(button).mood) {
-    case Mood::Up:
-        Ladder::UpMe(state);
-        break;
-    case Mood::Down:
-        Ladder::DownMe(state);
-        break;
-    case Mood::Same:
-        break;
-    }
+    Ladder::rise(state, stepOf(button).mood);
 }
 
 }  // namespace Jobs

@@ -75,6 +75,21 @@ void DownMe(PlayerState& state)
     stepMood(state, +1);
 }
 
+void rise(PlayerState& state, MoodStep mood)
+{
+    LevelUp(state);
+    switch (mood) {
+    case MoodStep::Up:
+        UpMe(state);
+        break;
+    case MoodStep::Down:
+        DownMe(state);
+        break;
+    case MoodStep::Same:
+        break;
+    }
+}
+
 std::optional<qint32> levelNumber(const QString& levelText)
 {
     if (levelText.isEmpty())

@@ -12,12 +12,16 @@ class PlayerState;
 // or with a blank after it, is not on its ladder.
 namespace Ladder {
 
+enum class MoodStep { Same, Up, Down };
+
 // One step up; the top level and any text off the ladder stay as they are.
 void LevelUp(PlayerState& state);
 // One step towards the best mood, or towards the worst; both stop at the end of the
 // scale, and a text off the scale becomes "Хорошее".
 void UpMe(PlayerState& state);
 void DownMe(PlayerState& state);
+// LevelUp, then the mood step (what follows a hire).
+void rise(PlayerState& state, MoodStep mood);
 
 // The last character of the level text as a whole number; empty when that character
 // is not a digit (or the text is empty).

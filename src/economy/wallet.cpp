@@ -14,6 +14,13 @@ std::optional<qint32> pocket(const PlayerState& state)
     return Money::ReadMoney(state.money());
 }
 
+bool covers(const PlayerState& state, const QString& amount)
+{
+    const std::optional<qint32> now = pocket(state);
+    const std::optional<qint32> needed = Money::toWhole(amount);
+    return now && needed && Money::ToCeloe(*now) >= Money::ToCeloe(*needed);
+}
+
 void setPocket(PlayerState& state, qint64 amount)
 {
     state.setMoney(Money::WriteMoney(amount));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <optional>
@@ -13,6 +14,9 @@ namespace Wallet {
 
 // The signed pocket amount; empty when the money text does not convert.
 std::optional<qint32> pocket(const PlayerState& state);
+// Whether the pocket's magnitude is at least the magnitude of an amount text (a
+// training's required amount); false when either does not convert.
+bool covers(const PlayerState& state, const QString& amount);
 // Amounts past the 32-bit range are written as the nearest 32-bit value.
 void setPocket(PlayerState& state, qint64 amount);
 // The signed pocket plus delta (a reward, a theft); a money text that does not convert

@@ -19,6 +19,8 @@ class tst_Wallet : public QObject {
 private slots:
     void pocket_data();
     void pocket();
+    void covers_data();
+    void covers();
     void bank_data();
     void bank();
 };
@@ -67,6 +69,35 @@ void tst_Wallet::pocket()
     step(state);
     QCOMPARE(state.money(), after);
     QCOMPARE(state.bank(), QStringLiteral("77"));
+}
+
+// A training asks whether the pocket's magnitude reaches its required amount.
+void tst_Wallet::covers_data()
+{
+    QTest::addColumn<QString>("money");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<bool>("covered");
+    // clang-format off
+    QTest::newRow("exactly")              << "10$"  << "10"  << true;
+    QTest::newRow("one short")            << "9$"   << "10"  << false;
+    QTest::newRow("a debt by its size")   << "-50$" << "10"  << true;
+    QTest::newRow("a negative amount")    << "10$"  << "-10" << true;
+    QTest::newRow("amount rounded")       << "10$"  << "10.4" << true;
+    QTest::newRow("amount no number")     << "99$"  << "10x" << false;
+    QTest::newRow("money no number")      << "x$"   << "0"   << false;
+    QTest::newRow("empty amount")         << "99$"  << ""    << false;
+    // clang-format on
+}
+
+void tst_Wallet::covers()
+{
+    QFETCH(QString, money);
+    QFETCH(QString, amount);
+    QFETCH(bool, covered);
+    PlayerState state;
+    state.setMoney(money);
+    QCOMPARE(Wallet::covers(state, amount), covered);
+    QCOMPARE(state.money(), money);
 }
 
 void tst_Wallet::bank_data()
