@@ -45,9 +45,13 @@ std::partial_ordering compareWage(const PlayerState& state, const QString& part)
     return *held <=> *other;
 }
 
-bool paysDrawnWage(const PlayerState& state)
+DailyWage dailyWage(const PlayerState& state)
 {
-    return state.job().startsWith(QLatin1Char('~'));
+    if (state.job().startsWith(QLatin1Char('~')))
+        return {DailyWage::Kind::Drawn, 0};
+    if (const std::optional<double> stated = numericWage(wagePart(state)))
+        return {DailyWage::Kind::Stated, *stated};
+    return {};
 }
 
 bool holds(const PlayerState& state, const QString& job)

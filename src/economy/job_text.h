@@ -22,8 +22,18 @@ std::optional<double> rank(const QString& part);
 // The wage of the job held now against another wage part, on rank's scale; unordered
 // when either is off the scale.
 std::partial_ordering compareWage(const PlayerState& state, const QString& part);
-// Whether the job held now pays the drawn hacker's wage: its text begins with "~".
-bool paysDrawnWage(const PlayerState& state);
+struct DailyWage {
+    enum class Kind {
+        Drawn,   // the text begins with "~": the hacker for hire's wage, drawn each day
+        Stated,  // the wage part is a number: amount
+        None,    // the wage part is no number: no wage
+    };
+    Kind kind = Kind::None;
+    double amount = 0;
+};
+
+// What the job held now pays each day.
+DailyWage dailyWage(const PlayerState& state);
 // Whether the job held now is exactly this stored text.
 bool holds(const PlayerState& state, const QString& job);
 

@@ -74,12 +74,17 @@ void Zarplata(PlayerState& state, RandomSource& random)
 {
     if (!payInterest(state))
         return;
-    if (JobText::paysDrawnWage(state)) {
+    const JobText::DailyWage wage = JobText::dailyWage(state);
+    switch (wage.kind) {
+    case JobText::DailyWage::Kind::Drawn:
         Wallet::earn(state, hackerWage(Money::drawWhole(random, kHackerDrawScale)));
         return;
+    case JobText::DailyWage::Kind::Stated:
+        Wallet::earn(state, wage.amount);
+        return;
+    case JobText::DailyWage::Kind::None:
+        return;
     }
-    if (const std::optional<double> wage = JobText::numericWage(JobText::wagePart(state)))
-        Wallet::earn(state, *wage);
 }
 
 }  // namespace Settlement

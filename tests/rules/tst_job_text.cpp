@@ -50,7 +50,10 @@ void tst_JobText::wage()
     state.setJob(job);
     QCOMPARE(JobText::wagePart(state), part);
     QCOMPARE(JobText::numericWage(part), numeric);
-    QCOMPARE(JobText::paysDrawnWage(state), drawn);
+    const JobText::DailyWage daily = JobText::dailyWage(state);
+    using Kind = JobText::DailyWage::Kind;
+    QCOMPARE(daily.kind, drawn ? Kind::Drawn : numeric ? Kind::Stated : Kind::None);
+    QCOMPARE(daily.amount, drawn ? 0.0 : numeric.value_or(0.0));
     QVERIFY(JobText::holds(state, job));
     QVERIFY(!JobText::holds(state, job + QLatin1Char(' ')));
 }
