@@ -272,8 +272,9 @@ void GameWindow::navigateToHack()
     HackPanel* hack = m_panels.hack;
     if (hack->isVisible())
         return;
-    if (const std::optional<QString> refusal = Ladder::contractRefusal(state())) {
-        Msg(*refusal);
+    if (const Ladder::ContractRefusal refusal = Ladder::contractRefusal(state());
+        refusal.kind != Ladder::ContractRefusal::Kind::None) {
+        Msg(refusal.message);
         return;
     }
     HideAllFrm();
@@ -463,8 +464,9 @@ void GameWindow::timNagradaTick()
 
 void GameWindow::timVirTick()
 {
-    if (const std::optional<QString> message = Viruses::virusTick(state(), *m_context.random))
-        Msg(*message);
+    if (const Viruses::VirusStrike strike = Viruses::virusTick(state(), *m_context.random);
+        strike.kind == Viruses::VirusStrike::Kind::Stolen)
+        Msg(strike.message);
 }
 
 void GameWindow::leaveGame()

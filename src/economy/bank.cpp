@@ -1,6 +1,7 @@
 #include "economy/bank.h"
 
 #include "economy/money.h"
+#include "economy/wallet.h"
 #include "shell/player_state.h"
 
 #include <QCoreApplication>
@@ -61,16 +62,16 @@ TransferOutcome deposit(const QString& boxText, PlayerState& state)
     if (const std::optional<TransferOutcome> refusal = amountRefusal(boxText, amount))
         return *refusal;
 
-    const std::optional<qint32> pocket = Money::ReadMoney(state.money());
+    const std::optional<qint32> pocket = Wallet::pocket(state);
     if (!pocket || *pocket < amount)
         return refused(QT_TRANSLATE_NOOP("Bank", "У Вас нет такой суммы в кармане!"));
     // Taking the money without crediting it would lose it, so a bank text that does not
     // convert stops the deposit before the pocket changes.
-    const std::optional<qint32> bank = Money::ReadBank(state.bank());
+    const std::optional<qint32> bank = Wallet::bank(state);
     if (!bank || !fits(qint64(amount) + *bank))
         return kIgnored;
-    state.setMoney(Money::WriteMoney(qint64(*pocket) - amount));
-    state.setBank(Money::WriteBank(qint64(amount) + *bank));
+    Wallet::setPocket(state, qint64(*pocket) - amount);
+    Wallet::setBank(state, qint64(amount) + *bank);
     return {};
 }
 
@@ -84,16 +85,16 @@ TransferOutcome withdraw(const QString& boxText, PlayerState& state)
     if (const std::optional<TransferOutcome> refusal = amountRefusal(boxText, *amount))
         return *refusal;
 
-    const std::optional<qint32> bank = Money::ReadBank(state.bank());
+    const std::optional<qint32> bank = Wallet::bank(state);
     if (!bank)
         return kIgnored;
     if (*bank < *amount)
         return refused(QT_TRANSLATE_NOOP("Bank", "Сумма должна быть на вашем счету!"));
-    const std::optional<qint32> pocket = Money::ReadMoney(state.money());
+    const std::optional<qint32> pocket = Wallet::pocket(state);
     if (!pocket || !fits(qint64(*pocket) + *amount))
         return kIgnored;
-    state.setMoney(Money::WriteMoney(qint64(*pocket) + *amount));
-    state.setBank(Money::WriteBank(qint64(*bank) - *amount));
+    Wallet::setPocket(state, qint64(*pocket) + *amount);
+    Wallet::setBank(state, qint64(*bank) - *amount);
     return {};
 }
 

@@ -1,7 +1,7 @@
 #include "economy/cheat_buffer.h"
 
-#include "economy/money.h"
 #include "economy/settlement.h"
+#include "economy/wallet.h"
 #include "shell/player_state.h"
 
 #include <optional>
@@ -29,9 +29,9 @@ void CheatBuffer::type(QChar c, PlayerState& state, RandomSource& random)
         m_typed = kStem;
     }
     if (m_typed == kDeductionWord) {
-        const std::optional<qint32> pocket = Money::ReadMoney(state.money());
+        const std::optional<qint32> pocket = Wallet::pocket(state);
         if (pocket && *pocket > kDeduction) {
-            state.setMoney(Money::WriteMoney(qint64(*pocket) - kDeduction));
+            Wallet::setPocket(state, qint64(*pocket) - kDeduction);
             m_typed = kStem;
         }
     }

@@ -1,19 +1,19 @@
 #include "economy/jobs.h"
 
+#include "economy/job_text.h"
 #include "economy/ladder.h"
-#include "economy/money.h"
+#include "economy/wallet.h"
 #include "shell/player_state.h"
 
 #include <QCoreApplication>
 
 #include <compare>
-#include <limits>
 
 namespace Jobs {
 
 namespace {
 
-enum class Mood { Same, Up, Down };
+using Mood = Ladder::MoodStep;
 
 struct Step {
     TrainingButton button;
@@ -59,24 +59,6 @@ const Step& stepOf(TrainingButton button)
     return kSteps.front();
 }
 
-// A wage part on one scale: its number, the drawn hacker's wage above every number.
-// Empty for a text that is neither, which then answers no comparison.
-std::optional<double> wageRank(const QString& part)
-{
-    if (part == QStringLiteral("~200"))
-        return std::numeric_limits<double>::infinity();
-    return numericWage(part);
-}
-
-std::partial_ordering compareWages(const QString& left, const char* right)
-{
-    const std::optional<double> a = wageRank(left);
-    const std::optional<double> b = wageRank(QString::fromUtf8(right));
-    if (!a || !b)
-        return std::partial_ordering::unordered;
-    return *a <=> *b;
-}
-
 TrainingOutcome message(const char* text)
 {
     return {TrainingOutcome::Kind::Message, QCoreApplication::translate("Jobs", text), {}};
@@ -84,7 +66,7 @@ TrainingOutcome message(const char* text)
 
 TrainingOutcome locksmith(const PlayerState& state)
 {
-    if (state.job() != kLocksmithJob)
+    if (!JobText::holds(state, kLocksmithJob))
         return message(QT_TRANSLATE_NOOP("Jobs", "У вас нет необходимости заново там работать!"));
     return message(QT_TRANSLATE_NOOP("Jobs", "Вы и так здесь работаете!"));
 }
@@ -111,22 +93,6 @@ QString caption(TrainingButton button)
     return QCoreApplication::translate("Jobs", stepOf(button).caption);
 }
 
-QString wagePart(const QString& jobText)
-{
-    return jobText.section(QLatin1Char('$'), 0, 0);
-}
-
-std::optional<double> numericWage(const QString& part)
-{
-    if (!Money::isNumber(part))
-        return std::nullopt;
-    bool ok = false;
-    const double value = part.trimmed().toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
 TrainingOutcome train(TrainingButton button, const QString& caption, const PlayerState& state)
 {
     if (button == TrainingButton::Locksmith)
@@ -136,17 +102,16 @@ TrainingOutcome train(TrainingButton button, const QString& caption, const Playe
     if (const std::optional<QString> refusal = moneyRefusal(requiredAmount(caption), state))
         return {TrainingOutcome::Kind::Message, *refusal, {}};
 
-    const QString wage = wagePart(state.job());
-    if (step.lowestLevel > 0 && !Ladder::reaches(state.level(), step.lowestLevel))
+    if (step.lowestLevel > 0 && !Ladder::reaches(state, step.lowestLevel))
         return {TrainingOutcome::Kind::Message, Ladder::weakLevelRefusal(), {}};
 
-    const std::partial_ordering againstPrevious = compareWages(wage, step.previousWage);
+    const std::partial_ordering againstPrevious = JobText::compareWage(state, QString::fromUtf8(step.previousWage));
     if (againstPrevious == std::partial_ordering::equivalent) {
         return {TrainingOutcome::Kind::Hire, QString::fromUtf8(step.announcement), QString::fromUtf8(step.newJob)};
     }
     if (againstPrevious == std::partial_ordering::less && step.notYetPrevious)
         return message(step.notYetPrevious);
-    const std::partial_ordering againstOwn = compareWages(wage, step.ownWage);
+    const std::partial_ordering againstOwn = JobText::compareWage(state, QString::fromUtf8(step.ownWage));
     if (againstOwn == std::partial_ordering::greater)
         return message(QT_TRANSLATE_NOOP("Jobs", "У Вас нет необходимости заново здесь работать!"));
     if (againstOwn == std::partial_ordering::equivalent)
@@ -156,16 +121,14 @@ TrainingOutcome train(TrainingButton button, const QString& caption, const Playe
 
 std::optional<QString> moneyRefusal(const QString& required, const PlayerState& state)
 {
-    const std::optional<qint32> pocket = Money::ReadMoney(state.money());
-    const std::optional<qint32> needed = Money::toWhole(required);
-    if (pocket && needed && Money::ToCeloe(*pocket) >= Money::ToCeloe(*needed))
+    if (Wallet::covers(state, required))
         return std::nullopt;
     return QCoreApplication::translate("Jobs", "Нехватает денег, у вас %1, а надо %2$!").arg(state.money(), required);
 }
 
-QString shown(const QString& announcement)
+WorkTerms workTerms(const QString& announcement)
 {
-    return QCoreApplication::translate("Jobs", announcement.toUtf8().constData());
+    return {feeFor(announcement), QCoreApplication::translate("Jobs", announcement.toUtf8().constData())};
 }
 
 qint32 feeFor(const QString& message)
@@ -183,32 +146,14 @@ qint32 feeFor(const QString& message)
     return 0;
 }
 
-void charge(qint32 amount, PlayerState& state)
-{
-    const std::optional<qint32> pocket = Money::ReadMoney(state.money());
-    if (!pocket)
-        return;
-    state.setMoney(Money::WriteMoney(qint64(Money::ToCeloe(*pocket)) - amount));
-}
-
 void chargeFee(PlayerState& state, const QString& message)
 {
-    charge(feeFor(message), state);
+    Wallet::charge(state, feeFor(message));
 }
 
 void afterHire(TrainingButton button, PlayerState& state)
 {
-    Ladder::LevelUp(state);
-    switch (stepOf(button).mood) {
-    case Mood::Up:
-        Ladder::UpMe(state);
-        break;
-    case Mood::Down:
-        Ladder::DownMe(state);
-        break;
-    case Mood::Same:
-        break;
-    }
+    Ladder::rise(state, stepOf(button).mood);
 }
 
 }  // namespace Jobs

@@ -34,7 +34,7 @@ struct [[nodiscard]] TrainingOutcome {
         Hire,     // set the job to newJob, then run the wait animation with message
     };
     Kind kind = Kind::Nothing;
-    QString message;  // a Hire's announcement in Russian, as feeFor reads it (shown: as the player reads it)
+    QString message;  // a Hire's announcement in Russian, as feeFor reads it (workTerms: as the player reads it)
     QString newJob;   // stored form, as the save keeps it
 };
 
@@ -46,22 +46,19 @@ TrainingOutcome train(TrainingButton button, const QString& caption, const Playe
 // before the wait and again when the fee is taken at its end.
 [[nodiscard]] std::optional<QString> moneyRefusal(const QString& required, const PlayerState& state);
 
-// The text before the first "$" of a job text (the whole text when it has none).
-QString wagePart(const QString& jobText);
-// A wage part read as a number; empty for "~200" and for any text that is no number.
-std::optional<double> numericWage(const QString& part);
-
-// A Hire's announcement as the player reads it.
-QString shown(const QString& announcement);
+// What Work takes and shows for an announcement: the fee it names (feeFor) and the
+// announcement as the player reads it.
+struct WorkTerms {
+    qint32 fee = 0;
+    QString shown;
+};
+WorkTerms workTerms(const QString& announcement);
 
 // The training fee named by the announcement: the first of "комп", "прог", "сис",
 // "хак" that the text contains decides (10, 50, 100, 300); 0 for none.
 qint32 feeFor(const QString& message);
 
-// Writes the pocket magnitude minus the amount, reading the money as it is now (a
-// training fee, a shop price); a money text that does not convert stays as it is.
-void charge(qint32 amount, PlayerState& state);
-// charge() with the fee the announcement names.
+// Takes the fee the announcement names off the pocket (Wallet::charge).
 void chargeFee(PlayerState& state, const QString& message);
 
 // The level step and mood change that follow a hire by this button.

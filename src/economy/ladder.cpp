@@ -10,6 +10,8 @@ namespace Ladder {
 
 namespace {
 
+constexpr qint32 kLowestContractLevel = 4;
+
 const QStringList& levels()
 {
     static const QStringList texts{
@@ -73,6 +75,21 @@ void DownMe(PlayerState& state)
     stepMood(state, +1);
 }
 
+void rise(PlayerState& state, MoodStep mood)
+{
+    LevelUp(state);
+    switch (mood) {
+    case MoodStep::Up:
+        UpMe(state);
+        break;
+    case MoodStep::Down:
+        DownMe(state);
+        break;
+    case MoodStep::Same:
+        break;
+    }
+}
+
 std::optional<qint32> levelNumber(const QString& levelText)
 {
     if (levelText.isEmpty())
@@ -83,9 +100,9 @@ std::optional<qint32> levelNumber(const QString& levelText)
     return Money::ToCeloe(*number);
 }
 
-bool reaches(const QString& levelText, qint32 lowest)
+bool reaches(const PlayerState& state, qint32 lowest)
 {
-    const std::optional<qint32> number = levelNumber(levelText);
+    const std::optional<qint32> number = levelNumber(state.level());
     return number && *number >= lowest;
 }
 
@@ -94,11 +111,11 @@ QString weakLevelRefusal()
     return QCoreApplication::translate("Ladder", "Слишком слабый уровень!");
 }
 
-std::optional<QString> contractRefusal(const PlayerState& state)
+ContractRefusal contractRefusal(const PlayerState& state)
 {
-    if (reaches(state.level(), 4))
-        return std::nullopt;
-    return weakLevelRefusal();
+    if (reaches(state, kLowestContractLevel))
+        return {};
+    return {ContractRefusal::Kind::WeakLevel, weakLevelRefusal()};
 }
 
 }  // namespace Ladder

@@ -52,7 +52,8 @@ void LessonsPanel::train(Jobs::TrainingButton which, const Button& button)
 
 PaidWaitEnd LessonsPanel::Work(const QString& announcement)
 {
-    const qint32 fee = Jobs::feeFor(announcement);
-    return payAfterWait(game(), *this, fee, Jobs::shown(announcement),
+    const Jobs::WorkTerms terms = Jobs::workTerms(announcement);
+    const qint32 fee = terms.fee;
+    return payAfterWait(game(), *this, fee, terms.shown,
                         [fee](const PlayerState& state) { return Jobs::moneyRefusal(QString::number(fee), state); });
 }

@@ -1,6 +1,6 @@
 #include "economy/paid_wait.h"
 
-#include "economy/jobs.h"
+#include "economy/wallet.h"
 #include "shell/game_host.h"
 #include "shell/progress_window.h"
 
@@ -38,7 +38,7 @@ PaidWaitEnd payAfterWait(GameHost& game, QWidget& panel, qint32 amount, const QS
     if (refusal) {
         game.Msg(*refusal);
     } else {
-        Jobs::charge(amount, game.state());
+        Wallet::charge(game.state(), amount);
         game.Msg(message);
     }
     panel.setEnabled(true);

@@ -1,8 +1,8 @@
 #include "economy/shop.h"
 
 #include "economy/ladder.h"
-#include "economy/money.h"
 #include "economy/owned_items.h"
+#include "economy/wallet.h"
 #include "shell/player_state.h"
 
 #include <QCoreApplication>
@@ -118,18 +118,20 @@ QString alreadyOwnedMessage(Kind kind)
                               : QCoreApplication::translate("Shop", "Это оборудование уже установлено.");
 }
 
-std::optional<QString> purchaseRefusal(const Item& item, const PlayerState& state)
+PurchaseRefusal purchaseRefusal(const Item& item, const PlayerState& state)
 {
     if (item.requiredComp != 0 && !state.compOwned(item.requiredComp))
-        return shown(item.requiredMessage);
+        return {PurchaseRefusal::Kind::HardwareFirst, shown(item.requiredMessage)};
     if (owned(item, state))
-        return alreadyOwnedMessage(item.kind);
-    return moneyRefusal(item.price, state);
+        return {PurchaseRefusal::Kind::AlreadyOwned, alreadyOwnedMessage(item.kind)};
+    if (std::optional<QString> refusal = moneyRefusal(item.price, state))
+        return {PurchaseRefusal::Kind::NoMoney, *std::move(refusal)};
+    return {};
 }
 
 std::optional<QString> moneyRefusal(qint32 price, const PlayerState& state)
 {
-    if (Money::ReadMoney(state.money()).value_or(0) < price)
+    if (Wallet::pocket(state).value_or(0) < price)
         return QCoreApplication::translate("Shop", "Нехватает денег!");
     return std::nullopt;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "economy/jobs.h"
-
 #include <QString>
 #include <QtGlobal>
 
@@ -11,8 +9,8 @@
 class PlayerState;
 
 // The shop's eighteen items and the steps of a purchase. A purchase is, in this order:
-// purchaseRefusal (stop on a message), the wait animation, moneyRefusal again (stop on
-// its message), charge, the install message, completePurchase.
+// purchaseRefusal (stop on a refusal), the wait animation, moneyRefusal again (stop on
+// its message), Wallet::charge, the install message, completePurchase.
 namespace Shop {
 
 enum class Kind { Soft, Comp };
@@ -42,15 +40,23 @@ const Item* findItem(const QString& buttonName);
 // software, "Это оборудование уже установлено." for hardware.
 QString alreadyOwnedMessage(Kind kind);
 
-// Why the item cannot be bought now, or empty when it can.
-[[nodiscard]] std::optional<QString> purchaseRefusal(const Item& item, const PlayerState& state);
+struct [[nodiscard]] PurchaseRefusal {
+    enum class Kind {
+        None,           // the item can be bought now
+        HardwareFirst,  // the software needs a card or modem first
+        AlreadyOwned,   // alreadyOwnedMessage(item.kind)
+        NoMoney,        // moneyRefusal's message
+    };
+    Kind kind = Kind::None;
+    QString message;  // as the player reads it
+};
+
+// Why the item cannot be bought now, tested in the order of the kinds.
+PurchaseRefusal purchaseRefusal(const Item& item, const PlayerState& state);
 // "Нехватает денег!" when the signed pocket amount is below the price (a pocket that
 // does not convert counts as 0). Part of purchaseRefusal, and asked again when the
 // price is taken at the end of the wait.
 [[nodiscard]] std::optional<QString> moneyRefusal(qint32 price, const PlayerState& state);
-// charge(price, state): the price is taken the way a training fee is, from the money
-// as it reads after the animation.
-using Jobs::charge;
 // After the install message: the level step of the caller-ID blocker, then the item
 // is owned.
 void completePurchase(const Item& item, PlayerState& state);

@@ -52,13 +52,19 @@ QGroupBox* ShopPanel::addColumn(const char* name, const QString& title, int left
 
 void ShopPanel::buy(const Shop::Item& item)
 {
-    if (const std::optional<QString> refusal = Shop::purchaseRefusal(item, game().state())) {
-        if (*refusal != Shop::alreadyOwnedMessage(item.kind))
-            game().Msg(*refusal);
-        else if (item.kind == Shop::Kind::Soft)
+    const Shop::PurchaseRefusal refusal = Shop::purchaseRefusal(item, game().state());
+    switch (refusal.kind) {
+    case Shop::PurchaseRefusal::Kind::None:
+        break;
+    case Shop::PurchaseRefusal::Kind::AlreadyOwned:
+        if (item.kind == Shop::Kind::Soft)
             SoftAlready();
         else
             CompAlready();
+        return;
+    case Shop::PurchaseRefusal::Kind::HardwareFirst:
+    case Shop::PurchaseRefusal::Kind::NoMoney:
+        game().Msg(refusal.message);
         return;
     }
     const PaidWaitEnd end = item.kind == Shop::Kind::Soft ? Soft(item.price, Shop::shown(item.installMessage))

@@ -1,12 +1,11 @@
 #include "missions/end_check.h"
 
-#include "economy/money.h"
+#include "economy/wallet.h"
 #include "shell/player_state.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -88,7 +87,5 @@ QString EndCheck::failureMessage()
 void EndCheck::applyPass(PlayerState& player, const MissionState& mission)
 {
     player.setLastMission(mission.CurMission);
-    const std::optional<qint32> money = Money::ReadMoney(player.money());
-    if (money)
-        player.setMoney(Money::WriteMoney(qint64(*money) + mission.Cost));
+    Wallet::add(player, mission.Cost);
 }

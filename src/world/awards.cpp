@@ -1,13 +1,12 @@
 #include "world/awards.h"
 
 #include "economy/ladder.h"
-#include "economy/money.h"
 #include "economy/owned_items.h"
+#include "economy/wallet.h"
 #include "shell/player_state.h"
 #include "world/connection.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace Awards {
 
@@ -24,8 +23,7 @@ bool complete(const PlayerState::OwnedFlags& flags)
 // still follow.
 void grant(PlayerState& state)
 {
-    if (const std::optional<qint32> pocket = Money::ReadMoney(state.money()))
-        state.setMoney(Money::WriteMoney(qint64(*pocket) + kBonus));
+    Wallet::add(state, kBonus);
     Ladder::LevelUp(state);
 }
 

@@ -30,6 +30,16 @@ qsizetype after(const QString& text, QChar c, int n)
     return at + 1;
 }
 
+// The calendar's limits: a second or a minute up to 58 jumps to 59, an hour up to 22 or
+// a day up to 28 goes up by one, and so does a month up to 10; past each the field rolls
+// over, so every month has 29 days and every year 11 months.
+constexpr qint64 kLastJumpingSecond = 58;
+constexpr qint64 kLastJumpingMinute = 58;
+constexpr qint64 kJumpTarget = 59;
+constexpr qint64 kLastRisingHour = 22;
+constexpr qint64 kLastRisingDay = 28;
+constexpr qint64 kLastRisingMonth = 10;
+
 const QChar kColon = QLatin1Char(':');
 const QChar kBlank = QLatin1Char(' ');
 const QChar kDot = QLatin1Char('.');
@@ -104,24 +114,24 @@ ClockTick tickClock(const QString& tag)
 
     // Seconds and minutes jump straight to 59 and roll over on the next tick, so a game
     // hour is four ticks.
-    if (second.value <= 58) {
-        second.set(59);
+    if (second.value <= kLastJumpingSecond) {
+        second.set(kJumpTarget);
     } else {
         second.set(0);
-        if (minute.value <= 58) {
-            minute.set(59);
+        if (minute.value <= kLastJumpingMinute) {
+            minute.set(kJumpTarget);
         } else {
             minute.set(0);
-            if (hour.value <= 22) {
+            if (hour.value <= kLastRisingHour) {
                 hour.set(hour.value + 1);
             } else {
                 hour.set(0);
                 payday = true;
-                if (day.value <= 28) {
+                if (day.value <= kLastRisingDay) {
                     day.set(day.value + 1);
                 } else {
                     day.set(1);
-                    if (month.value <= 10) {
+                    if (month.value <= kLastRisingMonth) {
                         month.set(month.value + 1);
                     } else {
                         month.set(1);

@@ -148,10 +148,9 @@ void tst_Ladder::contractRefusal()
     QFETCH(bool, refused);
     PlayerState state;
     state.setLevel(level);
-    const std::optional<QString> refusal = Ladder::contractRefusal(state);
-    QCOMPARE(refusal.has_value(), refused);
-    if (refusal)
-        QCOMPARE(*refusal, QStringLiteral("Слишком слабый уровень!"));
+    const Ladder::ContractRefusal refusal = Ladder::contractRefusal(state);
+    QCOMPARE(refusal.kind, refused ? Ladder::ContractRefusal::Kind::WeakLevel : Ladder::ContractRefusal::Kind::None);
+    QCOMPARE(refusal.message, refused ? QStringLiteral("Слишком слабый уровень!") : QString());
 }
 
 QTEST_APPLESS_MAIN(tst_Ladder)

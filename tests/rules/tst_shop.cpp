@@ -1,5 +1,6 @@
 #include "economy/owned_items.h"
 #include "economy/shop.h"
+#include "economy/wallet.h"
 #include "shell/player_state.h"
 
 #include <QSet>
@@ -21,9 +22,10 @@ const Shop::Item& item(const char* buttonName)
 // The whole purchase in the window's order: test, charge, message, level, flag.
 std::optional<QString> buy(const Shop::Item& item, PlayerState& state)
 {
-    if (std::optional<QString> refusal = Shop::purchaseRefusal(item, state))
-        return refusal;
-    Shop::charge(item.price, state);
+    if (Shop::PurchaseRefusal refusal = Shop::purchaseRefusal(item, state);
+        refusal.kind != Shop::PurchaseRefusal::Kind::None)
+        return refusal.message;
+    Wallet::charge(state, item.price);
     Shop::completePurchase(item, state);
     return std::nullopt;
 }
@@ -45,6 +47,8 @@ private slots:
     void purchase_data();
     void purchase();
     void secondClickIsRefused();
+    void refusalKind_data();
+    void refusalKind();
     void onlyTheCallerIdBlockerRaisesTheLevel_data();
     void onlyTheCallerIdBlockerRaisesTheLevel();
     void chargeRereadsTheMoney();
@@ -163,8 +167,47 @@ void tst_Shop::secondClickIsRefused()
     restored.setMoney(QStringLiteral("0$"));
     restored.setSoftFlags(state.softFlags());
     restored.setCompFlags(state.compFlags());
-    QCOMPARE(Shop::purchaseRefusal(item("Button7"), restored),
-             std::optional<QString>(QStringLiteral("Это оборудование уже установлено.")));
+    const Shop::PurchaseRefusal refusal = Shop::purchaseRefusal(item("Button7"), restored);
+    QCOMPARE(refusal.kind, Shop::PurchaseRefusal::Kind::AlreadyOwned);
+    QCOMPARE(refusal.message, QStringLiteral("Это оборудование уже установлено."));
+}
+
+// The shop panel picks what to show by the kind, so each refusal must name its own.
+void tst_Shop::refusalKind_data()
+{
+    using Kind = Shop::PurchaseRefusal::Kind;
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("money");
+    QTest::addColumn<bool>("owned");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("message");
+    // clang-format off
+    QTest::newRow("can be bought")        << "Button1"   << "40$"   << false << Kind::None          << "";
+    QTest::newRow("no modem yet")         << "cmdDialer" << "1000$" << false << Kind::HardwareFirst << "Сначала установите модем.";
+    QTest::newRow("software owned")       << "cmdSoftIE" << "0$"    << true  << Kind::AlreadyOwned  << "Эта программа уже установлена.";
+    QTest::newRow("hardware owned")       << "Button1"   << "0$"    << true  << Kind::AlreadyOwned  << "Это оборудование уже установлено.";
+    QTest::newRow("owned before too poor") << "Button9"  << "1$"    << true  << Kind::AlreadyOwned  << "Это оборудование уже установлено.";
+    QTest::newRow("too poor")             << "Button9"   << "1999$" << false << Kind::NoMoney       << "Нехватает денег!";
+    // clang-format on
+}
+
+void tst_Shop::refusalKind()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, money);
+    QFETCH(bool, owned);
+    QFETCH(Shop::PurchaseRefusal::Kind, kind);
+    QFETCH(QString, message);
+    PlayerState state;
+    state.setMoney(money);
+    const Shop::Item& entry = *Shop::findItem(button);
+    if (owned && entry.kind == Shop::Kind::Soft)
+        state.setSoftOwned(entry.position, true);
+    else if (owned)
+        state.setCompOwned(entry.position, true);
+    const Shop::PurchaseRefusal refusal = Shop::purchaseRefusal(entry, state);
+    QCOMPARE(refusal.kind, kind);
+    QCOMPARE(refusal.message, message);
 }
 
 void tst_Shop::onlyTheCallerIdBlockerRaisesTheLevel_data()
@@ -202,12 +245,12 @@ void tst_Shop::chargeRereadsTheMoney()
 {
     PlayerState state;
     state.setMoney(QStringLiteral("-60$"));
-    Shop::charge(50, state);
+    Wallet::charge(state, 50);
     QCOMPARE(state.money(), QStringLiteral("10$"));
 
     // A money text broken during the animation is left alone; the item is still owned.
     state.setMoney(QStringLiteral("bad"));
-    Shop::charge(50, state);
+    Wallet::charge(state, 50);
     Shop::completePurchase(item("cmdVB"), state);
     QCOMPARE(state.money(), QStringLiteral("bad"));
     QVERIFY(state.softOwned(SoftItem::VisualBasic));

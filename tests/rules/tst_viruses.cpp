@@ -85,7 +85,9 @@ void tst_Viruses::tick()
     for (int position : comp)
         state.setCompOwned(position, true);
     ScriptedRandom random(draws);
-    QCOMPARE(Viruses::virusTick(state, random), message);
+    const Viruses::VirusStrike strike = Viruses::virusTick(state, random);
+    QCOMPARE(strike.kind, message ? Viruses::VirusStrike::Kind::Stolen : Viruses::VirusStrike::Kind::None);
+    QCOMPARE(strike.message, message.value_or(QString()));
     QCOMPARE(state.money(), moneyAfter);
     QCOMPARE(state.bank(), QStringLiteral("5000"));
     QCOMPARE(random.draws(), drawsUsed);
