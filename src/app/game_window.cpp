@@ -17,6 +17,7 @@
 #include "economy/shop_panel.h"
 #include "missions/hack_panel.h"
 #include "saves/game_lock.h"
+#include "saves/game_session.h"
 #include "saves/save_result.h"
 #include "shell/dialog_tag.h"
 #include "shell/message_window.h"

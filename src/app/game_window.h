@@ -1,6 +1,5 @@
 #pragma once
 
-#include "saves/game_session.h"
 #include "shell/game_host.h"
 
 #include <QHash>
@@ -14,6 +13,7 @@ class BankPanel;
 class Button;
 class DesktopPanel;
 class GameLock;
+class GameSession;
 class GuessPanel;
 class HackPanel;
 class LessonsPanel;
@@ -24,9 +24,9 @@ class ShopPanel;
 class StyledButton;
 
 // frmGame: the status area with the navigation buttons above seven panels, one shown
-// at a time. It owns the three game timers, whose ticks its GameSession runs, and the
-// session of the opened game; everything it shows mirrors the PlayerState of the
-// context. It hosts the panels and their dialogs.
+// at a time. It owns the three game timers and the session of the opened game, which
+// runs their ticks; everything it shows mirrors the PlayerState of the context. It
+// hosts the panels and their dialogs.
 class GameWindow final : public QWidget, public GameHost {
     Q_OBJECT
 
