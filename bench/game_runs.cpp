@@ -1,6 +1,6 @@
 #include "game_runs.h"
 
-#include "game_session.h"
+#include "bench_session.h"
 #include "probe.h"
 
 #include "app/game_window.h"
@@ -22,9 +22,9 @@ namespace GameRuns {
 namespace {
 
 // A freshly created game, its window painted; `ready` runs inside the event loop.
-int withGame(const std::function<void(GameSession&, GameWindow&)>& ready)
+int withGame(const std::function<void(BenchSession&, GameWindow&)>& ready)
 {
-    GameSession session;
+    BenchSession session;
     int result = 0;
     session.showStartWindow([&](double) {
         GameWindow* game = session.createGame();
@@ -50,7 +50,7 @@ double measureCpu(const std::function<void()>& work)
 
 struct Wait {
     const char* name;
-    std::function<void(GameSession&, GameWindow&)> run;
+    std::function<void(BenchSession&, GameWindow&)> run;
 };
 
 // Every wait animation of the game, each run once through to its end.
@@ -58,28 +58,28 @@ QList<Wait> waitAnimations()
 {
     return {
         {"growBar246",
-         [](GameSession& session, GameWindow& game) {
+         [](BenchSession& session, GameWindow& game) {
              auto* progress = new ProgressWindow(&game);
              progress->show();
              if (progress->growBar(session.ticks(), 10))
                  progress->close();
          }},
         {"training",
-         [](GameSession&, GameWindow& game) {
+         [](BenchSession&, GameWindow& game) {
              LessonsPanel* lessons = game.panels().lessons;
              game.HideAllFrm();
              lessons->show();
              lessons->Work(QStringLiteral("Вы прошли курс: комп"));
          }},
         {"password",
-         [](GameSession&, GameWindow& game) {
+         [](BenchSession&, GameWindow& game) {
              auto* console = new ConsoleWindow(game);
              console->show();
              console->FindPass();
              DialogTag::closeByProgram(console);
          }},
         {"pageLoad",
-         [](GameSession&, GameWindow& game) {
+         [](BenchSession&, GameWindow& game) {
              // Without the local network the page loads slowly.
              auto* browser = new BrowserWindow(game.context(), &game);
              browser->findChild<QTimer*>(QStringLiteral("timBoom"))->stop();
@@ -94,7 +94,7 @@ QList<Wait> waitAnimations()
 
 int startup()
 {
-    GameSession session;
+    BenchSession session;
     session.showStartWindow([&](double ms) {
         BenchProbe::report(QStringLiteral("start_paint_ms"), ms);
         double gameMs = 0;
@@ -107,7 +107,7 @@ int startup()
 
 int idle(int seconds)
 {
-    return withGame([seconds](GameSession&, GameWindow& game) {
+    return withGame([seconds](BenchSession&, GameWindow& game) {
         const QList<Panel*> panels = game.findChildren<Panel*>(Qt::FindDirectChildrenOnly);
         for (Panel* panel : panels) {
             game.HideAllFrm();
@@ -123,7 +123,7 @@ int idle(int seconds)
 
 int waits()
 {
-    return withGame([](GameSession& session, GameWindow& game) {
+    return withGame([](BenchSession& session, GameWindow& game) {
         QCursor::setPos(game.mapToGlobal(game.rect().center()));
         for (const Wait& wait : waitAnimations()) {
             const double start = BenchProbe::monotonicSeconds();
@@ -137,7 +137,7 @@ int waits()
 
 int console()
 {
-    return withGame([](GameSession&, GameWindow& game) {
+    return withGame([](BenchSession&, GameWindow& game) {
         auto* console = new ConsoleWindow(game);
         console->show();
         const QString line = QStringLiteral("Соединение с сервером установлено. Доступ на чтение получен.");

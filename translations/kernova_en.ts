@@ -899,6 +899,25 @@ An optimist thinks the glass is half full. A pessimist, that it&apos;s half empt
     </message>
 </context>
 <context>
+    <name>SaveShelf</name>
+    <message>
+        <source>Такое имя для игры не подходит!</source>
+        <translation>That name won&apos;t do for a game!</translation>
+    </message>
+    <message>
+        <source>Эта игра уже открыта в другой копии KERNOVA!</source>
+        <translation>This game is already open in another copy of KERNOVA!</translation>
+    </message>
+    <message>
+        <source>Под этим именем в папке игры лежит папка, а не игра!</source>
+        <translation>The game folder holds a folder by this name, not a game!</translation>
+    </message>
+    <message>
+        <source>Эту игру не удаётся прочитать: файл повреждён или записан другой версией игры.</source>
+        <translation>This game can&apos;t be read: the file is damaged or was written by another version of the game.</translation>
+    </message>
+</context>
+<context>
     <name>Shop</name>
     <message>
         <source>Internet Explorer успешно установлен.</source>
@@ -1067,28 +1086,12 @@ An optimist thinks the glass is half full. A pessimist, that it&apos;s half empt
         <translation>Create</translation>
     </message>
     <message>
-        <source>Такое имя для игры не подходит!</source>
-        <translation>That name won&apos;t do for a game!</translation>
-    </message>
-    <message>
         <source>Новая игра</source>
         <translation>New game</translation>
     </message>
     <message>
         <source>Заменить существующею игру?</source>
         <translation>Replace the existing game?</translation>
-    </message>
-    <message>
-        <source>Эту игру не удаётся прочитать: файл повреждён или записан другой версией игры.</source>
-        <translation>This game can&apos;t be read: the file is damaged or was written by another version of the game.</translation>
-    </message>
-    <message>
-        <source>Под этим именем в папке игры лежит папка, а не игра!</source>
-        <translation>The game folder holds a folder by this name, not a game!</translation>
-    </message>
-    <message>
-        <source>Эта игра уже открыта в другой копии KERNOVA!</source>
-        <translation>This game is already open in another copy of KERNOVA!</translation>
     </message>
     <message>
         <source>Эта игра открыта в KERNOVA на другом компьютере: «%1».

@@ -31,9 +31,8 @@ GameWindow* openGame(GameContext& context, const QString& path, std::shared_ptr<
 {
     auto* game = new GameWindow(context);
     QObject::connect(game, &GameWindow::gameLeft, game, [&context] { showStart(context); });
-    game->File = path;
     game->holdLock(std::move(lock));
-    game->OpenGame();
+    game->OpenGame(path);
     return game;
 }
 

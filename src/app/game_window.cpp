@@ -15,30 +15,23 @@
 #include "economy/bank_panel.h"
 #include "economy/ladder.h"
 #include "economy/lessons_panel.h"
-#include "economy/settlement.h"
 #include "economy/shop_panel.h"
 #include "missions/hack_panel.h"
 #include "saves/game_lock.h"
-#include "saves/rc4.h"
-#include "saves/save_file.h"
-#include "saves/save_keys.h"
-#include "saves/save_record.h"
+#include "saves/game_session.h"
+#include "saves/save_result.h"
 #include "shell/dialog_tag.h"
 #include "shell/game_folder.h"
 #include "shell/journal.h"
 #include "shell/journal_window.h"
 #include "shell/message_window.h"
 #include "shell/stored_text.h"
-#include "world/awards.h"
-#include "world/game_clock.h"
 #include "world/guess_panel.h"
 #include "world/pause.h"
-#include "world/viruses.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -73,6 +66,8 @@ GameWindow::GameWindow(GameContext& context)
     PlainFrameAccessible::install();
 
     state().resetTexts();
+    m_session = new GameSession(state(), *m_context.random, this);
+    connect(m_session, &GameSession::message, this, &GameWindow::Msg);
     m_announcer = new Announcer(this);
     m_journal = new Journal(state(), this);
     // Ctrl+J, which no typing uses, also over the console and its dialogs.
@@ -297,36 +292,22 @@ void GameWindow::Msg(const QString& MessageText)
     message->showNonBlocking();
 }
 
-clsRC4& GameWindow::cipher()
-{
-    if (!m_cipher)
-        m_cipher = new clsRC4(this);
-    return *m_cipher;
-}
-
-void GameWindow::OpenGame()
+void GameWindow::OpenGame(const QString& path)
 {
     centreOnScreen(this);
     show();
-    const QString fileName = QFileInfo(File).fileName();
-    const QString name = fileName.left(qMax(0, fileName.size() - 4));
-    state().setName(name);
-    // The record is deciphered in memory: opening never changes the file on disk.
-    if (const std::optional<SaveRecord> record = readSaveFile(File, cipher()))
-        record->applyTo(state());
-    else
-        state().resetProgress();
+    m_session->open(path);
     m_opened = true;
 }
 
 void GameWindow::holdLock(std::shared_ptr<GameLock> lock)
 {
-    m_lock = std::move(lock);
+    m_session->holdLock(std::move(lock));
 }
 
 void GameWindow::saveGame()
 {
-    const SaveResult result = writeSaveFile(File, SaveRecord::fromState(state()), cipher());
+    const SaveResult result = m_session->save();
     Msg(result.isWritten() ? tr("Игра успешно сохранена.") : result.failure());
     if (result.isWritten() && m_context.noteFolder && isFirstNoteIn(m_context.folder))
         Msg(tr("Папка программы закрыта для записи, поэтому игры сохраняются в папке\n%1")
@@ -336,7 +317,7 @@ void GameWindow::saveGame()
 void GameWindow::deleteGame()
 {
     // The game leaves whether or not the file went: the start window's fresh list shows a save that stayed.
-    static_cast<void>(deleteSaveFile(File));
+    static_cast<void>(m_session->deleteSave());
     leaveGame();
 }
 
@@ -448,25 +429,18 @@ QTimer* GameWindow::addTimer(const char* name, int intervalMs, void (GameWindow:
 
 void GameWindow::timTimeTick()
 {
-    const GameClock::ClockTick tick = GameClock::tickClock(state().dateTime());
-    state().setDateTime(tick.tag);
-    if (tick.dateShown != state().dateShown())
-        state().setDateShown(tick.dateShown);
-    if (tick.payday)
-        Settlement::Zarplata(state(), *m_context.random);
+    m_session->clockTick();
 }
 
 void GameWindow::timNagradaTick()
 {
-    Awards::tick(state());
+    m_session->awardsTick();
     m_panels.desktop->showStartButtons();
 }
 
 void GameWindow::timVirTick()
 {
-    if (const Viruses::VirusStrike strike = Viruses::virusTick(state(), *m_context.random);
-        strike.kind == Viruses::VirusStrike::Kind::Stolen)
-        Msg(strike.message);
+    m_session->virusTick();
 }
 
 void GameWindow::leaveGame()
@@ -480,7 +454,7 @@ void GameWindow::unload()
     if (m_unloading)
         return;
     m_unloading = true;
-    m_lock.reset();
+    m_session->releaseLock();
     const auto timers = findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
     for (QTimer* timer : timers)
         timer->stop();
@@ -532,6 +506,6 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     const QString text = static_cast<QKeyEvent*>(event)->text();
     for (const QChar c : text)
-        m_cheat.type(c, state(), *m_context.random);
+        m_session->typed(c);
     return false;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "economy/cheat_buffer.h"
 #include "shell/game_host.h"
 
 #include <QList>
@@ -13,9 +12,9 @@
 class Announcer;
 class BankPanel;
 class Button;
-class clsRC4;
 class DesktopPanel;
 class GameLock;
+class GameSession;
 class GuessPanel;
 class HackPanel;
 class Journal;
@@ -27,8 +26,9 @@ class ShopPanel;
 class StyledButton;
 
 // frmGame: the status area with the navigation buttons above seven panels, one shown
-// at a time. It owns the three game timers and the path of the save file; everything
-// it shows mirrors the PlayerState of the context. It hosts the panels and their dialogs.
+// at a time. It owns the three game timers and the session of the opened game, which
+// runs their ticks; everything it shows mirrors the PlayerState of the context. It
+// hosts the panels and their dialogs.
 class GameWindow final : public QWidget, public GameHost {
     Q_OBJECT
 
@@ -36,13 +36,10 @@ public:
     explicit GameWindow(GameContext& context);
     ~GameWindow() override;
 
-    // Full path of the current save file; set by the game flow before OpenGame.
-    QString File;
-
-    // Shows the window and the game of File.
-    void OpenGame();
-    // The lock that keeps other copies of the program off File, held until the player
-    // leaves the game.
+    // Shows the window and the game saved at `path` (its full path).
+    void OpenGame(const QString& path);
+    // The lock that keeps other copies of the program off the save, held until the
+    // player leaves the game.
     void holdLock(std::shared_ptr<GameLock> lock);
     void HideAllFrm();
     void Msg(const QString& MessageText) override;
@@ -109,7 +106,6 @@ private:
     // The journal window, opened or brought forward by Ctrl+J.
     void openJournal();
     QTimer* addTimer(const char* name, int intervalMs, void (GameWindow::*tick)());
-    clsRC4& cipher();
 
     GameContext& m_context;
     QLabel* m_lName = nullptr;
@@ -127,9 +123,7 @@ private:
     QList<QPair<const QLabel*, QString>> m_pending;
     bool m_sayWhenEnabled = false;
     Journal* m_journal = nullptr;
-    CheatBuffer m_cheat;
-    clsRC4* m_cipher = nullptr;
-    std::shared_ptr<GameLock> m_lock;
+    GameSession* m_session = nullptr;
     bool m_unloading = false;
     // Set once OpenGame has put the saved game's values in place.
     bool m_opened = false;

@@ -8,18 +8,11 @@
 #include "controls/light_button.h"
 #include "controls/list_box.h"
 #include "controls/pump_events.h"
-#include "saves/game_lock.h"
-#include "saves/rc4.h"
-#include "saves/save_file.h"
-#include "saves/save_record.h"
 #include "shell/game_context.h"
-#include "shell/game_name.h"
 #include "shell/guarded_question.h"
 #include "shell/message_window.h"
 
 #include <QEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,7 +43,8 @@ QLabel* decoration(QWidget* parent, const QString& text, const QRect& geometry, 
 StartWindow::StartWindow(GameContext& context)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                            | Qt::WindowCloseButtonHint),
-      m_context(context)
+      m_context(context),
+      m_shelf(context.folder)
 {
     // Set before the controls are made, so that none of them lays out its text in
     // another font first.
@@ -197,7 +191,7 @@ void StartWindow::listGames()
     m_load->setRuning(true);
     m_new->setRuning(true);
 
-    for (const SavedGame& game : savedGames(m_context.folder)) {
+    for (const SavedGame& game : m_shelf.games()) {
         m_savedGames->addItem(game.name);
         m_savedGames->item(m_savedGames->count() - 1)->setData(Qt::UserRole, game.path);
         m_existingGames->addItem(game.name);
@@ -253,28 +247,7 @@ void StartWindow::createGame()
     const QString name = m_newName->text();
     if (name.isEmpty())
         return;
-    if (!isPlainGameName(name)) {
-        say(tr("Такое имя для игры не подходит!"));
-        return;
-    }
-    const QString path = saveFilePath(m_context.folder, name);
-    std::shared_ptr<GameLock> lock = claim(path);
-    if (!lock)
-        return;
-    // Whatever the lists show: a game saved since the listing is not selected.
-    if (!selectedIn(m_existingGames).isEmpty() || clsRC4::FileHasData(path)) {
-        // "Да" empties the save: the Enter that pressed "Создать", pressed twice or held,
-        // must not answer it.
-        GuardedQuestion question(tr("Новая игра"), tr("Заменить существующею игру?"), QMessageBox::No, *m_context.ticks,
-                                 this);
-        question.setObjectName(QStringLiteral("questionNewGame"));
-        if (!question.askYes())
-            return;
-    }
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.close();
-    openGame(path, std::move(lock));
+    settle(m_shelf.create(name, !selectedIn(m_existingGames).isEmpty()));
 }
 
 void StartWindow::loadGame()
@@ -283,60 +256,46 @@ void StartWindow::loadGame()
     if (selected.isEmpty())
         return;
     // The file as listed, whose ending may be in capitals on Windows.
-    const QString path = selected.first()->data(Qt::UserRole).toString();
-    std::shared_ptr<GameLock> lock = claim(path);
-    if (!lock)
-        return;
-    // A save this build cannot read would play as nonsense, or as a new game for a file
-    // cut short, and the next save would destroy what was left. Only an empty file is a
-    // new game.
-    clsRC4 cipher;
-    const std::optional<SaveRecord> record = readSaveFile(path, cipher);
-    // A save another program holds cannot be read now; opened as a new game, its first
-    // save would replace the career on disk.
-    if (const QString held = record ? QString() : heldSaveText(path); !held.isEmpty()) {
-        say(held);
-        return;
-    }
-    if (record ? !record->isWrittenByGame() : clsRC4::FileHasData(path)) {
-        say(tr("Эту игру не удаётся прочитать: файл повреждён или записан другой версией игры."));
-        return;
-    }
-    hide();
-    openGame(path, std::move(lock));
+    settle(m_shelf.load(selected.first()->data(Qt::UserRole).toString()));
 }
 
-std::shared_ptr<GameLock> StartWindow::claim(const QString& path)
+void StartWindow::settle(ShelfAnswer answer)
 {
-    if (QFileInfo(path).isDir()) {
-        say(tr("Под этим именем в папке игры лежит папка, а не игра!"));
-        return nullptr;
+    for (;;) {
+        switch (answer.kind) {
+        case ShelfAnswer::Kind::Refused:
+            say(answer.text);
+            return;
+        case ShelfAnswer::Kind::AskTakeOver: {
+            GuardedQuestion question(QStringLiteral("Kernova"),
+                                     tr("Эта игра открыта в KERNOVA на другом компьютере: «%1».\n"
+                                        "Если там она уже закрыта, её можно открыть здесь.\n"
+                                        "Открыть игру здесь?")
+                                         .arg(answer.holder),
+                                     QMessageBox::No, *m_context.ticks, this);
+            question.setObjectName(QStringLiteral("questionOtherComputer"));
+            if (!question.askYes())
+                return;
+            break;
+        }
+        case ShelfAnswer::Kind::AskReplace: {
+            // "Да" empties the save: the Enter that pressed "Создать", pressed twice or held,
+            // must not answer it.
+            GuardedQuestion question(tr("Новая игра"), tr("Заменить существующею игру?"), QMessageBox::No,
+                                     *m_context.ticks, this);
+            question.setObjectName(QStringLiteral("questionNewGame"));
+            if (!question.askYes())
+                return;
+            break;
+        }
+        case ShelfAnswer::Kind::Ready:
+            if (!answer.creating)
+                hide();
+            openGame(answer.path, answer.lock);
+            return;
+        }
+        answer = m_shelf.confirm(answer);
     }
-    auto lock = std::make_shared<GameLock>(path);
-    switch (lock->take()) {
-    case GameLock::Claim::Taken:
-        return lock;
-    case GameLock::Claim::HeldOnAnotherComputer: {
-        // That copy may still be playing, or its computer stopped with the game open:
-        // only the player can know.
-        GuardedQuestion question(QStringLiteral("Kernova"),
-                                 tr("Эта игра открыта в KERNOVA на другом компьютере: «%1».\n"
-                                    "Если там она уже закрыта, её можно открыть здесь.\n"
-                                    "Открыть игру здесь?")
-                                     .arg(lock->holder()),
-                                 QMessageBox::No, *m_context.ticks, this);
-        question.setObjectName(QStringLiteral("questionOtherComputer"));
-        if (!question.askYes())
-            return nullptr;
-        if (lock->takeOver())
-            return lock;
-        break;
-    }
-    case GameLock::Claim::HeldByAnotherCopy:
-        break;
-    }
-    say(tr("Эта игра уже открыта в другой копии KERNOVA!"));
-    return nullptr;
 }
 
 void StartWindow::openGame(const QString& path, const std::shared_ptr<GameLock>& lock)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "saves/save_shelf.h"
 #include "shell/language.h"
 
 #include <QWidget>
@@ -46,11 +47,10 @@ private:
     void nameChanged(const QString& text);
     void createGame();
     void loadGame();
-    // The lock of the game at `path` when this copy may open it; otherwise the player is
-    // told why not (a folder of that name, or the game open in another copy) and gets
-    // nothing. A game left open on another computer is taken over only when the player
-    // answers so.
-    std::shared_ptr<GameLock> claim(const QString& path);
+    // Follows the shelf's answer to its end: the player is told a refusal, answers the
+    // shelf's questions (a game left open on another computer is taken over, a saved
+    // game replaced, only on "Да"), and a game ready to play is opened.
+    void settle(ShelfAnswer answer);
     void openGame(const QString& path, const std::shared_ptr<GameLock>& lock);
     // Presses the button once the key or the double click that stands for it is done.
     void pressLater(Button* button);
@@ -60,6 +60,7 @@ private:
     static void select(QListWidget* list, const QString& name);
 
     GameContext& m_context;
+    SaveShelf m_shelf;
     ListBox* m_savedGames = nullptr;
     ListBox* m_existingGames = nullptr;
     QLineEdit* m_newName = nullptr;

@@ -382,8 +382,7 @@ void tst_Accessibility::openingAGameAnnouncesNothing()
     m_game->state.resetTexts();
     auto* game = new GameWindow(m_game->context);
     HeardAnnouncements heard(game);
-    game->File = m_game->path(QStringLiteral("Tester.kns"));
-    game->OpenGame();
+    game->OpenGame(m_game->path(QStringLiteral("Tester.kns")));
     QCOMPARE(m_game->state.money(), QStringLiteral("500$"));
     QCOMPARE(heard.settled(), QStringList{});
 }

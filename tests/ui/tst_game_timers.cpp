@@ -67,8 +67,7 @@ void tst_GameTimers::runFromLoad()
     // The window is loaded when it is created, before the game is opened in it.
     auto* game = new GameWindow(fixture.context);
     expectRunning(timer(game, name), interval);
-    game->File = fixture.path(QStringLiteral("Tester.kns"));
-    game->OpenGame();
+    game->OpenGame(fixture.path(QStringLiteral("Tester.kns")));
     expectRunning(timer(game, name), interval);
     delete game;
 }

@@ -162,8 +162,7 @@ void tst_SaveGame::savingWhereNoFileCanBeMade()
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
     auto* game = new GameWindow(fixture.context);
-    game->File = fixture.path(QStringLiteral("plain-file/Tester.kns"));
-    game->OpenGame();
+    game->OpenGame(fixture.path(QStringLiteral("plain-file/Tester.kns")));
     press(game, "cmdSave");
     const QString message = lastMessage();
     QVERIFY(!message.isEmpty());

@@ -13,11 +13,11 @@ class GameWindow;
 // The game as main() sets it up, with the real tick source, real random draws and the
 // windows' own timers, but in an empty temporary game folder so that every run starts
 // from the same list of saves.
-class GameSession {
+class BenchSession {
 public:
-    GameSession();
-    GameSession(const GameSession&) = delete;
-    GameSession& operator=(const GameSession&) = delete;
+    BenchSession();
+    BenchSession(const BenchSession&) = delete;
+    BenchSession& operator=(const BenchSession&) = delete;
 
     // Shows the start window; `painted` gets the milliseconds since process start once
     // it has been painted for the first time.

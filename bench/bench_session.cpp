@@ -1,4 +1,4 @@
-#include "game_session.h"
+#include "bench_session.h"
 
 #include "probe.h"
 
@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QEventLoop>
 
-GameSession::GameSession()
+BenchSession::BenchSession()
 {
     setUpGameApplication();
     m_context.folder = m_folder.path();
@@ -21,13 +21,13 @@ GameSession::GameSession()
     m_context.mission = &m_mission;
 }
 
-void GameSession::showStartWindow(std::function<void(double)> painted)
+void BenchSession::showStartWindow(std::function<void(double)> painted)
 {
     new BenchProbe::FirstPaintWatch(QStringLiteral("frmStart"), std::move(painted));
     GameFlow::showStart(m_context);
 }
 
-GameWindow* GameSession::createGame(double* msToPaint)
+GameWindow* BenchSession::createGame(double* msToPaint)
 {
     StartWindow* start = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
