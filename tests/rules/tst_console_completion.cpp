@@ -85,6 +85,7 @@ void tst_ConsoleCompletion::initTestCase()
 // A caret of -1 stands for the end of the line, before and after the Tab.
 void tst_ConsoleCompletion::tab_data()
 {
+    // clang-format off
     QTest::addColumn<MissionState>("mission");
     QTest::addColumn<QString>("flagLetters");
     QTest::addColumn<QString>("line");
@@ -95,8 +96,7 @@ void tst_ConsoleCompletion::tab_data()
 
     auto row = [](const char* name, const MissionState& mission, const char* flagLetters, const QString& line,
                   int caret, const QString& completed, int caretAfter, const QStringList& candidates) {
-        QTest::newRow(name) << mission << QString::fromLatin1(flagLetters) << line << caret << completed << caretAfter
-                            << candidates;
+        QTest::newRow(name) << mission << QString::fromLatin1(flagLetters) << line << caret << completed << caretAfter << candidates;
     };
     const QStringList none;
     const MissionState m101 = contract(101);
@@ -165,6 +165,7 @@ void tst_ConsoleCompletion::tab_data()
     // Cyrillic names fold their case too.
     row("a Cyrillic name", withCyrillicFile(), "cr", "VIEW оТ", -1, "VIEW оТчёт.txt", -1, {"Отчёт.txt"});
     row("Cyrillic capitals", withCyrillicFile(), "cr", "VIEW ОТЧЁ", -1, "VIEW ОТЧЁт.txt", -1, {"Отчёт.txt"});
+    // clang-format on
 }
 
 void tst_ConsoleCompletion::tab()

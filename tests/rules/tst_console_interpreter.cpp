@@ -123,36 +123,20 @@ private slots:
 
 void tst_ConsoleInterpreter::parsing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("expression");
     QTest::addColumn<QString>("args");
-    QTest::newRow("word only") << "dir"
-                               << "DIR"
-                               << "";
-    QTest::newRow("word and argument") << "view Server.cfg"
-                                       << "VIEW"
-                                       << "Server.cfg";
-    QTest::newRow("further spaces stay in args") << "Getread  a b "
-                                                 << "GETREAD"
-                                                 << " a b ";
-    QTest::newRow("leading space") << " DIR"
-                                   << ""
-                                   << "DIR";
-    QTest::newRow("trailing space") << "DIR "
-                                    << "DIR"
-                                    << "";
-    QTest::newRow("blanks only") << "   "
-                                 << ""
-                                 << "  ";
-    QTest::newRow("Cyrillic word") << "привет мир"
-                                   << "ПРИВЕТ"
-                                   << "мир";
-    QTest::newRow("Cyrillic yo") << "ёлка"
-                                 << "ЁЛКА"
-                                 << "";
-    QTest::newRow("args keep their case") << "edit ОтЧёТ.doc"
-                                          << "EDIT"
-                                          << "ОтЧёТ.doc";
+    QTest::newRow("word only") << "dir" << "DIR" << "";
+    QTest::newRow("word and argument") << "view Server.cfg" << "VIEW" << "Server.cfg";
+    QTest::newRow("further spaces stay in args") << "Getread  a b " << "GETREAD" << " a b ";
+    QTest::newRow("leading space") << " DIR" << "" << "DIR";
+    QTest::newRow("trailing space") << "DIR " << "DIR" << "";
+    QTest::newRow("blanks only") << "   " << "" << "  ";
+    QTest::newRow("Cyrillic word") << "привет мир" << "ПРИВЕТ" << "мир";
+    QTest::newRow("Cyrillic yo") << "ёлка" << "ЁЛКА" << "";
+    QTest::newRow("args keep their case") << "edit ОтЧёТ.doc" << "EDIT" << "ОтЧёТ.doc";
+    // clang-format on
 }
 
 void tst_ConsoleInterpreter::parsing()
@@ -167,6 +151,7 @@ void tst_ConsoleInterpreter::parsing()
 
 void tst_ConsoleInterpreter::commands_data()
 {
+    // clang-format off
     QTest::addColumn<MissionState>("mission");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("line");
@@ -237,13 +222,8 @@ void tst_ConsoleInterpreter::commands_data()
     row("delete with read access only", m, "cr", "DELETE logs.txt", bothRefusal, "cr");
     row("delete with write access only", m, "cw", "DELETE logs.txt", bothRefusal, "cw");
     row("delete with no access", m, "c", "DELETE logs.txt", bothRefusal, "c");
-    QTest::newRow("delete a file") << m << "crw"
-                                   << "DELETE LOGS.TXT" << true << QStringList{QStringLiteral("Файл успешно удален")}
-                                   << "crw" << Request::None << QList<int>{1, 5};
-    QTest::newRow("delete takes the lower number")
-        << m << "crw"
-        << "delete server.cfg" << true << QStringList{QStringLiteral("Файл успешно удален")} << "crw" << Request::None
-        << QList<int>{0, 5};
+    QTest::newRow("delete a file") << m << "crw" << "DELETE LOGS.TXT" << true << QStringList{QStringLiteral("Файл успешно удален")} << "crw" << Request::None << QList<int>{1, 5};
+    QTest::newRow("delete takes the lower number") << m << "crw" << "delete server.cfg" << true << QStringList{QStringLiteral("Файл успешно удален")} << "crw" << Request::None << QList<int>{0, 5};
     row("delete a deleted file", m, "crw", "DELETE gone.tmp", notFound, "crw");
     row("delete with a trailing space", m, "crw", "DELETE logs.txt ", notFound, "crw");
 
@@ -301,6 +281,7 @@ void tst_ConsoleInterpreter::commands_data()
     unknown("Cyrillic word", "выход");
     unknown("word with a suffix", "DIR2");
     unknown("1000-character word", QString(1000, QLatin1Char('D')));
+    // clang-format on
 }
 
 void tst_ConsoleInterpreter::commands()
@@ -394,21 +375,15 @@ void tst_ConsoleInterpreter::windowTexts()
 
 void tst_ConsoleInterpreter::editorConversions_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("editor");
     QTest::addColumn<QString>("qtEditor");  // the same text as a Qt text box hands it back
-    QTest::newRow("no break") << "abc"
-                              << "abc"
-                              << "abc";
-    QTest::newRow("one break") << "a\\nb"
-                               << "a\r\nb"
-                               << "a\nb";
-    QTest::newRow("empty lines") << "\\n\\na\\n"
-                                 << "\r\n\r\na\r\n"
-                                 << "\n\na\n";
-    QTest::newRow("Cyrillic") << "Иванов: 5\\nПетров: 3"
-                              << "Иванов: 5\r\nПетров: 3"
-                              << "Иванов: 5\nПетров: 3";
+    QTest::newRow("no break") << "abc" << "abc" << "abc";
+    QTest::newRow("one break") << "a\\nb" << "a\r\nb" << "a\nb";
+    QTest::newRow("empty lines") << "\\n\\na\\n" << "\r\n\r\na\r\n" << "\n\na\n";
+    QTest::newRow("Cyrillic") << "Иванов: 5\\nПетров: 3" << "Иванов: 5\r\nПетров: 3" << "Иванов: 5\nПетров: 3";
+    // clang-format on
 }
 
 void tst_ConsoleInterpreter::editorConversions()
@@ -435,22 +410,19 @@ void tst_ConsoleInterpreter::savingAnEditMarksTheFile()
 
 void tst_ConsoleInterpreter::logKeepsTheLastCharacters_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("text");
     QTest::addColumn<qsizetype>("limit");
     QTest::addColumn<QString>("result");
-    QTest::newRow("first line") << ""
-                                << "DIR" << qsizetype(25000) << "\r\nDIR";
-    QTest::newRow("appended") << "\r\nab"
-                              << "cd" << qsizetype(25000) << "\r\nab\r\ncd";
-    QTest::newRow("exactly at the limit") << "abcd"
-                                          << "ef" << qsizetype(8) << "abcd\r\nef";
-    QTest::newRow("one past the limit") << "abcde"
-                                        << "ef" << qsizetype(8) << "bcde\r\nef";
-    QTest::newRow("text longer than the limit") << "abc"
-                                                << "0123456789" << qsizetype(4) << "6789";
+    QTest::newRow("first line") << "" << "DIR" << qsizetype(25000) << "\r\nDIR";
+    QTest::newRow("appended") << "\r\nab" << "cd" << qsizetype(25000) << "\r\nab\r\ncd";
+    QTest::newRow("exactly at the limit") << "abcd" << "ef" << qsizetype(8) << "abcd\r\nef";
+    QTest::newRow("one past the limit") << "abcde" << "ef" << qsizetype(8) << "bcde\r\nef";
+    QTest::newRow("text longer than the limit") << "abc" << "0123456789" << qsizetype(4) << "6789";
     const QString full(25000, QLatin1Char('a'));
     QTest::newRow("default limit") << full << "z" << qsizetype(25000) << full.right(24997) + "\r\nz";
+    // clang-format on
 }
 
 void tst_ConsoleInterpreter::logKeepsTheLastCharacters()

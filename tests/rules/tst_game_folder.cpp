@@ -26,43 +26,21 @@ private slots:
 
 void tst_GameFolder::choosesTheFolder_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("install");
     QTest::addColumn<QString>("expected");
     // Paths are relative to a temporary folder; "file" is a regular file in it.
-    QTest::newRow("writable program folder") << "program"
-                                             << "user/kernova"
-                                             << "/usr/games"
-                                             << "program";
-    QTest::newRow("program folder below a file") << "file/bin"
-                                                 << "user/kernova"
-                                                 << "/usr/games"
-                                                 << "user/kernova";
-    QTest::newRow("program folder missing") << "missing"
-                                            << "user/kernova"
-                                            << "/usr/games"
-                                            << "user/kernova";
-    QTest::newRow("user folder already there") << "file/bin"
-                                               << "existing"
-                                               << "/usr/games"
-                                               << "existing";
-    QTest::newRow("neither can be written") << "file/bin"
-                                            << "file/data"
-                                            << "/usr/games"
-                                            << "file/bin";
-    QTest::newRow("installed system-wide, run by root") << "program"
-                                                        << "user/kernova"
-                                                        << "program"
-                                                        << "user/kernova";
-    QTest::newRow("installed in a folder below a system-wide one") << "program"
-                                                                   << "user/kernova"
-                                                                   << "."
-                                                                   << "user/kernova";
-    QTest::newRow("no user folder known") << "file/bin"
-                                          << ""
-                                          << "/usr/games"
-                                          << "file/bin";
+    QTest::newRow("writable program folder") << "program" << "user/kernova" << "/usr/games" << "program";
+    QTest::newRow("program folder below a file") << "file/bin" << "user/kernova" << "/usr/games" << "user/kernova";
+    QTest::newRow("program folder missing") << "missing" << "user/kernova" << "/usr/games" << "user/kernova";
+    QTest::newRow("user folder already there") << "file/bin" << "existing" << "/usr/games" << "existing";
+    QTest::newRow("neither can be written") << "file/bin" << "file/data" << "/usr/games" << "file/bin";
+    QTest::newRow("installed system-wide, run by root") << "program" << "user/kernova" << "program" << "user/kernova";
+    QTest::newRow("installed in a folder below a system-wide one") << "program" << "user/kernova" << "." << "user/kernova";
+    QTest::newRow("no user folder known") << "file/bin" << "" << "/usr/games" << "file/bin";
+    // clang-format on
 }
 
 void tst_GameFolder::choosesTheFolder()

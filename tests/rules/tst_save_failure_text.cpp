@@ -19,13 +19,13 @@ private slots:
 
 void tst_SaveFailureText::causesAPlayerMeets_data()
 {
+    // clang-format off
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("text");
     QTest::newRow("no space") << ENOSPC << QStringLiteral("На диске нет места.");
     QTest::newRow("no permission") << EACCES << QStringLiteral("Нет прав на запись в папку игры.");
     QTest::newRow("operation not permitted") << EPERM << QStringLiteral("Нет прав на запись в папку игры.");
-    QTest::newRow("held by another program")
-        << EBUSY << QStringLiteral("Файл игры занят другой программой. Попробуйте ещё раз.");
+    QTest::newRow("held by another program") << EBUSY << QStringLiteral("Файл игры занят другой программой. Попробуйте ещё раз.");
     QTest::newRow("read-only file system") << EROFS << QStringLiteral("Диск доступен только для чтения.");
     QTest::newRow("a folder in the way") << EISDIR << QStringLiteral("На месте файла игры лежит папка.");
     QTest::newRow("a missing folder") << ENOENT << QStringLiteral("Папка игры не найдена.");
@@ -34,6 +34,7 @@ void tst_SaveFailureText::causesAPlayerMeets_data()
     QTest::newRow("quota") << EDQUOT << QStringLiteral("Превышена дисковая квота.");
 #endif
     QTest::newRow("input/output error") << EIO << QStringLiteral("Ошибка ввода-вывода.");
+    // clang-format on
 }
 
 void tst_SaveFailureText::causesAPlayerMeets()

@@ -294,6 +294,7 @@ void tst_SaveFile::openingLeavesTheFileAsItWas()
 
 void tst_SaveFile::onlyRecordsAGameWritesOpen_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("onDisk");
     QTest::addColumn<bool>("opens");
     const auto save = [](const PlayerState& state) {
@@ -336,8 +337,7 @@ void tst_SaveFile::onlyRecordsAGameWritesOpen_data()
     QTest::newRow("most money") << withText(&PlayerState::setMoney, QStringLiteral("2147483647$")) << true;
     QTest::newRow("debt") << withText(&PlayerState::setMoney, QStringLiteral("-10$")) << true;
     QTest::newRow("most in the bank") << withText(&PlayerState::setBank, QStringLiteral("2147483647")) << true;
-    QTest::newRow("a hundred years on") << withText(&PlayerState::setDateTime, QStringLiteral("00:00:00 01.01.107"))
-                                        << true;
+    QTest::newRow("a hundred years on") << withText(&PlayerState::setDateTime, QStringLiteral("00:00:00 01.01.107")) << true;
 
     // What no game writes is refused.
     const QByteArray newGame = save(PlayerState());
@@ -346,9 +346,7 @@ void tst_SaveFile::onlyRecordsAGameWritesOpen_data()
     for (char& byte : noise)
         byte = static_cast<char>(generator.bounded(256));
     QTest::newRow("random bytes") << noise << false;
-    QTest::newRow("another key") << enciphered(SaveRecord::fromState(played).toBytes(),
-                                               QStringLiteral("another-key-1234!"))
-                                 << false;
+    QTest::newRow("another key") << enciphered(SaveRecord::fromState(played).toBytes(), QStringLiteral("another-key-1234!")) << false;
     QTest::newRow("plain record") << SaveRecord::fromState(played).toBytes() << false;
     QTest::newRow("a flag neither 0 nor -1") << flipped(newGame, 2, 0x01) << false;
     QTest::newRow("the last flag's high byte") << flipped(newGame, 35, 0x40) << false;
@@ -358,9 +356,9 @@ void tst_SaveFile::onlyRecordsAGameWritesOpen_data()
     QTest::newRow("a level without its digit") << flipped(newGame, 2044, 0x40) << false;
     QTest::newRow("a NUL in the mood's padding") << flipped(newGame, 3999, 0x20) << false;
     QTest::newRow("a control byte in the job") << flipped(newGame, 4036, 0x20) << false;
-    QTest::newRow("the undefined byte 0x98 in the job")
-        << withText(&PlayerState::setJob, QString(QChar(0x98))) << false;
+    QTest::newRow("the undefined byte 0x98 in the job") << withText(&PlayerState::setJob, QString(QChar(0x98))) << false;
     QTest::newRow("an ellipsis in the date-time") << withText(&PlayerState::setDateTime, QStringLiteral("…")) << false;
+    // clang-format on
 }
 
 // Opening reads the record whatever it holds; whether some game could have written it
