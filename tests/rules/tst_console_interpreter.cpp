@@ -1,5 +1,6 @@
 #include "missions/console_interpreter.h"
 #include "rules/console_flags.h"
+#include "support/mission_server.h"
 
 #include <QTest>
 
@@ -24,60 +25,23 @@ const QString kRule = QStringLiteral("------------------------");
 const QString kEditMark = QStringLiteral("    [надо отредактировать]");
 const QString kDeleteMark = QStringLiteral("     [надо удалить]");
 
-MissionFile file(const QString& name, const QString& content, qint32 needToEdit = 0, qint32 needToDelete = 0,
-                 qint32 visible = 1, bool deleted = false)
-{
-    MissionFile f;
-    f.Name = name;
-    f.Content = content;
-    f.NeedToEdit = needToEdit;
-    f.NeedToDelete = needToDelete;
-    f.VisibleAtStart = visible;
-    f.Deleted = deleted;
-    return f;
-}
-
-// A server with every kind of file the commands treat differently. The last file
-// has the first one's name in capitals, to show that the lower number wins.
-MissionState server()
-{
-    MissionState m;
-    m.CurMission = 103;
-    m.Title = QStringLiteral("Взлом банка");
-    m.Text = QStringLiteral("Проникните на сервер.\r\nУдалите логи.");
-    m.Server = QStringLiteral("Bank.Server");
-    m.PasswordRead = QStringLiteral("alpha17");
-    m.PasswordWrite = QStringLiteral("Omega5");
-    m.ServerFiles = {
-        file(QStringLiteral("Server.cfg"), QStringLiteral("port=80\\nhost=bank"), 1),
-        file(QStringLiteral("logs.txt"), QStringLiteral("вход\\nвыход"), 0, 1),
-        file(QStringLiteral("hidden.dat"), QStringLiteral("тайна"), 0, 0, 0),
-        file(QStringLiteral("both.bin"), QStringLiteral("x"), 2, -1),
-        file(QStringLiteral("Отчёт.doc"), QStringLiteral("Текст отчёта")),
-        file(QStringLiteral("gone.tmp"), QStringLiteral("old"), 0, 0, 1, true),
-        file(QStringLiteral("SERVER.CFG"), QStringLiteral("second"), 0, 0, 2),
-    };
-    m.FileCount = qint32(m.ServerFiles.size());
-    return m;
-}
-
 MissionState withDeleted(qsizetype index)
 {
-    MissionState m = server();
+    MissionState m = bankServer();
     m.ServerFiles[index].Deleted = true;
     return m;
 }
 
 MissionState withFileCount(qint32 count)
 {
-    MissionState m = server();
+    MissionState m = bankServer();
     m.FileCount = count;
     return m;
 }
 
 MissionState withNoConn(qint32 noConn)
 {
-    MissionState m = server();
+    MissionState m = bankServer();
     m.NoConn = noConn;
     return m;
 }
@@ -172,7 +136,7 @@ void tst_ConsoleInterpreter::commands_data()
     const QStringList bothRefusal{kDenied, kBothHint};
     const QStringList notFound{kNotFound};
     const QStringList none;
-    const MissionState m = server();
+    const MissionState m = bankServer();
     const QList<int> d = kDeletedAtStart;
 
     auto row = [&](const char* name, const MissionState& mission, const QString& before, const QString& line,
@@ -319,7 +283,7 @@ void tst_ConsoleInterpreter::editOpensTheFileAsTyped()
     QFETCH(QString, args);
     QFETCH(qsizetype, index);
     QFETCH(QString, editorText);
-    MissionState mission = server();
+    MissionState mission = bankServer();
     ConsoleState state = flags("cw");
     const ConsoleOutcome outcome = ConsoleInterpreter::RunCmd(QStringLiteral("EDIT"), args, state, mission);
     QCOMPARE(outcome.request, Request::Edit);
@@ -331,7 +295,7 @@ void tst_ConsoleInterpreter::editOpensTheFileAsTyped()
 
 void tst_ConsoleInterpreter::serverChangesOutliveTheConnection()
 {
-    MissionState mission = server();
+    MissionState mission = bankServer();
     ConsoleState state;
     auto run = [&](const QString& line) { return ConsoleInterpreter::runLine(line, state, mission).lines; };
 
@@ -352,7 +316,7 @@ void tst_ConsoleInterpreter::serverChangesOutliveTheConnection()
 
 void tst_ConsoleInterpreter::windowTexts()
 {
-    const MissionState mission = server();
+    const MissionState mission = bankServer();
     const QString briefing = QStringLiteral("\r\nПроникните на сервер.\r\nУдалите логи.\r\n");
     QCOMPARE(ConsoleInterpreter::openingText(mission),
              briefing + QStringLiteral("Используйте 'Exit' для выхода из консоли"));
@@ -398,7 +362,7 @@ void tst_ConsoleInterpreter::editorConversions()
 
 void tst_ConsoleInterpreter::savingAnEditMarksTheFile()
 {
-    MissionFile f = file(QStringLiteral("Server.cfg"), QStringLiteral("port=80\\nhost=bank"), 1);
+    MissionFile f = serverFile(QStringLiteral("Server.cfg"), QStringLiteral("port=80\\nhost=bank"), 1);
     ConsoleInterpreter::saveEdit(f, ConsoleInterpreter::toEditorText(f.Content));
     QCOMPARE(f.Content, QStringLiteral("port=80\\nhost=bank"));
     QVERIFY(f.Edited);
@@ -436,7 +400,7 @@ void tst_ConsoleInterpreter::logKeepsTheLastCharacters()
 
 void tst_ConsoleInterpreter::longSessionDropsTheOldestOutput()
 {
-    const MissionState mission = server();
+    const MissionState mission = bankServer();
     QString output = ConsoleInterpreter::openingText(mission);
     for (int i = 0; i < 3000; ++i)
         output = ConsoleInterpreter::appendLog(output, QStringLiteral("Файл не найден %1").arg(i));

@@ -1,5 +1,6 @@
 #include "economy/jobs.h"
 #include "shell/player_state.h"
+#include "support/game_texts.h"
 
 #include <QTest>
 
@@ -15,7 +16,6 @@ const QString kComputerist = QStringLiteral("15$ в день, компьют.");
 const QString kProgrammer = QStringLiteral("30$ в день, програм.");
 const QString kSysAdmin = QStringLiteral("70$ в день, програм.");
 const QString kHacker = QStringLiteral("~200$ в день, хакер");
-const QString kWeakLevel = QStringLiteral("Слишком слабый уровень!");
 const QString kNoNeed = QStringLiteral("У Вас нет необходимости заново здесь работать!");
 const QString kAlready = QStringLiteral("Вы и так здесь работаете!");
 }  // namespace
@@ -55,9 +55,9 @@ void tst_Jobs::training_data()
     QTest::newRow("new game takes computer job") << toComputerist << kLocksmith << "Лузер - 1" << "100$" << Kind::Hire << "Вы стали компьютерщиком!" << kComputerist;
     QTest::newRow("exactly the required amount") << toComputerist << kLocksmith << "Лузер - 1" << "10$" << Kind::Hire << "Вы стали компьютерщиком!" << kComputerist;
     QTest::newRow("negative pocket counts by its magnitude") << toComputerist << kLocksmith << "Лузер - 1" << "-50$" << Kind::Hire << "Вы стали компьютерщиком!" << kComputerist;
-    QTest::newRow("programmer needs level 3") << toProgrammer << kComputerist << "Advanced User - 2" << "100$" << Kind::Message << kWeakLevel << "";
+    QTest::newRow("programmer needs level 3") << toProgrammer << kComputerist << "Advanced User - 2" << "100$" << Kind::Message << GameTexts::weakLevel << "";
     QTest::newRow("programmer at level 3") << toProgrammer << kComputerist << "Advanced User - 3" << "100$" << Kind::Hire << "Вы стали программистом!" << kProgrammer;
-    QTest::newRow("sysadmin at level 4 is too weak") << toSysAdmin << kProgrammer << "Programmer - 4" << "500$" << Kind::Message << kWeakLevel << "";
+    QTest::newRow("sysadmin at level 4 is too weak") << toSysAdmin << kProgrammer << "Programmer - 4" << "500$" << Kind::Message << GameTexts::weakLevel << "";
     QTest::newRow("sysadmin with 99$") << toSysAdmin << kProgrammer << "Programmer - 5" << "99$" << Kind::Message << "Нехватает денег, у вас 99$, а надо 100$!" << "";
     QTest::newRow("sysadmin hired") << toSysAdmin << kProgrammer << "Programmer - 5" << "100$" << Kind::Hire << "Вы стали сисадмином!" << kSysAdmin;
     QTest::newRow("hacker hired") << toHacker << kSysAdmin << "SysAdmin - 7" << "300$" << Kind::Hire << "Вы стали хакером по найму!" << kHacker;
@@ -74,7 +74,7 @@ void tst_Jobs::training_data()
     QTest::newRow("money before the job test") << toComputerist << kComputerist << "Advanced User - 2" << "9$" << Kind::Message << "Нехватает денег, у вас 9$, а надо 10$!" << "";
     QTest::newRow("money before the level test") << toHacker << kSysAdmin << "Лузер - 1" << "10$" << Kind::Message << "Нехватает денег, у вас 10$, а надо 300$!" << "";
     QTest::newRow("money that does not convert") << toComputerist << kLocksmith << "Лузер - 1" << "abc$" << Kind::Message << "Нехватает денег, у вас abc$, а надо 10$!" << "";
-    QTest::newRow("level that does not convert") << toProgrammer << kComputerist << "Advanced User" << "100$" << Kind::Message << kWeakLevel << "";
+    QTest::newRow("level that does not convert") << toProgrammer << kComputerist << "Advanced User" << "100$" << Kind::Message << GameTexts::weakLevel << "";
     QTest::newRow("computer job has no level test") << toComputerist << kLocksmith << "Advanced User" << "100$" << Kind::Hire << "Вы стали компьютерщиком!" << kComputerist;
     QTest::newRow("unknown wage answers nothing") << toProgrammer << "много$ в день" << "Advanced User - 3" << "100$" << Kind::Nothing << "" << "";
     QTest::newRow("wage below the locksmith's") << toComputerist << "1$ в день, дворник" << "Лузер - 1" << "100$" << Kind::Nothing << "" << "";

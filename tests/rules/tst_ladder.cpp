@@ -1,5 +1,6 @@
 #include "economy/ladder.h"
 #include "shell/player_state.h"
+#include "support/game_texts.h"
 
 #include <QTest>
 
@@ -124,7 +125,7 @@ void tst_Ladder::contractRefusal()
     const std::optional<QString> refusal = Ladder::contractRefusal(state);
     QCOMPARE(refusal.has_value(), refused);
     if (refusal)
-        QCOMPARE(*refusal, QStringLiteral("Слишком слабый уровень!"));
+        QCOMPARE(*refusal, GameTexts::weakLevel);
 }
 
 QTEST_APPLESS_MAIN(tst_Ladder)

@@ -1,6 +1,7 @@
 #include "missions/mission_loader.h"
 #include "missions/mission_texts.h"
 #include "shell/random_source.h"
+#include "support/game_texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -535,7 +536,7 @@ void tst_MissionLoader::defaultsWithoutAText()
     QVERIFY(!result.allDone);
     QCOMPARE(result.contractText, QStringLiteral("\r\n\r\nЗадание не найдено."));
     QCOMPARE(m.Title, QString());
-    QCOMPARE(m.Text, QStringLiteral("Задание не найдено."));
+    QCOMPARE(m.Text, GameTexts::missionNotFound);
     QCOMPARE(m.Cost, 100);
     QCOMPARE(m.EndMsg, 1);
     QCOMPARE(m.Questions.size(), 1);

@@ -1,4 +1,5 @@
 #include "missions/profile_reader.h"
+#include "support/game_texts.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -125,8 +126,8 @@ void tst_ProfileReader::missingFileGivesDefault()
 {
     QTemporaryDir dir;
     QCOMPARE(ReadIni(QStringLiteral("Main"), QStringLiteral("Text"), dir.filePath(QStringLiteral("none.cfg")),
-                     QStringLiteral("Задание не найдено.")),
-             QStringLiteral("Задание не найдено."));
+                     GameTexts::missionNotFound),
+             GameTexts::missionNotFound);
 }
 
 QTEST_APPLESS_MAIN(tst_ProfileReader)

@@ -1,7 +1,7 @@
-#include "rules/save_fixture.h"
 #include "saves/cp1251.h"
 #include "saves/rc4.h"
 #include "shell/random_source.h"
+#include "support/save_fixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "economy/owned_items.h"
-#include "rules/save_fixture.h"
 #include "saves/cp1251.h"
 #include "saves/save_record.h"
 #include "shell/player_state.h"
+#include "support/save_fixture.h"
 
 #include <QTest>
 
