@@ -96,9 +96,8 @@ private slots:
     void unwritableFolderLoadsTheSameMission();
     void defaultsWithoutAText_data();
     void defaultsWithoutAText();
-    void commentLineHasNoEffect_data();
-    void commentLineHasNoEffect();
-    void ignoredKeysHaveNoEffect();
+    void editsThatChangeNothing_data();
+    void editsThatChangeNothing();
     void missingCostPays100();
     void unconvertibleCountsKeepThePreviousMission_data();
     void unconvertibleCountsKeepThePreviousMission();
@@ -551,35 +550,31 @@ void tst_MissionLoader::defaultsWithoutAText()
     QVERIFY(!QFile::exists(tempFile()));
 }
 
-void tst_MissionLoader::commentLineHasNoEffect_data()
+void tst_MissionLoader::editsThatChangeNothing_data()
 {
     QTest::addColumn<int>("number");
-    for (int number = 101; number <= 108; ++number)
-        QTest::addRow("%d", number) << number;
+    QTest::addColumn<QString>("changed");
+    // clang-format off
+    // A mission file's first line is a comment, and the game reads none of these keys.
+    const QRegularExpression ignoredKeys(QStringLiteral(R"((CompVer|ConsoleVer|WorkStatus|Timer|CanWord|Virus1)=[^\\]*)"));
+    for (int number = 101; number <= 108; ++number) {
+        const QString original = *missionText(number);
+        const QString rest = original.mid(original.indexOf(QStringLiteral("\\n")) + 2);
+        QTest::addRow("%d without its first line", number) << number << rest;
+        QTest::addRow("%d with another first line", number) << number << QStringLiteral(";0\\n") + rest;
+    }
+    QTest::newRow("107 with other values of the ignored keys") << 107 << QString(*missionText(107)).replace(ignoredKeys, QStringLiteral(R"(\1=что угодно)"));
+    // clang-format on
 }
 
-void tst_MissionLoader::commentLineHasNoEffect()
+void tst_MissionLoader::editsThatChangeNothing()
 {
     QFETCH(int, number);
+    QFETCH(QString, changed);
     const QString original = *missionText(number);
-    const QString rest = original.mid(original.indexOf(QStringLiteral("\\n")) + 2);
-    const MissionState a = loadMission(number, original, m_dir->path(), *m_random, {}).mission;
-    const MissionState b = loadMission(number, rest, m_dir->path(), *m_random, {}).mission;
-    const MissionState c = loadMission(number, QStringLiteral(";0\\n") + rest, m_dir->path(), *m_random, {}).mission;
-    QCOMPARE(describe(b), describe(a));
-    QCOMPARE(describe(c), describe(a));
-}
-
-void tst_MissionLoader::ignoredKeysHaveNoEffect()
-{
-    const QString original = *missionText(107);
-    QString changed = original;
-    changed.replace(QRegularExpression(
-                        QStringLiteral(R"((CompVer|ConsoleVer|WorkStatus|Timer|CanWord|Virus1)=[^\\]*)")),
-                    QStringLiteral(R"(\1=что угодно)"));
     QVERIFY(changed != original);
-    const MissionState a = loadMission(107, original, m_dir->path(), *m_random, {}).mission;
-    const MissionState b = loadMission(107, changed, m_dir->path(), *m_random, {}).mission;
+    const MissionState a = loadMission(number, original, m_dir->path(), *m_random, {}).mission;
+    const MissionState b = loadMission(number, changed, m_dir->path(), *m_random, {}).mission;
     QCOMPARE(describe(b), describe(a));
 }
 
