@@ -154,8 +154,7 @@ void tst_ConsoleInterpreter::commands_data()
     row("dir lists visible files with markers", m, "cr", "DIR", listing, "cr");
     row("dir in lower case", m, "cr", "dir", listing, "cr");
     row("dir ignores its argument", m, "cr", "Dir *.*", listing, "cr");
-    row("dir leaves out a deleted file", withDeleted(1), "cr", "DIR",
-        {kListing, listing.at(1), listing.at(3), listing.at(4)}, "cr");
+    row("dir leaves out a deleted file", withDeleted(1), "cr", "DIR", {kListing, listing.at(1), listing.at(3), listing.at(4)}, "cr");
     row("dir with no files", withFileCount(0), "cr", "DIR", {kListing}, "cr");
     row("dir stops at the file count", withFileCount(2), "cr", "DIR", listing.first(3), "cr");
 
@@ -166,13 +165,10 @@ void tst_ConsoleInterpreter::commands_data()
     row("view with a trailing space", m, "cr", "VIEW server.cfg ", notFound, "cr");
     row("view with two spaces", m, "cr", "VIEW  server.cfg", notFound, "cr");
     row("view without a name", m, "cr", "VIEW", notFound, "cr");
-    row("view Cyrillic name in other case", m, "cr", "VIEW отЧЁт.DOC",
-        {QStringLiteral("Содержимое файла 'отЧЁт.DOC':"), QStringLiteral("Текст отчёта"), kRule}, "cr");
-    row("view a file dir does not list", m, "cr", "VIEW hidden.dat",
-        {QStringLiteral("Содержимое файла 'hidden.dat':"), QStringLiteral("тайна"), kRule}, "cr");
+    row("view Cyrillic name in other case", m, "cr", "VIEW отЧЁт.DOC", {QStringLiteral("Содержимое файла 'отЧЁт.DOC':"), QStringLiteral("Текст отчёта"), kRule}, "cr");
+    row("view a file dir does not list", m, "cr", "VIEW hidden.dat", {QStringLiteral("Содержимое файла 'hidden.dat':"), QStringLiteral("тайна"), kRule}, "cr");
     row("view a deleted file", m, "cr", "VIEW gone.tmp", notFound, "cr");
-    row("view finds the next match once the first is deleted", withDeleted(0), "cr", "VIEW server.cfg",
-        {serverCfg.at(0), QStringLiteral("second"), kRule}, "cr");
+    row("view finds the next match once the first is deleted", withDeleted(0), "cr", "VIEW server.cfg", {serverCfg.at(0), QStringLiteral("second"), kRule}, "cr");
     row("view with no files", withFileCount(0), "cr", "VIEW server.cfg", notFound, "cr");
     row("view past the file count", withFileCount(2), "cr", "VIEW Отчёт.doc", notFound, "cr");
     row("view with a 1000-character line", m, "cr", "VIEW " + QString(995, QLatin1Char('x')), notFound, "cr");
@@ -212,16 +208,11 @@ void tst_ConsoleInterpreter::commands_data()
     const QStringList connected{QStringLiteral("Соединение установлено"), QStringLiteral("Bank.Server>> HELLO")};
     row("connect to the server", m, "", "CONNECT Bank.Server", connected, "c");
     row("connect in other letter case", m, "", "connect BANK.server", connected, "c");
-    row("connect when connected", m, "crw", "CONNECT Bank.Server", {QStringLiteral("Вы уже подключены к серверу")},
-        "crw");
-    row("connect when connected to any name", m, "c", "CONNECT elsewhere",
-        {QStringLiteral("Вы уже подключены к серверу")}, "c");
-    row("connect to a wrong name", m, "", "CONNECT evil.ru",
-        {QStringLiteral("Вам необходиимо подключиться к Bank.Server, а не к evil.ru")}, "");
-    row("connect without a name", m, "", "CONNECT",
-        {QStringLiteral("Вам необходиимо подключиться к Bank.Server, а не к ")}, "");
-    row("connect with a trailing space", m, "", "CONNECT Bank.Server ",
-        {QStringLiteral("Вам необходиимо подключиться к Bank.Server, а не к Bank.Server ")}, "");
+    row("connect when connected", m, "crw", "CONNECT Bank.Server", {QStringLiteral("Вы уже подключены к серверу")}, "crw");
+    row("connect when connected to any name", m, "c", "CONNECT elsewhere", {QStringLiteral("Вы уже подключены к серверу")}, "c");
+    row("connect to a wrong name", m, "", "CONNECT evil.ru", {QStringLiteral("Вам необходиимо подключиться к Bank.Server, а не к evil.ru")}, "");
+    row("connect without a name", m, "", "CONNECT", {QStringLiteral("Вам необходиимо подключиться к Bank.Server, а не к ")}, "");
+    row("connect with a trailing space", m, "", "CONNECT Bank.Server ", {QStringLiteral("Вам необходиимо подключиться к Bank.Server, а не к Bank.Server ")}, "");
     const QStringList otherServer{QStringLiteral("Вам необходимо подключиться к другому серверу")};
     row("connect to a wrong name without the hint", withNoConn(1), "", "CONNECT evil.ru", otherServer, "");
     row("any non-zero NoConn hides the name", withNoConn(-3), "", "CONNECT", otherServer, "");

@@ -141,10 +141,14 @@ void tst_MissionTexts::ignoredKeys_data()
         int number;
         QStringList values;  // CompVer, ConsoleVer, WorkStatus, Timer, CanWord, Virus1, NoConn
     } rows[] = {
-        {101, {"1", "1", "2", "999", absent, absent, absent}}, {102, {"2", "2", "2", "999", absent, absent, absent}},
-        {103, {"2", "3", "3", "999", "0", absent, absent}},    {104, {"2", "4", "3", "999", "1", absent, absent}},
-        {105, {"2", "4", "2", "999", "0", absent, absent}},    {106, {"2", "4", "4", "999", "1", absent, absent}},
-        {107, {"2", "4", "4", "999", "1", "1", absent}},       {108, {"2", "4", "4", "999", "1", absent, "1"}},
+        {101, {"1", "1", "2", "999", absent, absent, absent}},
+        {102, {"2", "2", "2", "999", absent, absent, absent}},
+        {103, {"2", "3", "3", "999", "0", absent, absent}},
+        {104, {"2", "4", "3", "999", "1", absent, absent}},
+        {105, {"2", "4", "2", "999", "0", absent, absent}},
+        {106, {"2", "4", "4", "999", "1", absent, absent}},
+        {107, {"2", "4", "4", "999", "1", "1", absent}},
+        {108, {"2", "4", "4", "999", "1", absent, "1"}},
     };
     const QStringList keys = {"CompVer", "ConsoleVer", "WorkStatus", "Timer", "CanWord", "Virus1", "NoConn"};
     for (const auto& row : rows) {
