@@ -1,5 +1,6 @@
 #include "missions/console_interpreter.h"
 #include "rules/console_flags.h"
+#include "support/game_texts.h"
 #include "support/mission_server.h"
 
 #include <QTest>
@@ -11,7 +12,6 @@ Q_DECLARE_METATYPE(ConsoleOutcome::Request)
 
 namespace {
 
-const QString kNotConnected = QStringLiteral("Сначала соединитесь с сервером");
 const QString kDenied = QStringLiteral("В доступе отказано!");
 const QString kReadHint = QStringLiteral("Введите GETREAD [пароль] для получения доступа");
 const QString kWriteHint = QStringLiteral("Введите GETWRITE [пароль] для получения доступа");
@@ -130,7 +130,7 @@ void tst_ConsoleInterpreter::commands_data()
                               QStringLiteral("both.bin") + kEditMark + kDeleteMark, QStringLiteral("Отчёт.doc")};
     const QStringList serverCfg{QStringLiteral("Содержимое файла 'server.cfg':"),
                                 QStringLiteral("port=80\r\nhost=bank"), kRule};
-    const QStringList nc{kNotConnected};
+    const QStringList nc{GameTexts::notConnected};
     const QStringList readRefusal{kDenied, kReadHint};
     const QStringList writeRefusal{kDenied, kWriteHint};
     const QStringList bothRefusal{kDenied, kBothHint};
@@ -295,7 +295,7 @@ void tst_ConsoleInterpreter::serverChangesOutliveTheConnection()
     run(QStringLiteral("GETWRITE Omega5"));
     QCOMPARE(run(QStringLiteral("DELETE logs.txt")), QStringList{QStringLiteral("Файл успешно удален")});
     run(QStringLiteral("DISCONNECT"));
-    QCOMPARE(run(QStringLiteral("GETREAD alpha17")), QStringList{kNotConnected});
+    QCOMPARE(run(QStringLiteral("GETREAD alpha17")), QStringList{GameTexts::notConnected});
 
     run(QStringLiteral("CONNECT Bank.Server"));
     QCOMPARE(letters(state), QStringLiteral("c"));

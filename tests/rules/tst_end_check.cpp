@@ -1,5 +1,6 @@
 #include "missions/end_check.h"
 #include "shell/player_state.h"
+#include "support/game_texts.h"
 
 #include <QTest>
 
@@ -223,7 +224,7 @@ void tst_EndCheck::quiz()
 
 void tst_EndCheck::failureMessage()
 {
-    QCOMPARE(EndCheck::failureMessage(), QStringLiteral("Задание выполнено неверно. Пройдите задание с начала."));
+    QCOMPARE(EndCheck::failureMessage(), GameTexts::contractFailed);
 }
 
 void tst_EndCheck::pass_data()

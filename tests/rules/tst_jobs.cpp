@@ -52,9 +52,9 @@ void tst_Jobs::training_data()
     const auto toHacker = TrainingButton::Hacker;
     const auto toLocksmith = TrainingButton::Locksmith;
 
-    QTest::newRow("new game takes computer job") << toComputerist << kLocksmith << "Лузер - 1" << "100$" << Kind::Hire << "Вы стали компьютерщиком!" << kComputerist;
-    QTest::newRow("exactly the required amount") << toComputerist << kLocksmith << "Лузер - 1" << "10$" << Kind::Hire << "Вы стали компьютерщиком!" << kComputerist;
-    QTest::newRow("negative pocket counts by its magnitude") << toComputerist << kLocksmith << "Лузер - 1" << "-50$" << Kind::Hire << "Вы стали компьютерщиком!" << kComputerist;
+    QTest::newRow("new game takes computer job") << toComputerist << kLocksmith << "Лузер - 1" << "100$" << Kind::Hire << GameTexts::becameComputerist << kComputerist;
+    QTest::newRow("exactly the required amount") << toComputerist << kLocksmith << "Лузер - 1" << "10$" << Kind::Hire << GameTexts::becameComputerist << kComputerist;
+    QTest::newRow("negative pocket counts by its magnitude") << toComputerist << kLocksmith << "Лузер - 1" << "-50$" << Kind::Hire << GameTexts::becameComputerist << kComputerist;
     QTest::newRow("programmer needs level 3") << toProgrammer << kComputerist << "Advanced User - 2" << "100$" << Kind::Message << GameTexts::weakLevel << "";
     QTest::newRow("programmer at level 3") << toProgrammer << kComputerist << "Advanced User - 3" << "100$" << Kind::Hire << "Вы стали программистом!" << kProgrammer;
     QTest::newRow("sysadmin at level 4 is too weak") << toSysAdmin << kProgrammer << "Programmer - 4" << "500$" << Kind::Message << GameTexts::weakLevel << "";
@@ -75,7 +75,7 @@ void tst_Jobs::training_data()
     QTest::newRow("money before the level test") << toHacker << kSysAdmin << "Лузер - 1" << "10$" << Kind::Message << "Нехватает денег, у вас 10$, а надо 300$!" << "";
     QTest::newRow("money that does not convert") << toComputerist << kLocksmith << "Лузер - 1" << "abc$" << Kind::Message << "Нехватает денег, у вас abc$, а надо 10$!" << "";
     QTest::newRow("level that does not convert") << toProgrammer << kComputerist << "Advanced User" << "100$" << Kind::Message << GameTexts::weakLevel << "";
-    QTest::newRow("computer job has no level test") << toComputerist << kLocksmith << "Advanced User" << "100$" << Kind::Hire << "Вы стали компьютерщиком!" << kComputerist;
+    QTest::newRow("computer job has no level test") << toComputerist << kLocksmith << "Advanced User" << "100$" << Kind::Hire << GameTexts::becameComputerist << kComputerist;
     QTest::newRow("unknown wage answers nothing") << toProgrammer << "много$ в день" << "Advanced User - 3" << "100$" << Kind::Nothing << "" << "";
     QTest::newRow("wage below the locksmith's") << toComputerist << "1$ в день, дворник" << "Лузер - 1" << "100$" << Kind::Nothing << "" << "";
     QTest::newRow("locksmith button as locksmith") << toLocksmith << kLocksmith << "Лузер - 1" << "0$" << Kind::Message << kAlready << "";
@@ -112,7 +112,7 @@ void tst_Jobs::requiredAmountComesFromTheCaption_data()
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("message");
     QTest::newRow("raised amount refuses") << "Стать компьютерщиком(15$), треб. 20$" << "15$" << Kind::Message << "Нехватает денег, у вас 15$, а надо 20$!";
-    QTest::newRow("lowered amount hires") << "Стать компьютерщиком(15$), треб. 5$" << "5$" << Kind::Hire << "Вы стали компьютерщиком!";
+    QTest::newRow("lowered amount hires") << "Стать компьютерщиком(15$), треб. 5$" << "5$" << Kind::Hire << GameTexts::becameComputerist;
     QTest::newRow("first marker counts") << "треб. 1$ треб. 99$" << "2$" << Kind::Message << "Нехватает денег, у вас 2$, а надо 1$ треб. 99$!";
     QTest::newRow("no marker refuses") << "Стать компьютерщиком" << "100$" << Kind::Message << "Нехватает денег, у вас 100$, а надо $!";
     // clang-format on
@@ -176,7 +176,7 @@ void tst_Jobs::feeFor_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<qint32>("fee");
-    QTest::newRow("computer specialist") << "Вы стали компьютерщиком!" << 10;
+    QTest::newRow("computer specialist") << GameTexts::becameComputerist << 10;
     QTest::newRow("programmer") << "Вы стали программистом!" << 50;
     QTest::newRow("sysadmin") << "Вы стали сисадмином!" << 100;
     QTest::newRow("hacker") << "Вы стали хакером по найму!" << 300;
@@ -196,11 +196,11 @@ void tst_Jobs::chargeFeeRereadsTheMoney()
 {
     PlayerState state;
     state.setMoney(QStringLiteral("-40$"));
-    Jobs::chargeFee(state, QStringLiteral("Вы стали компьютерщиком!"));
+    Jobs::chargeFee(state, GameTexts::becameComputerist);
     QCOMPARE(state.money(), QStringLiteral("30$"));
 
     state.setMoney(QStringLiteral("abc$"));
-    Jobs::chargeFee(state, QStringLiteral("Вы стали компьютерщиком!"));
+    Jobs::chargeFee(state, GameTexts::becameComputerist);
     QCOMPARE(state.money(), QStringLiteral("abc$"));
 }
 

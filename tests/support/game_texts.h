@@ -12,7 +12,10 @@ inline const QString noGameFolder = QStringLiteral("Папка игры не н�
 inline const QString folderNotWritable = QStringLiteral("Нет прав на запись в папку игры.");
 inline const QString folderInThePlace = QStringLiteral("На месте файла игры лежит папка.");
 inline const QString fileBusy = QStringLiteral("Файл игры занят другой программой. Попробуйте ещё раз.");
+inline const QString becameComputerist = QStringLiteral("Вы стали компьютерщиком!");
 inline const QString weakLevel = QStringLiteral("Слишком слабый уровень!");
 inline const QString missionNotFound = QStringLiteral("Задание не найдено.");
+inline const QString notConnected = QStringLiteral("Сначала соединитесь с сервером");
+inline const QString contractFailed = QStringLiteral("Задание выполнено неверно. Пройдите задание с начала.");
 
 }  // namespace GameTexts
