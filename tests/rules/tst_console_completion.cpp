@@ -1,8 +1,8 @@
 #include "missions/console_completion.h"
 #include "missions/mission_loader.h"
 #include "missions/mission_texts.h"
-#include "rules/console_flags.h"
 #include "shell/random_source.h"
+#include "support/console_flags.h"
 
 #include <QMap>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "missions/console_interpreter.h"
-#include "rules/console_flags.h"
+#include "support/console_flags.h"
 #include "support/game_texts.h"
 #include "support/mission_server.h"
 

@@ -1,5 +1,4 @@
 #include "economy/owned_items.h"
-#include "private_trash.h"
 #include "saves/rc4.h"
 #include "saves/save_file.h"
 #include "saves/save_keys.h"
@@ -7,6 +6,7 @@
 #include "shell/player_state.h"
 #include "support/game_states.h"
 #include "support/game_texts.h"
+#include "support/private_trash.h"
 #include "support/save_fixture.h"
 
 #include <QDir>

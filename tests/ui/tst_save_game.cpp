@@ -1,6 +1,6 @@
 #include "game_fixture.h"
 #include "game_player.h"
-#include "private_trash.h"
+#include "support/private_trash.h"
 
 #include "controls/button.h"
 #include "economy/owned_items.h"

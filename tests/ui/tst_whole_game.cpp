@@ -1,6 +1,6 @@
 #include "game_player.h"
 #include "modal_player.h"
-#include "private_trash.h"
+#include "support/private_trash.h"
 
 #include "app/game_flow.h"
 #include "missions/console_window.h"
