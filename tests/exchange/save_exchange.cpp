@@ -2,11 +2,11 @@
 // game, through the game's own save code: a save written by the build of one system
 // must open in the build of the other (tests/wine/tst_save_exchange).
 // Usage: kernova_save_exchange write|check SAVEFILE
-#include "economy/owned_items.h"
 #include "saves/rc4.h"
 #include "saves/save_file.h"
 #include "saves/save_record.h"
 #include "shell/player_state.h"
+#include "support/game_states.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -16,16 +16,7 @@ namespace {
 SaveRecord farAlong()
 {
     PlayerState state;
-    state.setMoney(QStringLiteral("1234$"));
-    state.setBank(QStringLiteral("56"));
-    state.setLevel(QStringLiteral("Кул хакер - 5"));
-    state.setJob(QStringLiteral("70$ в день, сисадмин"));
-    state.setMood(QStringLiteral("Отличное"));
-    state.setDateTime(QStringLiteral("17:05:10 12.03.08"));
-    state.setSoftOwned(SoftItem::InternetExplorer, true);
-    state.setSoftOwned(SoftItem::WindowsPlus, true);
-    state.setCompOwned(CompItem::HardDisk, true);
-    state.setLastMission(103);
+    playFarAlong(state);
     return SaveRecord::fromState(state);
 }
 

@@ -41,6 +41,7 @@ void tst_Awards::moneyTipFollowsTheMoney()
 
 void tst_Awards::awards_data()
 {
+    // clang-format off
     QTest::addColumn<int>("compMissing");  // 0: the whole set owned
     QTest::addColumn<int>("softMissing");
     QTest::addColumn<QString>("level");
@@ -48,18 +49,13 @@ void tst_Awards::awards_data()
     QTest::addColumn<bool>("softAward");
     QTest::addColumn<QString>("money");
     QTest::addColumn<QString>("levelAfter");
-    QTest::newRow("eight of nine") << 4 << 9 << "Лузер - 1" << false << false << "2000$"
-                                   << "Лузер - 1";
-    QTest::newRow("memory missing") << 1 << 9 << "Лузер - 1" << false << false << "2000$"
-                                    << "Лузер - 1";
-    QTest::newRow("hardware set") << 0 << 9 << "Лузер - 1" << true << false << "2300$"
-                                  << "Advanced User - 2";
-    QTest::newRow("software set") << 9 << 0 << "Лузер - 1" << false << true << "2300$"
-                                  << "Advanced User - 2";
-    QTest::newRow("both in one tick") << 0 << 0 << "Лузер - 1" << true << true << "2600$"
-                                      << "Advanced User - 3";
-    QTest::newRow("top level still pays") << 0 << 9 << "HACKER - 8" << true << false << "2300$"
-                                          << "HACKER - 8";
+    QTest::newRow("eight of nine") << 4 << 9 << "Лузер - 1" << false << false << "2000$" << "Лузер - 1";
+    QTest::newRow("memory missing") << 1 << 9 << "Лузер - 1" << false << false << "2000$" << "Лузер - 1";
+    QTest::newRow("hardware set") << 0 << 9 << "Лузер - 1" << true << false << "2300$" << "Advanced User - 2";
+    QTest::newRow("software set") << 9 << 0 << "Лузер - 1" << false << true << "2300$" << "Advanced User - 2";
+    QTest::newRow("both in one tick") << 0 << 0 << "Лузер - 1" << true << true << "2600$" << "Advanced User - 3";
+    QTest::newRow("top level still pays") << 0 << 9 << "HACKER - 8" << true << false << "2300$" << "HACKER - 8";
+    // clang-format on
 }
 
 void tst_Awards::awards()
@@ -114,25 +110,19 @@ void tst_Awards::moneyThatDoesNotConvertStillAwards()
 
 void tst_Awards::desktopSlots_data()
 {
+    // clang-format off
     QTest::addColumn<QList<int>>("soft");
     QTest::addColumn<QList<int>>("comp");
     QTest::addColumn<bool>("online");
     QTest::addColumn<bool>("browser");
     QTest::addColumn<bool>("mail");
-    QTest::newRow("IE without connection")
-        << QList<int>{SoftItem::InternetExplorer, SoftItem::OutlookExpress} << QList<int>{} << false << false << false;
-    QTest::newRow("IE over modem and Dialer") << QList<int>{SoftItem::InternetExplorer, SoftItem::Dialer}
-                                              << QList<int>{CompItem::Modem} << true << true << false;
-    QTest::newRow("Outlook over LAN") << QList<int>{SoftItem::OutlookExpress, SoftItem::InetForLan}
-                                      << QList<int>{CompItem::NetworkCard} << true << false << true;
-    QTest::newRow("network card with Dialer")
-        << QList<int>{SoftItem::InternetExplorer, SoftItem::Dialer, SoftItem::OutlookExpress}
-        << QList<int>{CompItem::NetworkCard} << false << false << false;
-    QTest::newRow("modem with Inet Access")
-        << QList<int>{SoftItem::InternetExplorer, SoftItem::OutlookExpress, SoftItem::InetForLan}
-        << QList<int>{CompItem::Modem} << false << false << false;
-    QTest::newRow("online without programs")
-        << QList<int>{SoftItem::Dialer} << QList<int>{CompItem::Modem} << true << false << false;
+    QTest::newRow("IE without connection") << QList<int>{SoftItem::InternetExplorer, SoftItem::OutlookExpress} << QList<int>{} << false << false << false;
+    QTest::newRow("IE over modem and Dialer") << QList<int>{SoftItem::InternetExplorer, SoftItem::Dialer} << QList<int>{CompItem::Modem} << true << true << false;
+    QTest::newRow("Outlook over LAN") << QList<int>{SoftItem::OutlookExpress, SoftItem::InetForLan} << QList<int>{CompItem::NetworkCard} << true << false << true;
+    QTest::newRow("network card with Dialer") << QList<int>{SoftItem::InternetExplorer, SoftItem::Dialer, SoftItem::OutlookExpress} << QList<int>{CompItem::NetworkCard} << false << false << false;
+    QTest::newRow("modem with Inet Access") << QList<int>{SoftItem::InternetExplorer, SoftItem::OutlookExpress, SoftItem::InetForLan} << QList<int>{CompItem::Modem} << false << false << false;
+    QTest::newRow("online without programs") << QList<int>{SoftItem::Dialer} << QList<int>{CompItem::Modem} << true << false << false;
+    // clang-format on
 }
 
 void tst_Awards::desktopSlots()

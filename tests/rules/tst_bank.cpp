@@ -60,87 +60,27 @@ void tst_Bank::checkTransfer(bool depositing)
 
 void tst_Bank::deposit_data()
 {
+    // clang-format off
     addTransferColumns();
-    QTest::newRow("new game deposits 60") << "60"
-                                          << "100$"
-                                          << "0" << Kind::Done << ""
-                                          << "40$"
-                                          << "60";
-    QTest::newRow("whole pocket") << "100"
-                                  << "100$"
-                                  << "5" << Kind::Done << ""
-                                  << "0$"
-                                  << "105";
-    QTest::newRow("more than the pocket") << "101"
-                                          << "100$"
-                                          << "0" << Kind::Refused << "У Вас нет такой суммы в кармане!"
-                                          << "100$"
-                                          << "0";
-    QTest::newRow("pocket that does not convert") << "1"
-                                                  << "abc$"
-                                                  << "0" << Kind::Refused << "У Вас нет такой суммы в кармане!"
-                                                  << "abc$"
-                                                  << "0";
-    QTest::newRow("empty box") << ""
-                               << "100$"
-                               << "0" << Kind::Refused << kNotNumber << "100$"
-                               << "0";
-    QTest::newRow("letters") << "abc"
-                             << "100$"
-                             << "0" << Kind::Refused << kNotNumber << "100$"
-                             << "0";
-    QTest::newRow("zero") << "0"
-                          << "100$"
-                          << "0" << Kind::Refused << kPositive << "100$"
-                          << "0";
-    QTest::newRow("leading zero") << "050"
-                                  << "100$"
-                                  << "0" << Kind::Refused << kWhole << "100$"
-                                  << "0";
-    QTest::newRow("fraction") << "12.5"
-                              << "100$"
-                              << "0" << Kind::Refused << kWhole << "100$"
-                              << "0";
-    QTest::newRow("sign") << "-5"
-                          << "100$"
-                          << "0" << Kind::Refused << kWhole << "100$"
-                          << "0";
-    QTest::newRow("blank") << " 5"
-                           << "100$"
-                           << "0" << Kind::Refused << kWhole << "100$"
-                           << "0";
-    QTest::newRow("exponent") << "1e2"
-                              << "100$"
-                              << "0" << Kind::Refused << kWhole << "100$"
-                              << "0";
-    QTest::newRow("past 32 bits is not whole") << "9999999999"
-                                               << "100$"
-                                               << "0" << Kind::Refused << kWhole << "100$"
-                                               << "0";
-    QTest::newRow("below the smallest double is not whole") << "5e-400"
-                                                            << "100$"
-                                                            << "0" << Kind::Refused << kWhole << "100$"
-                                                            << "0";
-    QTest::newRow("largest amount") << "2147483647"
-                                    << "2147483647$"
-                                    << "0" << Kind::Done << ""
-                                    << "0$"
-                                    << "2147483647";
-    QTest::newRow("bank that does not convert keeps the pocket") << "10"
-                                                                 << "100$"
-                                                                 << "x" << Kind::Ignored << ""
-                                                                 << "100$"
-                                                                 << "x";
-    QTest::newRow("bank up to the largest amount") << "47"
-                                                   << "100$"
-                                                   << "2147483600" << Kind::Done << ""
-                                                   << "53$"
-                                                   << "2147483647";
-    QTest::newRow("bank past the largest amount changes nothing") << "48"
-                                                                  << "100$"
-                                                                  << "2147483600" << Kind::Ignored << ""
-                                                                  << "100$"
-                                                                  << "2147483600";
+    QTest::newRow("new game deposits 60") << "60" << "100$" << "0" << Kind::Done << "" << "40$" << "60";
+    QTest::newRow("whole pocket") << "100" << "100$" << "5" << Kind::Done << "" << "0$" << "105";
+    QTest::newRow("more than the pocket") << "101" << "100$" << "0" << Kind::Refused << "У Вас нет такой суммы в кармане!" << "100$" << "0";
+    QTest::newRow("pocket that does not convert") << "1" << "abc$" << "0" << Kind::Refused << "У Вас нет такой суммы в кармане!" << "abc$" << "0";
+    QTest::newRow("empty box") << "" << "100$" << "0" << Kind::Refused << kNotNumber << "100$" << "0";
+    QTest::newRow("letters") << "abc" << "100$" << "0" << Kind::Refused << kNotNumber << "100$" << "0";
+    QTest::newRow("zero") << "0" << "100$" << "0" << Kind::Refused << kPositive << "100$" << "0";
+    QTest::newRow("leading zero") << "050" << "100$" << "0" << Kind::Refused << kWhole << "100$" << "0";
+    QTest::newRow("fraction") << "12.5" << "100$" << "0" << Kind::Refused << kWhole << "100$" << "0";
+    QTest::newRow("sign") << "-5" << "100$" << "0" << Kind::Refused << kWhole << "100$" << "0";
+    QTest::newRow("blank") << " 5" << "100$" << "0" << Kind::Refused << kWhole << "100$" << "0";
+    QTest::newRow("exponent") << "1e2" << "100$" << "0" << Kind::Refused << kWhole << "100$" << "0";
+    QTest::newRow("past 32 bits is not whole") << "9999999999" << "100$" << "0" << Kind::Refused << kWhole << "100$" << "0";
+    QTest::newRow("below the smallest double is not whole") << "5e-400" << "100$" << "0" << Kind::Refused << kWhole << "100$" << "0";
+    QTest::newRow("largest amount") << "2147483647" << "2147483647$" << "0" << Kind::Done << "" << "0$" << "2147483647";
+    QTest::newRow("bank that does not convert keeps the pocket") << "10" << "100$" << "x" << Kind::Ignored << "" << "100$" << "x";
+    QTest::newRow("bank up to the largest amount") << "47" << "100$" << "2147483600" << Kind::Done << "" << "53$" << "2147483647";
+    QTest::newRow("bank past the largest amount changes nothing") << "48" << "100$" << "2147483600" << Kind::Ignored << "" << "100$" << "2147483600";
+    // clang-format on
 }
 
 void tst_Bank::deposit()
@@ -150,67 +90,22 @@ void tst_Bank::deposit()
 
 void tst_Bank::withdraw_data()
 {
+    // clang-format off
     addTransferColumns();
-    QTest::newRow("part of the bank") << "20"
-                                      << "40$"
-                                      << "60" << Kind::Done << ""
-                                      << "60$"
-                                      << "40";
-    QTest::newRow("whole bank") << "60"
-                                << "0$"
-                                << "60" << Kind::Done << ""
-                                << "60$"
-                                << "0";
-    QTest::newRow("more than the bank") << "61"
-                                        << "40$"
-                                        << "60" << Kind::Refused << "Сумма должна быть на вашем счету!"
-                                        << "40$"
-                                        << "60";
-    QTest::newRow("empty box") << ""
-                               << "40$"
-                               << "60" << Kind::Refused << kNotNumber << "40$"
-                               << "60";
-    QTest::newRow("zero") << "0"
-                          << "40$"
-                          << "60" << Kind::Refused << kPositive << "40$"
-                          << "60";
-    QTest::newRow("leading zero") << "050"
-                                  << "40$"
-                                  << "60" << Kind::Refused << kWhole << "40$"
-                                  << "60";
-    QTest::newRow("sign") << "-5"
-                          << "40$"
-                          << "60" << Kind::Refused << kWhole << "40$"
-                          << "60";
-    QTest::newRow("below the smallest double is not whole") << "5e-400"
-                                                            << "40$"
-                                                            << "60" << Kind::Refused << kWhole << "40$"
-                                                            << "60";
-    QTest::newRow("past 32 bits is ignored") << "9999999999"
-                                             << "40$"
-                                             << "60" << Kind::Ignored << ""
-                                             << "40$"
-                                             << "60";
-    QTest::newRow("bank that does not convert") << "5"
-                                                << "40$"
-                                                << "x" << Kind::Ignored << ""
-                                                << "40$"
-                                                << "x";
-    QTest::newRow("pocket that does not convert") << "5"
-                                                  << "abc$"
-                                                  << "60" << Kind::Ignored << ""
-                                                  << "abc$"
-                                                  << "60";
-    QTest::newRow("pocket up to the largest amount") << "47"
-                                                     << "2147483600$"
-                                                     << "60" << Kind::Done << ""
-                                                     << "2147483647$"
-                                                     << "13";
-    QTest::newRow("pocket past the largest amount changes nothing") << "48"
-                                                                    << "2147483600$"
-                                                                    << "60" << Kind::Ignored << ""
-                                                                    << "2147483600$"
-                                                                    << "60";
+    QTest::newRow("part of the bank") << "20" << "40$" << "60" << Kind::Done << "" << "60$" << "40";
+    QTest::newRow("whole bank") << "60" << "0$" << "60" << Kind::Done << "" << "60$" << "0";
+    QTest::newRow("more than the bank") << "61" << "40$" << "60" << Kind::Refused << "Сумма должна быть на вашем счету!" << "40$" << "60";
+    QTest::newRow("empty box") << "" << "40$" << "60" << Kind::Refused << kNotNumber << "40$" << "60";
+    QTest::newRow("zero") << "0" << "40$" << "60" << Kind::Refused << kPositive << "40$" << "60";
+    QTest::newRow("leading zero") << "050" << "40$" << "60" << Kind::Refused << kWhole << "40$" << "60";
+    QTest::newRow("sign") << "-5" << "40$" << "60" << Kind::Refused << kWhole << "40$" << "60";
+    QTest::newRow("below the smallest double is not whole") << "5e-400" << "40$" << "60" << Kind::Refused << kWhole << "40$" << "60";
+    QTest::newRow("past 32 bits is ignored") << "9999999999" << "40$" << "60" << Kind::Ignored << "" << "40$" << "60";
+    QTest::newRow("bank that does not convert") << "5" << "40$" << "x" << Kind::Ignored << "" << "40$" << "x";
+    QTest::newRow("pocket that does not convert") << "5" << "abc$" << "60" << Kind::Ignored << "" << "abc$" << "60";
+    QTest::newRow("pocket up to the largest amount") << "47" << "2147483600$" << "60" << Kind::Done << "" << "2147483647$" << "13";
+    QTest::newRow("pocket past the largest amount changes nothing") << "48" << "2147483600$" << "60" << Kind::Ignored << "" << "2147483600$" << "60";
+    // clang-format on
 }
 
 void tst_Bank::withdraw()

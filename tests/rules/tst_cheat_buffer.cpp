@@ -20,45 +20,26 @@ private slots:
 
 void tst_CheatBuffer::typing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("money");
     QTest::addColumn<QString>("after");
     // A locksmith earns 3 a day, so ten days are 30.
-    QTest::newRow("money word") << kWord << "100$"
-                                << "130$";
-    QTest::newRow("fifth letter again") << kWord + kWord.back() << "100$"
-                                        << "160$";
-    QTest::newRow("after other typing") << "qwertyuiop" + kWord << "100$"
-                                        << "130$";
-    QTest::newRow("other letter case") << kWord.toUpper() << "100$"
-                                       << "100$";
-    QTest::newRow("swapped case") << "ZoRkA"
-                                  << "100$"
-                                  << "100$";
-    QTest::newRow("blank in between") << kStem + " " + kWord.back() << "100$"
-                                      << "100$";
-    QTest::newRow("backspace counts as a character") << kStem + "\b" + kWord.back() << "100$"
-                                                     << "100$";
-    QTest::newRow("deduction word") << kStem + "-"
-                                    << "1500$"
-                                    << "500$";
-    QTest::newRow("dash again below 1000") << kStem + "--"
-                                           << "1500$"
-                                           << "500$";
-    QTest::newRow("dash again above 1000") << kStem + "--"
-                                           << "2500$"
-                                           << "500$";
-    QTest::newRow("exactly 1000 keeps it") << kStem + "-"
-                                           << "1000$"
-                                           << "1000$";
-    QTest::newRow("dash after the money word") << kWord + "-"
-                                               << "1000$"
-                                               << "30$";
-    QTest::newRow("money word never deducts at once") << kWord << "2000$"
-                                                      << "2030$";
-    QTest::newRow("money that does not convert") << kStem + "-"
-                                                 << "abc$"
-                                                 << "abc$";
+    QTest::newRow("money word") << kWord << "100$" << "130$";
+    QTest::newRow("fifth letter again") << kWord + kWord.back() << "100$" << "160$";
+    QTest::newRow("after other typing") << "qwertyuiop" + kWord << "100$" << "130$";
+    QTest::newRow("other letter case") << kWord.toUpper() << "100$" << "100$";
+    QTest::newRow("swapped case") << "ZoRkA" << "100$" << "100$";
+    QTest::newRow("blank in between") << kStem + " " + kWord.back() << "100$" << "100$";
+    QTest::newRow("backspace counts as a character") << kStem + "\b" + kWord.back() << "100$" << "100$";
+    QTest::newRow("deduction word") << kStem + "-" << "1500$" << "500$";
+    QTest::newRow("dash again below 1000") << kStem + "--" << "1500$" << "500$";
+    QTest::newRow("dash again above 1000") << kStem + "--" << "2500$" << "500$";
+    QTest::newRow("exactly 1000 keeps it") << kStem + "-" << "1000$" << "1000$";
+    QTest::newRow("dash after the money word") << kWord + "-" << "1000$" << "30$";
+    QTest::newRow("money word never deducts at once") << kWord << "2000$" << "2030$";
+    QTest::newRow("money that does not convert") << kStem + "-" << "abc$" << "abc$";
+    // clang-format on
 }
 
 void tst_CheatBuffer::typing()

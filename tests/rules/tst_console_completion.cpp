@@ -1,8 +1,8 @@
 #include "missions/console_completion.h"
 #include "missions/mission_loader.h"
 #include "missions/mission_texts.h"
-#include "rules/console_flags.h"
 #include "shell/random_source.h"
+#include "support/console_flags.h"
 
 #include <QMap>
 #include <QTemporaryDir>
@@ -85,6 +85,7 @@ void tst_ConsoleCompletion::initTestCase()
 // A caret of -1 stands for the end of the line, before and after the Tab.
 void tst_ConsoleCompletion::tab_data()
 {
+    // clang-format off
     QTest::addColumn<MissionState>("mission");
     QTest::addColumn<QString>("flagLetters");
     QTest::addColumn<QString>("line");
@@ -95,8 +96,7 @@ void tst_ConsoleCompletion::tab_data()
 
     auto row = [](const char* name, const MissionState& mission, const char* flagLetters, const QString& line,
                   int caret, const QString& completed, int caretAfter, const QStringList& candidates) {
-        QTest::newRow(name) << mission << QString::fromLatin1(flagLetters) << line << caret << completed << caretAfter
-                            << candidates;
+        QTest::newRow(name) << mission << QString::fromLatin1(flagLetters) << line << caret << completed << caretAfter << candidates;
     };
     const QStringList none;
     const MissionState m101 = contract(101);
@@ -133,38 +133,29 @@ void tst_ConsoleCompletion::tab_data()
     row("with write access only", m102, "cw", "EDIT It", -1, "EDIT It", -1, none);
     row("after GETREAD", m102, "cr", "VIEW It", -1, "VIEW " + cfg, -1, {cfg});
     row("after DISCONNECT", m102, "", "READ It", -1, "READ It", -1, none);
-    row("typed letters keep their case", m102, "cr", "view it", -1, "view itIsAConfigurationFileForOurSite.cfg", -1,
-        {cfg});
+    row("typed letters keep their case", m102, "cr", "view it", -1, "view itIsAConfigurationFileForOurSite.cfg", -1, {cfg});
     row("a file name gets no space", m101, "cr", "READ server.cfg", -1, "READ server.cfg", -1, {"Server.cfg"});
-    row("an empty name offers the listing", m102, "crw", "DELETE ", -1, "DELETE ", -1,
-        {"Content", cfg, "Drugs.crypt", "CryptData"});
+    row("an empty name offers the listing", m102, "crw", "DELETE ", -1, "DELETE ", -1, {"Content", cfg, "Drugs.crypt", "CryptData"});
     row("several files sharing no more", m102, "cr", "read c", -1, "read c", -1, {"Content", "CryptData"});
-    row("several files in server order", m103, "cr", "VIEW s", -1, "VIEW s", -1,
-        {"Server.cfg", "Saturday.timetable", "Sunday.timetable"});
+    row("several files in server order", m103, "cr", "VIEW s", -1, "VIEW s", -1, {"Server.cfg", "Saturday.timetable", "Sunday.timetable"});
     row("one of seven days", m103, "cr", "VIEW W", -1, "VIEW Wednesday.timetable", -1, {"Wednesday.timetable"});
-    row("several files: their common part", m104, "crw", "EDIT v", -1, "EDIT vasiliy_", -1,
-        {"Vasiliy_Sidorov.data", "Vasiliy_Petrov.data"});
-    row("the part after a common one", m104, "crw", "EDIT Vasiliy_S", -1, "EDIT Vasiliy_Sidorov.data", -1,
-        {"Vasiliy_Sidorov.data"});
-    row("a common part in mixed case", contract(106), "crw", "DELETE ph", -1, "DELETE photo_TS%", -1,
-        {"Photo_TS%1.jpg", "Photo_TS%2.jpg", "Photo_TS%3.jpg", "Photo_TS%4.jpg"});
+    row("several files: their common part", m104, "crw", "EDIT v", -1, "EDIT vasiliy_", -1, {"Vasiliy_Sidorov.data", "Vasiliy_Petrov.data"});
+    row("the part after a common one", m104, "crw", "EDIT Vasiliy_S", -1, "EDIT Vasiliy_Sidorov.data", -1, {"Vasiliy_Sidorov.data"});
+    row("a common part in mixed case", contract(106), "crw", "DELETE ph", -1, "DELETE photo_TS%", -1, {"Photo_TS%1.jpg", "Photo_TS%2.jpg", "Photo_TS%3.jpg", "Photo_TS%4.jpg"});
     row("no file", m104, "cr", "VIEW Z", -1, "VIEW Z", -1, none);
-    row("the rest after the caret stays", m104, "cr", "VIEW Kr and more", 7, "VIEW Kristina_Otmorozova.data and more",
-        29, {"Kristina_Otmorozova.data"});
+    row("the rest after the caret stays", m104, "cr", "VIEW Kr and more", 7, "VIEW Kristina_Otmorozova.data and more", 29, {"Kristina_Otmorozova.data"});
 
     // Deleted and hidden files are not on offer.
     row("two case files", contract(105), "crw", "DELETE Delo", -1, "DELETE Delo_", -1, {"Delo_14.1562", "Delo_34.521"});
-    row("one case file deleted", withDeleted(105, "Delo_34.521"), "crw", "DELETE Delo", -1, "DELETE Delo_14.1562", -1,
-        {"Delo_14.1562"});
+    row("one case file deleted", withDeleted(105, "Delo_34.521"), "crw", "DELETE Delo", -1, "DELETE Delo_14.1562", -1, {"Delo_14.1562"});
     row("the deleted file itself", withDeleted(105, "Delo_34.521"), "crw", "VIEW Delo_3", -1, "VIEW Delo_3", -1, none);
-    row("a hidden file", withHidden(104, "Vasiliy_Sidorov.data"), "crw", "EDIT Vasiliy_S", -1, "EDIT Vasiliy_S", -1,
-        none);
-    row("the visible one beside a hidden one", withHidden(104, "Vasiliy_Sidorov.data"), "crw", "EDIT vasiliy", -1,
-        "EDIT vasiliy_Petrov.data", -1, {"Vasiliy_Petrov.data"});
+    row("a hidden file", withHidden(104, "Vasiliy_Sidorov.data"), "crw", "EDIT Vasiliy_S", -1, "EDIT Vasiliy_S", -1, none);
+    row("the visible one beside a hidden one", withHidden(104, "Vasiliy_Sidorov.data"), "crw", "EDIT vasiliy", -1, "EDIT vasiliy_Petrov.data", -1, {"Vasiliy_Petrov.data"});
 
     // Cyrillic names fold their case too.
     row("a Cyrillic name", withCyrillicFile(), "cr", "VIEW оТ", -1, "VIEW оТчёт.txt", -1, {"Отчёт.txt"});
     row("Cyrillic capitals", withCyrillicFile(), "cr", "VIEW ОТЧЁ", -1, "VIEW ОТЧЁт.txt", -1, {"Отчёт.txt"});
+    // clang-format on
 }
 
 void tst_ConsoleCompletion::tab()

@@ -1,5 +1,5 @@
 #include "missions/console_history.h"
-#include "rules/console_history_rows.h"
+#include "support/console_history_rows.h"
 
 #include <QTest>
 

@@ -1,5 +1,7 @@
 #include "missions/console_interpreter.h"
-#include "rules/console_flags.h"
+#include "support/console_flags.h"
+#include "support/game_texts.h"
+#include "support/mission_server.h"
 
 #include <QTest>
 
@@ -10,7 +12,6 @@ Q_DECLARE_METATYPE(ConsoleOutcome::Request)
 
 namespace {
 
-const QString kNotConnected = QStringLiteral("Сначала соединитесь с сервером");
 const QString kDenied = QStringLiteral("В доступе отказано!");
 const QString kReadHint = QStringLiteral("Введите GETREAD [пароль] для получения доступа");
 const QString kWriteHint = QStringLiteral("Введите GETWRITE [пароль] для получения доступа");
@@ -24,60 +25,23 @@ const QString kRule = QStringLiteral("------------------------");
 const QString kEditMark = QStringLiteral("    [надо отредактировать]");
 const QString kDeleteMark = QStringLiteral("     [надо удалить]");
 
-MissionFile file(const QString& name, const QString& content, qint32 needToEdit = 0, qint32 needToDelete = 0,
-                 qint32 visible = 1, bool deleted = false)
-{
-    MissionFile f;
-    f.Name = name;
-    f.Content = content;
-    f.NeedToEdit = needToEdit;
-    f.NeedToDelete = needToDelete;
-    f.VisibleAtStart = visible;
-    f.Deleted = deleted;
-    return f;
-}
-
-// A server with every kind of file the commands treat differently. The last file
-// has the first one's name in capitals, to show that the lower number wins.
-MissionState server()
-{
-    MissionState m;
-    m.CurMission = 103;
-    m.Title = QStringLiteral("Взлом банка");
-    m.Text = QStringLiteral("Проникните на сервер.\r\nУдалите логи.");
-    m.Server = QStringLiteral("Bank.Server");
-    m.PasswordRead = QStringLiteral("alpha17");
-    m.PasswordWrite = QStringLiteral("Omega5");
-    m.ServerFiles = {
-        file(QStringLiteral("Server.cfg"), QStringLiteral("port=80\\nhost=bank"), 1),
-        file(QStringLiteral("logs.txt"), QStringLiteral("вход\\nвыход"), 0, 1),
-        file(QStringLiteral("hidden.dat"), QStringLiteral("тайна"), 0, 0, 0),
-        file(QStringLiteral("both.bin"), QStringLiteral("x"), 2, -1),
-        file(QStringLiteral("Отчёт.doc"), QStringLiteral("Текст отчёта")),
-        file(QStringLiteral("gone.tmp"), QStringLiteral("old"), 0, 0, 1, true),
-        file(QStringLiteral("SERVER.CFG"), QStringLiteral("second"), 0, 0, 2),
-    };
-    m.FileCount = qint32(m.ServerFiles.size());
-    return m;
-}
-
 MissionState withDeleted(qsizetype index)
 {
-    MissionState m = server();
+    MissionState m = bankServer();
     m.ServerFiles[index].Deleted = true;
     return m;
 }
 
 MissionState withFileCount(qint32 count)
 {
-    MissionState m = server();
+    MissionState m = bankServer();
     m.FileCount = count;
     return m;
 }
 
 MissionState withNoConn(qint32 noConn)
 {
-    MissionState m = server();
+    MissionState m = bankServer();
     m.NoConn = noConn;
     return m;
 }
@@ -123,36 +87,20 @@ private slots:
 
 void tst_ConsoleInterpreter::parsing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("expression");
     QTest::addColumn<QString>("args");
-    QTest::newRow("word only") << "dir"
-                               << "DIR"
-                               << "";
-    QTest::newRow("word and argument") << "view Server.cfg"
-                                       << "VIEW"
-                                       << "Server.cfg";
-    QTest::newRow("further spaces stay in args") << "Getread  a b "
-                                                 << "GETREAD"
-                                                 << " a b ";
-    QTest::newRow("leading space") << " DIR"
-                                   << ""
-                                   << "DIR";
-    QTest::newRow("trailing space") << "DIR "
-                                    << "DIR"
-                                    << "";
-    QTest::newRow("blanks only") << "   "
-                                 << ""
-                                 << "  ";
-    QTest::newRow("Cyrillic word") << "привет мир"
-                                   << "ПРИВЕТ"
-                                   << "мир";
-    QTest::newRow("Cyrillic yo") << "ёлка"
-                                 << "ЁЛКА"
-                                 << "";
-    QTest::newRow("args keep their case") << "edit ОтЧёТ.doc"
-                                          << "EDIT"
-                                          << "ОтЧёТ.doc";
+    QTest::newRow("word only") << "dir" << "DIR" << "";
+    QTest::newRow("word and argument") << "view Server.cfg" << "VIEW" << "Server.cfg";
+    QTest::newRow("further spaces stay in args") << "Getread  a b " << "GETREAD" << " a b ";
+    QTest::newRow("leading space") << " DIR" << "" << "DIR";
+    QTest::newRow("trailing space") << "DIR " << "DIR" << "";
+    QTest::newRow("blanks only") << "   " << "" << "  ";
+    QTest::newRow("Cyrillic word") << "привет мир" << "ПРИВЕТ" << "мир";
+    QTest::newRow("Cyrillic yo") << "ёлка" << "ЁЛКА" << "";
+    QTest::newRow("args keep their case") << "edit ОтЧёТ.doc" << "EDIT" << "ОтЧёТ.doc";
+    // clang-format on
 }
 
 void tst_ConsoleInterpreter::parsing()
@@ -167,6 +115,7 @@ void tst_ConsoleInterpreter::parsing()
 
 void tst_ConsoleInterpreter::commands_data()
 {
+    // clang-format off
     QTest::addColumn<MissionState>("mission");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("line");
@@ -181,13 +130,13 @@ void tst_ConsoleInterpreter::commands_data()
                               QStringLiteral("both.bin") + kEditMark + kDeleteMark, QStringLiteral("Отчёт.doc")};
     const QStringList serverCfg{QStringLiteral("Содержимое файла 'server.cfg':"),
                                 QStringLiteral("port=80\r\nhost=bank"), kRule};
-    const QStringList nc{kNotConnected};
+    const QStringList nc{GameTexts::notConnected};
     const QStringList readRefusal{kDenied, kReadHint};
     const QStringList writeRefusal{kDenied, kWriteHint};
     const QStringList bothRefusal{kDenied, kBothHint};
     const QStringList notFound{kNotFound};
     const QStringList none;
-    const MissionState m = server();
+    const MissionState m = bankServer();
     const QList<int> d = kDeletedAtStart;
 
     auto row = [&](const char* name, const MissionState& mission, const QString& before, const QString& line,
@@ -205,8 +154,7 @@ void tst_ConsoleInterpreter::commands_data()
     row("dir lists visible files with markers", m, "cr", "DIR", listing, "cr");
     row("dir in lower case", m, "cr", "dir", listing, "cr");
     row("dir ignores its argument", m, "cr", "Dir *.*", listing, "cr");
-    row("dir leaves out a deleted file", withDeleted(1), "cr", "DIR",
-        {kListing, listing.at(1), listing.at(3), listing.at(4)}, "cr");
+    row("dir leaves out a deleted file", withDeleted(1), "cr", "DIR", {kListing, listing.at(1), listing.at(3), listing.at(4)}, "cr");
     row("dir with no files", withFileCount(0), "cr", "DIR", {kListing}, "cr");
     row("dir stops at the file count", withFileCount(2), "cr", "DIR", listing.first(3), "cr");
 
@@ -217,13 +165,10 @@ void tst_ConsoleInterpreter::commands_data()
     row("view with a trailing space", m, "cr", "VIEW server.cfg ", notFound, "cr");
     row("view with two spaces", m, "cr", "VIEW  server.cfg", notFound, "cr");
     row("view without a name", m, "cr", "VIEW", notFound, "cr");
-    row("view Cyrillic name in other case", m, "cr", "VIEW отЧЁт.DOC",
-        {QStringLiteral("Содержимое файла 'отЧЁт.DOC':"), QStringLiteral("Текст отчёта"), kRule}, "cr");
-    row("view a file dir does not list", m, "cr", "VIEW hidden.dat",
-        {QStringLiteral("Содержимое файла 'hidden.dat':"), QStringLiteral("тайна"), kRule}, "cr");
+    row("view Cyrillic name in other case", m, "cr", "VIEW отЧЁт.DOC", {QStringLiteral("Содержимое файла 'отЧЁт.DOC':"), QStringLiteral("Текст отчёта"), kRule}, "cr");
+    row("view a file dir does not list", m, "cr", "VIEW hidden.dat", {QStringLiteral("Содержимое файла 'hidden.dat':"), QStringLiteral("тайна"), kRule}, "cr");
     row("view a deleted file", m, "cr", "VIEW gone.tmp", notFound, "cr");
-    row("view finds the next match once the first is deleted", withDeleted(0), "cr", "VIEW server.cfg",
-        {serverCfg.at(0), QStringLiteral("second"), kRule}, "cr");
+    row("view finds the next match once the first is deleted", withDeleted(0), "cr", "VIEW server.cfg", {serverCfg.at(0), QStringLiteral("second"), kRule}, "cr");
     row("view with no files", withFileCount(0), "cr", "VIEW server.cfg", notFound, "cr");
     row("view past the file count", withFileCount(2), "cr", "VIEW Отчёт.doc", notFound, "cr");
     row("view with a 1000-character line", m, "cr", "VIEW " + QString(995, QLatin1Char('x')), notFound, "cr");
@@ -237,13 +182,8 @@ void tst_ConsoleInterpreter::commands_data()
     row("delete with read access only", m, "cr", "DELETE logs.txt", bothRefusal, "cr");
     row("delete with write access only", m, "cw", "DELETE logs.txt", bothRefusal, "cw");
     row("delete with no access", m, "c", "DELETE logs.txt", bothRefusal, "c");
-    QTest::newRow("delete a file") << m << "crw"
-                                   << "DELETE LOGS.TXT" << true << QStringList{QStringLiteral("Файл успешно удален")}
-                                   << "crw" << Request::None << QList<int>{1, 5};
-    QTest::newRow("delete takes the lower number")
-        << m << "crw"
-        << "delete server.cfg" << true << QStringList{QStringLiteral("Файл успешно удален")} << "crw" << Request::None
-        << QList<int>{0, 5};
+    QTest::newRow("delete a file") << m << "crw" << "DELETE LOGS.TXT" << true << QStringList{QStringLiteral("Файл успешно удален")} << "crw" << Request::None << QList<int>{1, 5};
+    QTest::newRow("delete takes the lower number") << m << "crw" << "delete server.cfg" << true << QStringList{QStringLiteral("Файл успешно удален")} << "crw" << Request::None << QList<int>{0, 5};
     row("delete a deleted file", m, "crw", "DELETE gone.tmp", notFound, "crw");
     row("delete with a trailing space", m, "crw", "DELETE logs.txt ", notFound, "crw");
 
@@ -268,16 +208,11 @@ void tst_ConsoleInterpreter::commands_data()
     const QStringList connected{QStringLiteral("Соединение установлено"), QStringLiteral("Bank.Server>> HELLO")};
     row("connect to the server", m, "", "CONNECT Bank.Server", connected, "c");
     row("connect in other letter case", m, "", "connect BANK.server", connected, "c");
-    row("connect when connected", m, "crw", "CONNECT Bank.Server", {QStringLiteral("Вы уже подключены к серверу")},
-        "crw");
-    row("connect when connected to any name", m, "c", "CONNECT elsewhere",
-        {QStringLiteral("Вы уже подключены к серверу")}, "c");
-    row("connect to a wrong name", m, "", "CONNECT evil.ru",
-        {QStringLiteral("Вам необходиимо подключиться к Bank.Server, а не к evil.ru")}, "");
-    row("connect without a name", m, "", "CONNECT",
-        {QStringLiteral("Вам необходиимо подключиться к Bank.Server, а не к ")}, "");
-    row("connect with a trailing space", m, "", "CONNECT Bank.Server ",
-        {QStringLiteral("Вам необходиимо подключиться к Bank.Server, а не к Bank.Server ")}, "");
+    row("connect when connected", m, "crw", "CONNECT Bank.Server", {QStringLiteral("Вы уже подключены к серверу")}, "crw");
+    row("connect when connected to any name", m, "c", "CONNECT elsewhere", {QStringLiteral("Вы уже подключены к серверу")}, "c");
+    row("connect to a wrong name", m, "", "CONNECT evil.ru", {QStringLiteral("Вам необходиимо подключиться к Bank.Server, а не к evil.ru")}, "");
+    row("connect without a name", m, "", "CONNECT", {QStringLiteral("Вам необходиимо подключиться к Bank.Server, а не к ")}, "");
+    row("connect with a trailing space", m, "", "CONNECT Bank.Server ", {QStringLiteral("Вам необходиимо подключиться к Bank.Server, а не к Bank.Server ")}, "");
     const QStringList otherServer{QStringLiteral("Вам необходимо подключиться к другому серверу")};
     row("connect to a wrong name without the hint", withNoConn(1), "", "CONNECT evil.ru", otherServer, "");
     row("any non-zero NoConn hides the name", withNoConn(-3), "", "CONNECT", otherServer, "");
@@ -301,6 +236,7 @@ void tst_ConsoleInterpreter::commands_data()
     unknown("Cyrillic word", "выход");
     unknown("word with a suffix", "DIR2");
     unknown("1000-character word", QString(1000, QLatin1Char('D')));
+    // clang-format on
 }
 
 void tst_ConsoleInterpreter::commands()
@@ -338,7 +274,7 @@ void tst_ConsoleInterpreter::editOpensTheFileAsTyped()
     QFETCH(QString, args);
     QFETCH(qsizetype, index);
     QFETCH(QString, editorText);
-    MissionState mission = server();
+    MissionState mission = bankServer();
     ConsoleState state = flags("cw");
     const ConsoleOutcome outcome = ConsoleInterpreter::RunCmd(QStringLiteral("EDIT"), args, state, mission);
     QCOMPARE(outcome.request, Request::Edit);
@@ -350,7 +286,7 @@ void tst_ConsoleInterpreter::editOpensTheFileAsTyped()
 
 void tst_ConsoleInterpreter::serverChangesOutliveTheConnection()
 {
-    MissionState mission = server();
+    MissionState mission = bankServer();
     ConsoleState state;
     auto run = [&](const QString& line) { return ConsoleInterpreter::runLine(line, state, mission).lines; };
 
@@ -359,7 +295,7 @@ void tst_ConsoleInterpreter::serverChangesOutliveTheConnection()
     run(QStringLiteral("GETWRITE Omega5"));
     QCOMPARE(run(QStringLiteral("DELETE logs.txt")), QStringList{QStringLiteral("Файл успешно удален")});
     run(QStringLiteral("DISCONNECT"));
-    QCOMPARE(run(QStringLiteral("GETREAD alpha17")), QStringList{kNotConnected});
+    QCOMPARE(run(QStringLiteral("GETREAD alpha17")), QStringList{GameTexts::notConnected});
 
     run(QStringLiteral("CONNECT Bank.Server"));
     QCOMPARE(letters(state), QStringLiteral("c"));
@@ -371,7 +307,7 @@ void tst_ConsoleInterpreter::serverChangesOutliveTheConnection()
 
 void tst_ConsoleInterpreter::windowTexts()
 {
-    const MissionState mission = server();
+    const MissionState mission = bankServer();
     const QString briefing = QStringLiteral("\r\nПроникните на сервер.\r\nУдалите логи.\r\n");
     QCOMPARE(ConsoleInterpreter::openingText(mission),
              briefing + QStringLiteral("Используйте 'Exit' для выхода из консоли"));
@@ -394,21 +330,15 @@ void tst_ConsoleInterpreter::windowTexts()
 
 void tst_ConsoleInterpreter::editorConversions_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("editor");
     QTest::addColumn<QString>("qtEditor");  // the same text as a Qt text box hands it back
-    QTest::newRow("no break") << "abc"
-                              << "abc"
-                              << "abc";
-    QTest::newRow("one break") << "a\\nb"
-                               << "a\r\nb"
-                               << "a\nb";
-    QTest::newRow("empty lines") << "\\n\\na\\n"
-                                 << "\r\n\r\na\r\n"
-                                 << "\n\na\n";
-    QTest::newRow("Cyrillic") << "Иванов: 5\\nПетров: 3"
-                              << "Иванов: 5\r\nПетров: 3"
-                              << "Иванов: 5\nПетров: 3";
+    QTest::newRow("no break") << "abc" << "abc" << "abc";
+    QTest::newRow("one break") << "a\\nb" << "a\r\nb" << "a\nb";
+    QTest::newRow("empty lines") << "\\n\\na\\n" << "\r\n\r\na\r\n" << "\n\na\n";
+    QTest::newRow("Cyrillic") << "Иванов: 5\\nПетров: 3" << "Иванов: 5\r\nПетров: 3" << "Иванов: 5\nПетров: 3";
+    // clang-format on
 }
 
 void tst_ConsoleInterpreter::editorConversions()
@@ -423,7 +353,7 @@ void tst_ConsoleInterpreter::editorConversions()
 
 void tst_ConsoleInterpreter::savingAnEditMarksTheFile()
 {
-    MissionFile f = file(QStringLiteral("Server.cfg"), QStringLiteral("port=80\\nhost=bank"), 1);
+    MissionFile f = serverFile(QStringLiteral("Server.cfg"), QStringLiteral("port=80\\nhost=bank"), 1);
     ConsoleInterpreter::saveEdit(f, ConsoleInterpreter::toEditorText(f.Content));
     QCOMPARE(f.Content, QStringLiteral("port=80\\nhost=bank"));
     QVERIFY(f.Edited);
@@ -435,22 +365,19 @@ void tst_ConsoleInterpreter::savingAnEditMarksTheFile()
 
 void tst_ConsoleInterpreter::logKeepsTheLastCharacters_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("text");
     QTest::addColumn<qsizetype>("limit");
     QTest::addColumn<QString>("result");
-    QTest::newRow("first line") << ""
-                                << "DIR" << qsizetype(25000) << "\r\nDIR";
-    QTest::newRow("appended") << "\r\nab"
-                              << "cd" << qsizetype(25000) << "\r\nab\r\ncd";
-    QTest::newRow("exactly at the limit") << "abcd"
-                                          << "ef" << qsizetype(8) << "abcd\r\nef";
-    QTest::newRow("one past the limit") << "abcde"
-                                        << "ef" << qsizetype(8) << "bcde\r\nef";
-    QTest::newRow("text longer than the limit") << "abc"
-                                                << "0123456789" << qsizetype(4) << "6789";
+    QTest::newRow("first line") << "" << "DIR" << qsizetype(25000) << "\r\nDIR";
+    QTest::newRow("appended") << "\r\nab" << "cd" << qsizetype(25000) << "\r\nab\r\ncd";
+    QTest::newRow("exactly at the limit") << "abcd" << "ef" << qsizetype(8) << "abcd\r\nef";
+    QTest::newRow("one past the limit") << "abcde" << "ef" << qsizetype(8) << "bcde\r\nef";
+    QTest::newRow("text longer than the limit") << "abc" << "0123456789" << qsizetype(4) << "6789";
     const QString full(25000, QLatin1Char('a'));
     QTest::newRow("default limit") << full << "z" << qsizetype(25000) << full.right(24997) + "\r\nz";
+    // clang-format on
 }
 
 void tst_ConsoleInterpreter::logKeepsTheLastCharacters()
@@ -464,7 +391,7 @@ void tst_ConsoleInterpreter::logKeepsTheLastCharacters()
 
 void tst_ConsoleInterpreter::longSessionDropsTheOldestOutput()
 {
-    const MissionState mission = server();
+    const MissionState mission = bankServer();
     QString output = ConsoleInterpreter::openingText(mission);
     for (int i = 0; i < 3000; ++i)
         output = ConsoleInterpreter::appendLog(output, QStringLiteral("Файл не найден %1").arg(i));

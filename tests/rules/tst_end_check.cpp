@@ -1,5 +1,6 @@
 #include "missions/end_check.h"
 #include "shell/player_state.h"
+#include "support/game_texts.h"
 
 #include <QTest>
 
@@ -74,13 +75,13 @@ private slots:
 
 void tst_EndCheck::oneFile_data()
 {
+    // clang-format off
     QTest::addColumn<MissionFile>("file");
     QTest::addColumn<bool>("passes");
 
     QTest::newRow("edit exact") << toEdit(QStringLiteral("Сидоров: 5\\nИванов: 3")) << true;
     QTest::newRow("edit with spaces around") << toEdit(QStringLiteral("  Сидоров: 5\\nИванов: 3   ")) << true;
-    QTest::newRow("wanted text with spaces around")
-        << toEdit(QStringLiteral("Сидоров: 5\\nИванов: 3"), QStringLiteral(" Сидоров: 5\\nИванов: 3 ")) << true;
+    QTest::newRow("wanted text with spaces around") << toEdit(QStringLiteral("Сидоров: 5\\nИванов: 3"), QStringLiteral(" Сидоров: 5\\nИванов: 3 ")) << true;
     QTest::newRow("edit in other letter case") << toEdit(QStringLiteral("сИДОРОВ: 5\\nиВАНОВ: 3")) << true;
     QTest::newRow("edit with an extra empty line") << toEdit(QStringLiteral("Сидоров: 5\\nИванов: 3\\n")) << false;
     QTest::newRow("edit with a tab at the end") << toEdit(QStringLiteral("Сидоров: 5\\nИванов: 3\t")) << false;
@@ -106,6 +107,7 @@ void tst_EndCheck::oneFile_data()
     MissionFile editedAndDeleted = toEdit(QStringLiteral("Сидоров: 5\\nИванов: 3"));
     editedAndDeleted.Deleted = true;
     QTest::newRow("right edit but deleted") << editedAndDeleted << false;
+    // clang-format on
 }
 
 void tst_EndCheck::oneFile()
@@ -146,25 +148,19 @@ void tst_EndCheck::everyFileCounts()
 
 void tst_EndCheck::answers_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("right");
     QTest::addColumn<bool>("isRight");
-    QTest::newRow("exact") << "Read42"
-                           << "Read42" << true;
-    QTest::newRow("Latin letter case") << "rEAD42"
-                                       << "Read42" << true;
-    QTest::newRow("Cyrillic letter case") << "зАПИСЬ7"
-                                          << "Запись7" << true;
-    QTest::newRow("trailing space") << "Read42 "
-                                    << "Read42" << false;
-    QTest::newRow("leading space") << " Read42"
-                                   << "Read42" << false;
-    QTest::newRow("digits differ") << "Read43"
-                                   << "Read42" << false;
-    QTest::newRow("empty answer") << ""
-                                  << "Read42" << false;
-    QTest::newRow("both empty") << ""
-                                << "" << true;
+    QTest::newRow("exact") << "Read42" << "Read42" << true;
+    QTest::newRow("Latin letter case") << "rEAD42" << "Read42" << true;
+    QTest::newRow("Cyrillic letter case") << "зАПИСЬ7" << "Запись7" << true;
+    QTest::newRow("trailing space") << "Read42 " << "Read42" << false;
+    QTest::newRow("leading space") << " Read42" << "Read42" << false;
+    QTest::newRow("digits differ") << "Read43" << "Read42" << false;
+    QTest::newRow("empty answer") << "" << "Read42" << false;
+    QTest::newRow("both empty") << "" << "" << true;
+    // clang-format on
 }
 
 void tst_EndCheck::answers()
@@ -177,6 +173,7 @@ void tst_EndCheck::answers()
 
 void tst_EndCheck::quiz_data()
 {
+    // clang-format off
     QTest::addColumn<MissionState>("mission");
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QStringList>("asked");
@@ -185,10 +182,8 @@ void tst_EndCheck::quiz_data()
     const QStringList both{QStringLiteral("Пароль для чтения?"), QStringLiteral("Пароль для записи?")};
     const QStringList right{QStringLiteral("read42"), QStringLiteral("ЗАПИСЬ7")};
     QTest::newRow("right answers") << ::quiz() << right << both << true;
-    QTest::newRow("first answer wrong, second still asked")
-        << ::quiz() << QStringList{QStringLiteral("?"), QStringLiteral("Запись7")} << both << false;
-    QTest::newRow("second answer wrong") << ::quiz() << QStringList{QStringLiteral("Read42"), QString()} << both
-                                         << false;
+    QTest::newRow("first answer wrong, second still asked") << ::quiz() << QStringList{QStringLiteral("?"), QStringLiteral("Запись7")} << both << false;
+    QTest::newRow("second answer wrong") << ::quiz() << QStringList{QStringLiteral("Read42"), QString()} << both << false;
     QTest::newRow("files wrong, every question still asked") << ::quiz({plain(0, true)}) << right << both << false;
     QTest::newRow("no quiz, files right") << missionWith({plain()}) << QStringList() << QStringList() << true;
     QTest::newRow("no quiz, files wrong") << missionWith({plain(0, true)}) << QStringList() << QStringList() << false;
@@ -201,6 +196,7 @@ void tst_EndCheck::quiz_data()
     MissionState tooMany = ::quiz();
     tooMany.EndMsg = 4;
     QTest::newRow("EndMsg past the questions") << tooMany << right << both << true;
+    // clang-format on
 }
 
 void tst_EndCheck::quiz()
@@ -228,7 +224,7 @@ void tst_EndCheck::quiz()
 
 void tst_EndCheck::failureMessage()
 {
-    QCOMPARE(EndCheck::failureMessage(), QStringLiteral("Задание выполнено неверно. Пройдите задание с начала."));
+    QCOMPARE(EndCheck::failureMessage(), GameTexts::contractFailed);
 }
 
 void tst_EndCheck::pass_data()

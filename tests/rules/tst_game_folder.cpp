@@ -49,41 +49,25 @@ bool tst_GameFolder::makeTree(const QDir& root, bool marker)
 
 void tst_GameFolder::choosesTheFolder_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("install");
     QTest::addColumn<bool>("marker");
     QTest::addColumn<QString>("expected");
     // Paths are relative to a temporary folder; "file" is a regular file in it.
-    QTest::newRow("writable program folder") << "program"
-                                             << "user/kernova"
-                                             << "/usr/games" << false << "program";
-    QTest::newRow("program folder below a file") << "file/bin"
-                                                 << "user/kernova"
-                                                 << "/usr/games" << false << "user/kernova";
-    QTest::newRow("program folder missing") << "missing"
-                                            << "user/kernova"
-                                            << "/usr/games" << false << "user/kernova";
-    QTest::newRow("user folder already there") << "file/bin"
-                                               << "existing"
-                                               << "/usr/games" << false << "existing";
-    QTest::newRow("neither can be written") << "file/bin"
-                                            << "file/data"
-                                            << "/usr/games" << false << "file/bin";
-    QTest::newRow("installed system-wide, run by root") << "program"
-                                                        << "user/kernova"
-                                                        << "program" << false << "user/kernova";
-    QTest::newRow("installed in a folder below a system-wide one") << "program"
-                                                                   << "user/kernova"
-                                                                   << "." << false << "user/kernova";
-    QTest::newRow("no user folder known") << "file/bin"
-                                          << ""
-                                          << "/usr/games" << false << "file/bin";
+    QTest::newRow("writable program folder") << "program" << "user/kernova" << "/usr/games" << false << "program";
+    QTest::newRow("program folder below a file") << "file/bin" << "user/kernova" << "/usr/games" << false << "user/kernova";
+    QTest::newRow("program folder missing") << "missing" << "user/kernova" << "/usr/games" << false << "user/kernova";
+    QTest::newRow("user folder already there") << "file/bin" << "existing" << "/usr/games" << false << "existing";
+    QTest::newRow("neither can be written") << "file/bin" << "file/data" << "/usr/games" << false << "file/bin";
+    QTest::newRow("installed system-wide, run by root") << "program" << "user/kernova" << "program" << false << "user/kernova";
+    QTest::newRow("installed in a folder below a system-wide one") << "program" << "user/kernova" << "." << false << "user/kernova";
+    QTest::newRow("no user folder known") << "file/bin" << "" << "/usr/games" << false << "file/bin";
     // The portable copy keeps its saves beside the program wherever it lies, even in a
     // folder an install would use.
-    QTest::newRow("portable marker in an install folder") << "program"
-                                                          << "user/kernova"
-                                                          << "program" << true << "program";
+    QTest::newRow("portable marker in an install folder") << "program" << "user/kernova" << "program" << true << "program";
+    // clang-format on
 }
 
 void tst_GameFolder::choosesTheFolder()

@@ -100,6 +100,7 @@ QByteArray hereLock(qint64 pid, const QString& program)
 
 void tst_GameLock::locksFoundBesideTheSave_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("lock");
     QTest::addColumn<GameLock::Claim>("claim");
     QTest::addColumn<QString>("holder");
@@ -109,13 +110,11 @@ void tst_GameLock::locksFoundBesideTheSave_data()
     QTest::newRow("a folder") << "folder" << taken << QString();
     QTest::newRow("this process's id, left by an earlier one") << "own pid" << taken << QString();
     QTest::newRow("a process that is gone") << "dead" << taken << QString();
-    QTest::newRow("another computer, an hour old")
-        << "other computer" << GameLock::Claim::HeldOnAnotherComputer << "ноутбук-саши";
-    QTest::newRow("another computer, by name alone")
-        << "other computer, name only" << GameLock::Claim::HeldOnAnotherComputer << "ноутбук-саши";
-    QTest::newRow("another computer of this one's name")
-        << "other computer, same name" << GameLock::Claim::HeldOnAnotherComputer << QSysInfo::machineHostName();
+    QTest::newRow("another computer, an hour old") << "other computer" << GameLock::Claim::HeldOnAnotherComputer << "ноутбук-саши";
+    QTest::newRow("another computer, by name alone") << "other computer, name only" << GameLock::Claim::HeldOnAnotherComputer << "ноутбук-саши";
+    QTest::newRow("another computer of this one's name") << "other computer, same name" << GameLock::Claim::HeldOnAnotherComputer << QSysInfo::machineHostName();
     QTest::newRow("a running copy") << "live" << GameLock::Claim::HeldByAnotherCopy << QString();
+    // clang-format on
 }
 
 // A lock that is no running copy's is taken over at once. One from another computer is

@@ -90,21 +90,17 @@ void tst_GameName::plainNames()
 
 void tst_GameName::savedGamesOfTheFolder_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("onLinux");
     QTest::addColumn<QStringList>("onWindows");
 
-    QTest::newRow("in order, letter case aside") << QStringList{"beta.kns", "Alpha.kns", "Гена.kns", "арбуз.kns"}
-                                                 << QStringList{"Alpha.kns", "beta.kns", "арбуз.kns", "Гена.kns"}
-                                                 << QStringList{"Alpha.kns", "beta.kns", "арбуз.kns", "Гена.kns"};
-    QTest::newRow("ending in capitals, copied from another machine")
-        << QStringList{"Alpha.kns", "Gamma.KNS", "Beta.Kns"} << QStringList{"Alpha.kns"}
-        << QStringList{"Alpha.kns", "Beta.Kns", "Gamma.KNS"};
-    QTest::newRow("only an ending") << QStringList{".kns", ".KNS", "x.kns"} << QStringList{"x.kns"}
-                                    << QStringList{"x.kns"};
-    QTest::newRow("other files") << QStringList{"x.knsx", "x.kns.tmp3", "x.kns.lock", "xkns", "x.kn", "kn.cfg"}
-                                 << QStringList{} << QStringList{};
+    QTest::newRow("in order, letter case aside") << QStringList{"beta.kns", "Alpha.kns", "Гена.kns", "арбуз.kns"} << QStringList{"Alpha.kns", "beta.kns", "арбуз.kns", "Гена.kns"} << QStringList{"Alpha.kns", "beta.kns", "арбуз.kns", "Гена.kns"};
+    QTest::newRow("ending in capitals, copied from another machine") << QStringList{"Alpha.kns", "Gamma.KNS", "Beta.Kns"} << QStringList{"Alpha.kns"} << QStringList{"Alpha.kns", "Beta.Kns", "Gamma.KNS"};
+    QTest::newRow("only an ending") << QStringList{".kns", ".KNS", "x.kns"} << QStringList{"x.kns"} << QStringList{"x.kns"};
+    QTest::newRow("other files") << QStringList{"x.knsx", "x.kns.tmp3", "x.kns.lock", "xkns", "x.kn", "kn.cfg"} << QStringList{} << QStringList{};
     QTest::newRow("a hidden save") << QStringList{".old.kns"} << QStringList{".old.kns"} << QStringList{".old.kns"};
+    // clang-format on
 }
 
 // Each listed game is the file's name without its ending, and the path to load and to

@@ -15,6 +15,7 @@ private slots:
 
 void tst_GuessGame::guess_data()
 {
+    // clang-format off
     QTest::addColumn<int>("tile");
     QTest::addColumn<QList<double>>("draws");
     QTest::addColumn<QString>("mood");
@@ -29,18 +30,11 @@ void tst_GuessGame::guess_data()
     QTest::newRow("0.25 is 1") << 1 << QList<double>{0.25, 0.05} << "Хорошее" << hit << "Отличное";
     QTest::newRow("0.75 is 3") << 3 << QList<double>{0.75, 0.5} << "Хорошее" << hit << "Отличное";
     QTest::newRow("hit at the best mood") << 3 << QList<double>{0.9, 0.5} << "Ваще круто!" << hit << "Ваще круто!";
-    QTest::newRow("miss names 3") << 1 << QList<double>{0.9, 0.6} << "Хорошее"
-                                  << "Вы НЕ угадали. Правельно: 3."
-                                  << "Неплохое";
-    QTest::newRow("miss with k 1 keeps") << 2 << QList<double>{0.1, 0.3} << "Хорошее"
-                                         << "Вы НЕ угадали. Правельно: 1."
-                                         << "Хорошее";
-    QTest::newRow("miss with 1.5 rounding to 2 lowers") << 2 << QList<double>{0.1, 0.375} << "Хорошее"
-                                                        << "Вы НЕ угадали. Правельно: 1."
-                                                        << "Неплохое";
-    QTest::newRow("miss at the worst mood") << 3 << QList<double>{0.5, 0.9} << "Хуже некуда"
-                                            << "Вы НЕ угадали. Правельно: 2."
-                                            << "Хуже некуда";
+    QTest::newRow("miss names 3") << 1 << QList<double>{0.9, 0.6} << "Хорошее" << "Вы НЕ угадали. Правельно: 3." << "Неплохое";
+    QTest::newRow("miss with k 1 keeps") << 2 << QList<double>{0.1, 0.3} << "Хорошее" << "Вы НЕ угадали. Правельно: 1." << "Хорошее";
+    QTest::newRow("miss with 1.5 rounding to 2 lowers") << 2 << QList<double>{0.1, 0.375} << "Хорошее" << "Вы НЕ угадали. Правельно: 1." << "Неплохое";
+    QTest::newRow("miss at the worst mood") << 3 << QList<double>{0.5, 0.9} << "Хуже некуда" << "Вы НЕ угадали. Правельно: 2." << "Хуже некуда";
+    // clang-format on
 }
 
 void tst_GuessGame::guess()

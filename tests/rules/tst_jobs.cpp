@@ -1,5 +1,6 @@
 #include "economy/jobs.h"
 #include "shell/player_state.h"
+#include "support/game_texts.h"
 
 #include <QTest>
 
@@ -15,7 +16,6 @@ const QString kComputerist = QStringLiteral("15$ в день, компьют.");
 const QString kProgrammer = QStringLiteral("30$ в день, програм.");
 const QString kSysAdmin = QStringLiteral("70$ в день, програм.");
 const QString kHacker = QStringLiteral("~200$ в день, хакер");
-const QString kWeakLevel = QStringLiteral("Слишком слабый уровень!");
 const QString kNoNeed = QStringLiteral("У Вас нет необходимости заново здесь работать!");
 const QString kAlready = QStringLiteral("Вы и так здесь работаете!");
 }  // namespace
@@ -37,6 +37,7 @@ private slots:
 
 void tst_Jobs::training_data()
 {
+    // clang-format off
     QTest::addColumn<TrainingButton>("button");
     QTest::addColumn<QString>("job");
     QTest::addColumn<QString>("level");
@@ -51,82 +52,36 @@ void tst_Jobs::training_data()
     const auto toHacker = TrainingButton::Hacker;
     const auto toLocksmith = TrainingButton::Locksmith;
 
-    QTest::newRow("new game takes computer job") << toComputerist << kLocksmith << "Лузер - 1"
-                                                 << "100$" << Kind::Hire << "Вы стали компьютерщиком!" << kComputerist;
-    QTest::newRow("exactly the required amount") << toComputerist << kLocksmith << "Лузер - 1"
-                                                 << "10$" << Kind::Hire << "Вы стали компьютерщиком!" << kComputerist;
-    QTest::newRow("negative pocket counts by its magnitude")
-        << toComputerist << kLocksmith << "Лузер - 1"
-        << "-50$" << Kind::Hire << "Вы стали компьютерщиком!" << kComputerist;
-    QTest::newRow("programmer needs level 3") << toProgrammer << kComputerist << "Advanced User - 2"
-                                              << "100$" << Kind::Message << kWeakLevel << "";
-    QTest::newRow("programmer at level 3") << toProgrammer << kComputerist << "Advanced User - 3"
-                                           << "100$" << Kind::Hire << "Вы стали программистом!" << kProgrammer;
-    QTest::newRow("sysadmin at level 4 is too weak") << toSysAdmin << kProgrammer << "Programmer - 4"
-                                                     << "500$" << Kind::Message << kWeakLevel << "";
-    QTest::newRow("sysadmin with 99$") << toSysAdmin << kProgrammer << "Programmer - 5"
-                                       << "99$" << Kind::Message << "Нехватает денег, у вас 99$, а надо 100$!"
-                                       << "";
-    QTest::newRow("sysadmin hired") << toSysAdmin << kProgrammer << "Programmer - 5"
-                                    << "100$" << Kind::Hire << "Вы стали сисадмином!" << kSysAdmin;
-    QTest::newRow("hacker hired") << toHacker << kSysAdmin << "SysAdmin - 7"
-                                  << "300$" << Kind::Hire << "Вы стали хакером по найму!" << kHacker;
-    QTest::newRow("locksmith skips to hacker") << toHacker << kLocksmith << "SysAdmin - 7"
-                                               << "500$" << Kind::Message << "Сначала станьте сисадмином!"
-                                               << "";
-    QTest::newRow("locksmith skips to sysadmin") << toSysAdmin << kLocksmith << "Programmer - 5"
-                                                 << "500$" << Kind::Message << "Сначала станьте программистом!"
-                                                 << "";
-    QTest::newRow("locksmith skips to programmer") << toProgrammer << kLocksmith << "Advanced User - 3"
-                                                   << "500$" << Kind::Message << "Сначала станьте компьютерщиком!"
-                                                   << "";
-    QTest::newRow("hacker back to computer job") << toComputerist << kHacker << "HACKER - 8"
-                                                 << "1000$" << Kind::Message << kNoNeed << "";
-    QTest::newRow("hacker back to programmer") << toProgrammer << kHacker << "HACKER - 8"
-                                               << "1000$" << Kind::Message << kNoNeed << "";
-    QTest::newRow("hacker back to sysadmin") << toSysAdmin << kHacker << "HACKER - 8"
-                                             << "1000$" << Kind::Message << kNoNeed << "";
-    QTest::newRow("hacker again") << toHacker << kHacker << "HACKER - 8"
-                                  << "1000$" << Kind::Message << kAlready << "";
-    QTest::newRow("sysadmin told apart from programmer by wage") << toProgrammer << kSysAdmin << "SysAdmin - 6"
-                                                                 << "100$" << Kind::Message << kNoNeed << "";
-    QTest::newRow("programmer again") << toProgrammer << kProgrammer << "Programmer - 4"
-                                      << "100$" << Kind::Message << kAlready << "";
-    QTest::newRow("computer specialist again") << toComputerist << kComputerist << "Advanced User - 2"
-                                               << "10$" << Kind::Message << kAlready << "";
-    QTest::newRow("money before the job test") << toComputerist << kComputerist << "Advanced User - 2"
-                                               << "9$" << Kind::Message << "Нехватает денег, у вас 9$, а надо 10$!"
-                                               << "";
-    QTest::newRow("money before the level test") << toHacker << kSysAdmin << "Лузер - 1"
-                                                 << "10$" << Kind::Message << "Нехватает денег, у вас 10$, а надо 300$!"
-                                                 << "";
-    QTest::newRow("money that does not convert")
-        << toComputerist << kLocksmith << "Лузер - 1"
-        << "abc$" << Kind::Message << "Нехватает денег, у вас abc$, а надо 10$!"
-        << "";
-    QTest::newRow("level that does not convert") << toProgrammer << kComputerist << "Advanced User"
-                                                 << "100$" << Kind::Message << kWeakLevel << "";
-    QTest::newRow("computer job has no level test")
-        << toComputerist << kLocksmith << "Advanced User"
-        << "100$" << Kind::Hire << "Вы стали компьютерщиком!" << kComputerist;
-    QTest::newRow("unknown wage answers nothing") << toProgrammer << "много$ в день"
-                                                  << "Advanced User - 3"
-                                                  << "100$" << Kind::Nothing << ""
-                                                  << "";
-    QTest::newRow("wage below the locksmith's") << toComputerist << "1$ в день, дворник"
-                                                << "Лузер - 1"
-                                                << "100$" << Kind::Nothing << ""
-                                                << "";
-    QTest::newRow("locksmith button as locksmith") << toLocksmith << kLocksmith << "Лузер - 1"
-                                                   << "0$" << Kind::Message << kAlready << "";
-    QTest::newRow("locksmith button as anything else")
-        << toLocksmith << kProgrammer << "Programmer - 4"
-        << "0$" << Kind::Message << "У вас нет необходимости заново там работать!"
-        << "";
-    QTest::newRow("locksmith button compares exactly")
-        << toLocksmith << kLocksmith + QLatin1Char(' ') << "Лузер - 1"
-        << "0$" << Kind::Message << "У вас нет необходимости заново там работать!"
-        << "";
+    QTest::newRow("new game takes computer job") << toComputerist << kLocksmith << "Лузер - 1" << "100$" << Kind::Hire << GameTexts::becameComputerist << kComputerist;
+    QTest::newRow("exactly the required amount") << toComputerist << kLocksmith << "Лузер - 1" << "10$" << Kind::Hire << GameTexts::becameComputerist << kComputerist;
+    QTest::newRow("negative pocket counts by its magnitude") << toComputerist << kLocksmith << "Лузер - 1" << "-50$" << Kind::Hire << GameTexts::becameComputerist << kComputerist;
+    QTest::newRow("programmer needs level 3") << toProgrammer << kComputerist << "Advanced User - 2" << "100$" << Kind::Message << GameTexts::weakLevel << "";
+    QTest::newRow("programmer at level 3") << toProgrammer << kComputerist << "Advanced User - 3" << "100$" << Kind::Hire << "Вы стали программистом!" << kProgrammer;
+    QTest::newRow("sysadmin at level 4 is too weak") << toSysAdmin << kProgrammer << "Programmer - 4" << "500$" << Kind::Message << GameTexts::weakLevel << "";
+    QTest::newRow("sysadmin with 99$") << toSysAdmin << kProgrammer << "Programmer - 5" << "99$" << Kind::Message << "Нехватает денег, у вас 99$, а надо 100$!" << "";
+    QTest::newRow("sysadmin hired") << toSysAdmin << kProgrammer << "Programmer - 5" << "100$" << Kind::Hire << "Вы стали сисадмином!" << kSysAdmin;
+    QTest::newRow("hacker hired") << toHacker << kSysAdmin << "SysAdmin - 7" << "300$" << Kind::Hire << "Вы стали хакером по найму!" << kHacker;
+    QTest::newRow("locksmith skips to hacker") << toHacker << kLocksmith << "SysAdmin - 7" << "500$" << Kind::Message << "Сначала станьте сисадмином!" << "";
+    QTest::newRow("locksmith skips to sysadmin") << toSysAdmin << kLocksmith << "Programmer - 5" << "500$" << Kind::Message << "Сначала станьте программистом!" << "";
+    QTest::newRow("locksmith skips to programmer") << toProgrammer << kLocksmith << "Advanced User - 3" << "500$" << Kind::Message << "Сначала станьте компьютерщиком!" << "";
+    QTest::newRow("hacker back to computer job") << toComputerist << kHacker << "HACKER - 8" << "1000$" << Kind::Message << kNoNeed << "";
+    QTest::newRow("hacker back to programmer") << toProgrammer << kHacker << "HACKER - 8" << "1000$" << Kind::Message << kNoNeed << "";
+    QTest::newRow("hacker back to sysadmin") << toSysAdmin << kHacker << "HACKER - 8" << "1000$" << Kind::Message << kNoNeed << "";
+    QTest::newRow("hacker again") << toHacker << kHacker << "HACKER - 8" << "1000$" << Kind::Message << kAlready << "";
+    QTest::newRow("sysadmin told apart from programmer by wage") << toProgrammer << kSysAdmin << "SysAdmin - 6" << "100$" << Kind::Message << kNoNeed << "";
+    QTest::newRow("programmer again") << toProgrammer << kProgrammer << "Programmer - 4" << "100$" << Kind::Message << kAlready << "";
+    QTest::newRow("computer specialist again") << toComputerist << kComputerist << "Advanced User - 2" << "10$" << Kind::Message << kAlready << "";
+    QTest::newRow("money before the job test") << toComputerist << kComputerist << "Advanced User - 2" << "9$" << Kind::Message << "Нехватает денег, у вас 9$, а надо 10$!" << "";
+    QTest::newRow("money before the level test") << toHacker << kSysAdmin << "Лузер - 1" << "10$" << Kind::Message << "Нехватает денег, у вас 10$, а надо 300$!" << "";
+    QTest::newRow("money that does not convert") << toComputerist << kLocksmith << "Лузер - 1" << "abc$" << Kind::Message << "Нехватает денег, у вас abc$, а надо 10$!" << "";
+    QTest::newRow("level that does not convert") << toProgrammer << kComputerist << "Advanced User" << "100$" << Kind::Message << GameTexts::weakLevel << "";
+    QTest::newRow("computer job has no level test") << toComputerist << kLocksmith << "Advanced User" << "100$" << Kind::Hire << GameTexts::becameComputerist << kComputerist;
+    QTest::newRow("unknown wage answers nothing") << toProgrammer << "много$ в день" << "Advanced User - 3" << "100$" << Kind::Nothing << "" << "";
+    QTest::newRow("wage below the locksmith's") << toComputerist << "1$ в день, дворник" << "Лузер - 1" << "100$" << Kind::Nothing << "" << "";
+    QTest::newRow("locksmith button as locksmith") << toLocksmith << kLocksmith << "Лузер - 1" << "0$" << Kind::Message << kAlready << "";
+    QTest::newRow("locksmith button as anything else") << toLocksmith << kProgrammer << "Programmer - 4" << "0$" << Kind::Message << "У вас нет необходимости заново там работать!" << "";
+    QTest::newRow("locksmith button compares exactly") << toLocksmith << kLocksmith + QLatin1Char(' ') << "Лузер - 1" << "0$" << Kind::Message << "У вас нет необходимости заново там работать!" << "";
+    // clang-format on
 }
 
 void tst_Jobs::training()
@@ -151,18 +106,16 @@ void tst_Jobs::training()
 
 void tst_Jobs::requiredAmountComesFromTheCaption_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("money");
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("message");
-    QTest::newRow("raised amount refuses") << "Стать компьютерщиком(15$), треб. 20$"
-                                           << "15$" << Kind::Message << "Нехватает денег, у вас 15$, а надо 20$!";
-    QTest::newRow("lowered amount hires") << "Стать компьютерщиком(15$), треб. 5$"
-                                          << "5$" << Kind::Hire << "Вы стали компьютерщиком!";
-    QTest::newRow("first marker counts") << "треб. 1$ треб. 99$"
-                                         << "2$" << Kind::Message << "Нехватает денег, у вас 2$, а надо 1$ треб. 99$!";
-    QTest::newRow("no marker refuses") << "Стать компьютерщиком"
-                                       << "100$" << Kind::Message << "Нехватает денег, у вас 100$, а надо $!";
+    QTest::newRow("raised amount refuses") << "Стать компьютерщиком(15$), треб. 20$" << "15$" << Kind::Message << "Нехватает денег, у вас 15$, а надо 20$!";
+    QTest::newRow("lowered amount hires") << "Стать компьютерщиком(15$), треб. 5$" << "5$" << Kind::Hire << GameTexts::becameComputerist;
+    QTest::newRow("first marker counts") << "треб. 1$ треб. 99$" << "2$" << Kind::Message << "Нехватает денег, у вас 2$, а надо 1$ треб. 99$!";
+    QTest::newRow("no marker refuses") << "Стать компьютерщиком" << "100$" << Kind::Message << "Нехватает денег, у вас 100$, а надо $!";
+    // clang-format on
 }
 
 void tst_Jobs::requiredAmountComesFromTheCaption()
@@ -180,6 +133,7 @@ void tst_Jobs::requiredAmountComesFromTheCaption()
 
 void tst_Jobs::hiringChangesMoneyLevelAndMood_data()
 {
+    // clang-format off
     QTest::addColumn<TrainingButton>("button");
     QTest::addColumn<QString>("job");
     QTest::addColumn<QString>("level");
@@ -187,26 +141,11 @@ void tst_Jobs::hiringChangesMoneyLevelAndMood_data()
     QTest::addColumn<QString>("moneyAfter");
     QTest::addColumn<QString>("levelAfter");
     QTest::addColumn<QString>("moodAfter");
-    QTest::newRow("computer specialist") << TrainingButton::Computerist << kLocksmith << "Лузер - 1"
-                                         << "100$"
-                                         << "90$"
-                                         << "Advanced User - 2"
-                                         << "Неплохое";
-    QTest::newRow("programmer") << TrainingButton::Programmer << kComputerist << "Advanced User - 3"
-                                << "100$"
-                                << "50$"
-                                << "Programmer - 4"
-                                << "Хорошее";
-    QTest::newRow("sysadmin") << TrainingButton::SysAdmin << kProgrammer << "Programmer - 5"
-                              << "100$"
-                              << "0$"
-                              << "SysAdmin - 6"
-                              << "Отличное";
-    QTest::newRow("hacker at the top level") << TrainingButton::Hacker << kSysAdmin << "HACKER - 8"
-                                             << "300$"
-                                             << "0$"
-                                             << "HACKER - 8"
-                                             << "Отличное";
+    QTest::newRow("computer specialist") << TrainingButton::Computerist << kLocksmith << "Лузер - 1" << "100$" << "90$" << "Advanced User - 2" << "Неплохое";
+    QTest::newRow("programmer") << TrainingButton::Programmer << kComputerist << "Advanced User - 3" << "100$" << "50$" << "Programmer - 4" << "Хорошее";
+    QTest::newRow("sysadmin") << TrainingButton::SysAdmin << kProgrammer << "Programmer - 5" << "100$" << "0$" << "SysAdmin - 6" << "Отличное";
+    QTest::newRow("hacker at the top level") << TrainingButton::Hacker << kSysAdmin << "HACKER - 8" << "300$" << "0$" << "HACKER - 8" << "Отличное";
+    // clang-format on
 }
 
 void tst_Jobs::hiringChangesMoneyLevelAndMood()
@@ -237,7 +176,7 @@ void tst_Jobs::feeFor_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<qint32>("fee");
-    QTest::newRow("computer specialist") << "Вы стали компьютерщиком!" << 10;
+    QTest::newRow("computer specialist") << GameTexts::becameComputerist << 10;
     QTest::newRow("programmer") << "Вы стали программистом!" << 50;
     QTest::newRow("sysadmin") << "Вы стали сисадмином!" << 100;
     QTest::newRow("hacker") << "Вы стали хакером по найму!" << 300;
@@ -257,11 +196,11 @@ void tst_Jobs::chargeFeeRereadsTheMoney()
 {
     PlayerState state;
     state.setMoney(QStringLiteral("-40$"));
-    Jobs::chargeFee(state, QStringLiteral("Вы стали компьютерщиком!"));
+    Jobs::chargeFee(state, GameTexts::becameComputerist);
     QCOMPARE(state.money(), QStringLiteral("30$"));
 
     state.setMoney(QStringLiteral("abc$"));
-    Jobs::chargeFee(state, QStringLiteral("Вы стали компьютерщиком!"));
+    Jobs::chargeFee(state, GameTexts::becameComputerist);
     QCOMPARE(state.money(), QStringLiteral("abc$"));
 }
 

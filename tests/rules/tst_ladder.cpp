@@ -1,5 +1,6 @@
 #include "economy/ladder.h"
 #include "shell/player_state.h"
+#include "support/game_texts.h"
 
 #include <QTest>
 
@@ -23,30 +24,21 @@ private slots:
 
 void tst_Ladder::levelUp_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("1 -> 2") << "Лузер - 1"
-                            << "Advanced User - 2";
-    QTest::newRow("2 -> 3") << "Advanced User - 2"
-                            << "Advanced User - 3";
-    QTest::newRow("3 -> 4") << "Advanced User - 3"
-                            << "Programmer - 4";
-    QTest::newRow("4 -> 5") << "Programmer - 4"
-                            << "Programmer - 5";
-    QTest::newRow("5 -> 6") << "Programmer - 5"
-                            << "SysAdmin - 6";
-    QTest::newRow("6 -> 7") << "SysAdmin - 6"
-                            << "SysAdmin - 7";
-    QTest::newRow("7 -> 8") << "SysAdmin - 7"
-                            << "HACKER - 8";
-    QTest::newRow("top stays") << "HACKER - 8"
-                               << "HACKER - 8";
-    QTest::newRow("other case stays") << "sysadmin - 7"
-                                      << "sysadmin - 7";
-    QTest::newRow("trailing blank stays") << "Лузер - 1 "
-                                          << "Лузер - 1 ";
-    QTest::newRow("empty stays") << ""
-                                 << "";
+    QTest::newRow("1 -> 2") << "Лузер - 1" << "Advanced User - 2";
+    QTest::newRow("2 -> 3") << "Advanced User - 2" << "Advanced User - 3";
+    QTest::newRow("3 -> 4") << "Advanced User - 3" << "Programmer - 4";
+    QTest::newRow("4 -> 5") << "Programmer - 4" << "Programmer - 5";
+    QTest::newRow("5 -> 6") << "Programmer - 5" << "SysAdmin - 6";
+    QTest::newRow("6 -> 7") << "SysAdmin - 6" << "SysAdmin - 7";
+    QTest::newRow("7 -> 8") << "SysAdmin - 7" << "HACKER - 8";
+    QTest::newRow("top stays") << "HACKER - 8" << "HACKER - 8";
+    QTest::newRow("other case stays") << "sysadmin - 7" << "sysadmin - 7";
+    QTest::newRow("trailing blank stays") << "Лузер - 1 " << "Лузер - 1 ";
+    QTest::newRow("empty stays") << "" << "";
+    // clang-format on
 }
 
 void tst_Ladder::levelUp()
@@ -61,39 +53,21 @@ void tst_Ladder::levelUp()
 
 void tst_Ladder::moodSteps_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("afterUp");
     QTest::addColumn<QString>("afterDown");
-    QTest::newRow("best") << "Ваще круто!"
-                          << "Ваще круто!"
-                          << "Классное";
-    QTest::newRow("2") << "Классное"
-                       << "Ваще круто!"
-                       << "Отличное";
-    QTest::newRow("3") << "Отличное"
-                       << "Классное"
-                       << "Хорошее";
-    QTest::newRow("4") << "Хорошее"
-                       << "Отличное"
-                       << "Неплохое";
-    QTest::newRow("5") << "Неплохое"
-                       << "Хорошее"
-                       << "Плохое";
-    QTest::newRow("6") << "Плохое"
-                       << "Неплохое"
-                       << "Хуже некуда";
-    QTest::newRow("worst") << "Хуже некуда"
-                           << "Плохое"
-                           << "Хуже некуда";
-    QTest::newRow("empty resets") << ""
-                                  << "Хорошее"
-                                  << "Хорошее";
-    QTest::newRow("other case resets") << "плохое"
-                                       << "Хорошее"
-                                       << "Хорошее";
-    QTest::newRow("off the scale resets") << "Грустное"
-                                          << "Хорошее"
-                                          << "Хорошее";
+    QTest::newRow("best") << "Ваще круто!" << "Ваще круто!" << "Классное";
+    QTest::newRow("2") << "Классное" << "Ваще круто!" << "Отличное";
+    QTest::newRow("3") << "Отличное" << "Классное" << "Хорошее";
+    QTest::newRow("4") << "Хорошее" << "Отличное" << "Неплохое";
+    QTest::newRow("5") << "Неплохое" << "Хорошее" << "Плохое";
+    QTest::newRow("6") << "Плохое" << "Неплохое" << "Хуже некуда";
+    QTest::newRow("worst") << "Хуже некуда" << "Плохое" << "Хуже некуда";
+    QTest::newRow("empty resets") << "" << "Хорошее" << "Хорошее";
+    QTest::newRow("other case resets") << "плохое" << "Хорошее" << "Хорошее";
+    QTest::newRow("off the scale resets") << "Грустное" << "Хорошее" << "Хорошее";
+    // clang-format on
 }
 
 void tst_Ladder::moodSteps()
@@ -150,7 +124,7 @@ void tst_Ladder::contractRefusal()
     state.setLevel(level);
     const Ladder::ContractRefusal refusal = Ladder::contractRefusal(state);
     QCOMPARE(refusal.kind, refused ? Ladder::ContractRefusal::Kind::WeakLevel : Ladder::ContractRefusal::Kind::None);
-    QCOMPARE(refusal.message, refused ? QStringLiteral("Слишком слабый уровень!") : QString());
+    QCOMPARE(refusal.message, refused ? GameTexts::weakLevel : QString());
 }
 
 QTEST_APPLESS_MAIN(tst_Ladder)

@@ -26,29 +26,26 @@ private slots:
 
 void tst_Language::choosesTheLanguage_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("saved");  // empty: no choice saved
     QTest::addColumn<QStringList>("system");
     QTest::addColumn<QString>("expected");
     const QStringList russian{QStringLiteral("ru-RU")};
     const QStringList english{QStringLiteral("en-GB")};
-    QTest::newRow("--lang en beats a saved Russian")
-        << QStringList{"kernova", "--lang", "en"} << "ru" << russian << "en";
-    QTest::newRow("--lang ru beats a saved English")
-        << QStringList{"kernova", "--lang", "ru"} << "en" << english << "ru";
+    QTest::newRow("--lang en beats a saved Russian") << QStringList{"kernova", "--lang", "en"} << "ru" << russian << "en";
+    QTest::newRow("--lang ru beats a saved English") << QStringList{"kernova", "--lang", "ru"} << "en" << english << "ru";
     QTest::newRow("--lang=en") << QStringList{"kernova", "--lang=en"} << "" << russian << "en";
     QTest::newRow("--lang EN in capitals") << QStringList{"kernova", "--lang", "EN"} << "" << russian << "en";
-    QTest::newRow("the last --lang wins")
-        << QStringList{"kernova", "--lang", "en", "--lang", "ru"} << "" << english << "ru";
-    QTest::newRow("--lang of a language the game lacks")
-        << QStringList{"kernova", "--lang", "de"} << "en" << russian << "en";
+    QTest::newRow("the last --lang wins") << QStringList{"kernova", "--lang", "en", "--lang", "ru"} << "" << english << "ru";
+    QTest::newRow("--lang of a language the game lacks") << QStringList{"kernova", "--lang", "de"} << "en" << russian << "en";
     QTest::newRow("--lang with no code") << QStringList{"kernova", "--lang"} << "" << english << "en";
     QTest::newRow("the program's own name is no option") << QStringList{"--lang=en"} << "" << russian << "ru";
     QTest::newRow("saved English beats a Russian system") << QStringList{"kernova"} << "en" << russian << "en";
     QTest::newRow("saved Russian beats an English system") << QStringList{"kernova"} << "ru" << english << "ru";
-    QTest::newRow("a spoilt saved choice falls to the system")
-        << QStringList{"kernova"} << "klingon" << english << "en";
+    QTest::newRow("a spoilt saved choice falls to the system") << QStringList{"kernova"} << "klingon" << english << "en";
     QTest::newRow("nothing chosen: the system") << QStringList{"kernova"} << "" << russian << "ru";
+    // clang-format on
 }
 
 void tst_Language::choosesTheLanguage()
@@ -102,55 +99,24 @@ void tst_Language::keepsThePlayersChoice()
 #ifndef Q_OS_WIN
 void tst_Language::startsInTheLanguageOfTheEnvironment_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("saved");
     QTest::addColumn<QString>("languageVariable");  // LANGUAGE; empty: unset
     QTest::addColumn<QString>("lang");              // LANG
     QTest::addColumn<QString>("expected");
-    QTest::newRow("LANG=C") << QStringList{} << ""
-                            << ""
-                            << "C"
-                            << "ru";
-    QTest::newRow("LANG=POSIX") << QStringList{} << ""
-                                << ""
-                                << "POSIX"
-                                << "ru";
-    QTest::newRow("LANG=ru_RU.UTF-8") << QStringList{} << ""
-                                      << ""
-                                      << "ru_RU.UTF-8"
-                                      << "ru";
-    QTest::newRow("LANG=en_US.UTF-8") << QStringList{} << ""
-                                      << ""
-                                      << "en_US.UTF-8"
-                                      << "en";
-    QTest::newRow("LANG=de_DE.UTF-8") << QStringList{} << ""
-                                      << ""
-                                      << "de_DE.UTF-8"
-                                      << "en";
-    QTest::newRow("LANGUAGE=de:ru before LANG=en") << QStringList{} << ""
-                                                   << "de:ru"
-                                                   << "en_US.UTF-8"
-                                                   << "ru";
-    QTest::newRow("LANGUAGE=en before LANG=ru") << QStringList{} << ""
-                                                << "en"
-                                                << "ru_RU.UTF-8"
-                                                << "en";
-    QTest::newRow("saved English, LANG=ru") << QStringList{} << "en"
-                                            << ""
-                                            << "ru_RU.UTF-8"
-                                            << "en";
-    QTest::newRow("saved Russian, LANG=en") << QStringList{} << "ru"
-                                            << ""
-                                            << "en_US.UTF-8"
-                                            << "ru";
-    QTest::newRow("--lang en, saved Russian, LANG=ru") << QStringList{"--lang", "en"} << "ru"
-                                                       << ""
-                                                       << "ru_RU.UTF-8"
-                                                       << "en";
-    QTest::newRow("--lang ru, LANG=en") << QStringList{"--lang", "ru"} << ""
-                                        << ""
-                                        << "en_US.UTF-8"
-                                        << "ru";
+    QTest::newRow("LANG=C") << QStringList{} << "" << "" << "C" << "ru";
+    QTest::newRow("LANG=POSIX") << QStringList{} << "" << "" << "POSIX" << "ru";
+    QTest::newRow("LANG=ru_RU.UTF-8") << QStringList{} << "" << "" << "ru_RU.UTF-8" << "ru";
+    QTest::newRow("LANG=en_US.UTF-8") << QStringList{} << "" << "" << "en_US.UTF-8" << "en";
+    QTest::newRow("LANG=de_DE.UTF-8") << QStringList{} << "" << "" << "de_DE.UTF-8" << "en";
+    QTest::newRow("LANGUAGE=de:ru before LANG=en") << QStringList{} << "" << "de:ru" << "en_US.UTF-8" << "ru";
+    QTest::newRow("LANGUAGE=en before LANG=ru") << QStringList{} << "" << "en" << "ru_RU.UTF-8" << "en";
+    QTest::newRow("saved English, LANG=ru") << QStringList{} << "en" << "" << "ru_RU.UTF-8" << "en";
+    QTest::newRow("saved Russian, LANG=en") << QStringList{} << "ru" << "" << "en_US.UTF-8" << "ru";
+    QTest::newRow("--lang en, saved Russian, LANG=ru") << QStringList{"--lang", "en"} << "ru" << "" << "ru_RU.UTF-8" << "en";
+    QTest::newRow("--lang ru, LANG=en") << QStringList{"--lang", "ru"} << "" << "" << "en_US.UTF-8" << "ru";
+    // clang-format on
 }
 
 void tst_Language::startsInTheLanguageOfTheEnvironment()

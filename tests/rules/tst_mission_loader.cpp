@@ -1,6 +1,7 @@
 #include "missions/mission_loader.h"
 #include "missions/mission_texts.h"
 #include "shell/random_source.h"
+#include "support/game_texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -95,9 +96,8 @@ private slots:
     void unwritableFolderLoadsTheSameMission();
     void defaultsWithoutAText_data();
     void defaultsWithoutAText();
-    void commentLineHasNoEffect_data();
-    void commentLineHasNoEffect();
-    void ignoredKeysHaveNoEffect();
+    void editsThatChangeNothing_data();
+    void editsThatChangeNothing();
     void missingCostPays100();
     void unconvertibleCountsKeepThePreviousMission_data();
     void unconvertibleCountsKeepThePreviousMission();
@@ -137,6 +137,7 @@ HackLoad tst_MissionLoader::loadText(const QString& text, const MissionState& pr
 
 void tst_MissionLoader::missions_data()
 {
+    // clang-format off
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("cost");
@@ -148,36 +149,15 @@ void tst_MissionLoader::missions_data()
     QTest::addColumn<QList<int>>("toEdit");
     QTest::addColumn<QList<int>>("toDelete");
 
-    QTest::newRow("101") << 101 << "Узнать пароль" << 20 << 2 << 0 << "zaprosto.ru" << QStringList{"Server.cfg"}
-                         << QList<int>{3} << QList<int>{0} << QList<int>{0};
-    QTest::newRow("102") << 102 << "Смотрим содержимое" << 30 << 4 << 0 << "smalldrugs.org"
-                         << QStringList{"Content", "ItIsAConfigurationFileForOurSite.cfg", "Drugs.crypt", "CryptData"}
-                         << QList<int>{3, 3, 3, 3} << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 0};
-    QTest::newRow("103") << 103 << "kick guard_007" << 90 << 2 << 0 << "guard007.com"
-                         << QStringList{"Server.cfg",          "Monday.timetable",   "Tuesday.timetable",
-                                        "Wednesday.timetable", "Thursday.timetable", "Friday.timetable",
-                                        "Saturday.timetable",  "Sunday.timetable"}
-                         << QList<int>{2, 3, 3, 3, 3, 3, 3, 3} << QList<int>(8, 0) << QList<int>(8, 0);
-    QTest::newRow("104") << 104 << "Будет и успеваемость" << 150 << 0 << 0 << "school6.net/d8"
-                         << QStringList{"Server.cfg",           "Arina_Vasilyeva.data", "Kristina_Otmorozova.data",
-                                        "Vasiliy_Sidorov.data", "Vasiliy_Petrov.data",  "James_Bond.data",
-                                        "Nick_Smith.data"}
-                         << QList<int>{2, 5, 5, 5, 5, 5, 5} << QList<int>{0, 0, 0, 1, 0, 0, 0} << QList<int>(7, 0);
-    QTest::newRow("105") << 105 << "Скрываем улики" << 115 << 0 << 0 << "delo-arhiv.ru"
-                         << QStringList{"Server.cfg", "Delo_14.1562", "Delo_34.521", "Letter.new"}
-                         << QList<int>{2, 5, 5, 5} << QList<int>(4, 0) << QList<int>{0, 0, 1, 1};
-    QTest::newRow("106") << 106 << "Помогаем звезде" << 230 << 0 << 0 << "starphoto.net"
-                         << QStringList{"Server.cfg",     "Add1.data",      "Photo_TS%1.jpg", "Photo_TS%2.jpg",
-                                        "Photo_TS%3.jpg", "Photo_TS%4.jpg", "Add2.data",      "Add3.data",
-                                        "Add4.data",      "Add5.data"}
-                         << QList<int>{3, 3, 10, 6, 8, 9, 3, 3, 3, 3} << QList<int>(10, 0)
-                         << QList<int>{0, 0, 1, 1, 1, 1, 1, 0, 0, 0};
-    QTest::newRow("107") << 107 << "Помогаем мусорам" << 250 << 0 << 0 << "gorotdel.ru"
-                         << QStringList{"Server.cfg", "Vir1.exec", "Ver2.exec", "Vir3.exec", "Vir4.exec"}
-                         << QList<int>{10, 30, 30, 30, 30} << QList<int>(5, 0) << QList<int>{0, 1, 1, 1, 1};
-    QTest::newRow("108") << 108 << "Вторая реальность" << 300 << 0 << 1 << "vtoraya-realnost.net"
-                         << QStringList{"Server.cfg", "Users.cfg", "Banlist.lst"} << QList<int>{10, 30, 30}
-                         << QList<int>{0, 0, 1} << QList<int>(3, 0);
+    QTest::newRow("101") << 101 << "Узнать пароль" << 20 << 2 << 0 << "zaprosto.ru" << QStringList{"Server.cfg"} << QList<int>{3} << QList<int>{0} << QList<int>{0};
+    QTest::newRow("102") << 102 << "Смотрим содержимое" << 30 << 4 << 0 << "smalldrugs.org" << QStringList{"Content", "ItIsAConfigurationFileForOurSite.cfg", "Drugs.crypt", "CryptData"} << QList<int>{3, 3, 3, 3} << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 0};
+    QTest::newRow("103") << 103 << "kick guard_007" << 90 << 2 << 0 << "guard007.com" << QStringList{"Server.cfg", "Monday.timetable", "Tuesday.timetable", "Wednesday.timetable", "Thursday.timetable", "Friday.timetable", "Saturday.timetable", "Sunday.timetable"} << QList<int>{2, 3, 3, 3, 3, 3, 3, 3} << QList<int>(8, 0) << QList<int>(8, 0);
+    QTest::newRow("104") << 104 << "Будет и успеваемость" << 150 << 0 << 0 << "school6.net/d8" << QStringList{"Server.cfg", "Arina_Vasilyeva.data", "Kristina_Otmorozova.data", "Vasiliy_Sidorov.data", "Vasiliy_Petrov.data", "James_Bond.data", "Nick_Smith.data"} << QList<int>{2, 5, 5, 5, 5, 5, 5} << QList<int>{0, 0, 0, 1, 0, 0, 0} << QList<int>(7, 0);
+    QTest::newRow("105") << 105 << "Скрываем улики" << 115 << 0 << 0 << "delo-arhiv.ru" << QStringList{"Server.cfg", "Delo_14.1562", "Delo_34.521", "Letter.new"} << QList<int>{2, 5, 5, 5} << QList<int>(4, 0) << QList<int>{0, 0, 1, 1};
+    QTest::newRow("106") << 106 << "Помогаем звезде" << 230 << 0 << 0 << "starphoto.net" << QStringList{"Server.cfg", "Add1.data", "Photo_TS%1.jpg", "Photo_TS%2.jpg", "Photo_TS%3.jpg", "Photo_TS%4.jpg", "Add2.data", "Add3.data", "Add4.data", "Add5.data"} << QList<int>{3, 3, 10, 6, 8, 9, 3, 3, 3, 3} << QList<int>(10, 0) << QList<int>{0, 0, 1, 1, 1, 1, 1, 0, 0, 0};
+    QTest::newRow("107") << 107 << "Помогаем мусорам" << 250 << 0 << 0 << "gorotdel.ru" << QStringList{"Server.cfg", "Vir1.exec", "Ver2.exec", "Vir3.exec", "Vir4.exec"} << QList<int>{10, 30, 30, 30, 30} << QList<int>(5, 0) << QList<int>{0, 1, 1, 1, 1};
+    QTest::newRow("108") << 108 << "Вторая реальность" << 300 << 0 << 1 << "vtoraya-realnost.net" << QStringList{"Server.cfg", "Users.cfg", "Banlist.lst"} << QList<int>{10, 30, 30} << QList<int>{0, 0, 1} << QList<int>(3, 0);
+    // clang-format on
 }
 
 void tst_MissionLoader::missions()
@@ -228,26 +208,20 @@ void tst_MissionLoader::missions()
 
 void tst_MissionLoader::passwords_data()
 {
+    // clang-format off
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("readBase");
     QTest::addColumn<QString>("writeBase");
     const QString mixed = QStringLiteral("(?=.*[a-z])(?=.*[A-Z])");
-    QTest::newRow("101") << 101 << "^[A-Z][A-Za-z]{5}$"
-                         << "^[A-Z][A-Za-z]{5}$";
-    QTest::newRow("102") << 102 << "^[a-z_]{18}$"
-                         << "^[a-z_]{13}$";
-    QTest::newRow("103") << 103 << "^[0-9]{15}$"
-                         << "^[0-9]{15}$";
-    QTest::newRow("104") << 104 << "^[A-Z][A-Za-z]{4}$"
-                         << "^[A-Z][A-Za-z]{5}$";
-    QTest::newRow("105") << 105 << R"(^(?=.*-)(?=.*,)(?=.*[0-9])[a-z0-9,-]{19}$)"
-                         << R"(^(?=.*\[)(?=.*,)(?=.*[0-9])[a-z0-9\[,]{20}$)";
-    QTest::newRow("106") << 106 << "^" + mixed + "[A-Za-z]{14}$"
-                         << "^" + mixed + "[A-Za-z]{19}$";
-    QTest::newRow("107") << 107 << "^" + mixed + "[A-Za-z]{14}$"
-                         << "^" + mixed + "[A-Za-z]{23}$";
-    QTest::newRow("108") << 108 << "^[a-z]{11}[0-9]{5}$"
-                         << "^[A-Z]{6}$";
+    QTest::newRow("101") << 101 << "^[A-Z][A-Za-z]{5}$" << "^[A-Z][A-Za-z]{5}$";
+    QTest::newRow("102") << 102 << "^[a-z_]{18}$" << "^[a-z_]{13}$";
+    QTest::newRow("103") << 103 << "^[0-9]{15}$" << "^[0-9]{15}$";
+    QTest::newRow("104") << 104 << "^[A-Z][A-Za-z]{4}$" << "^[A-Z][A-Za-z]{5}$";
+    QTest::newRow("105") << 105 << R"(^(?=.*-)(?=.*,)(?=.*[0-9])[a-z0-9,-]{19}$)" << R"(^(?=.*\[)(?=.*,)(?=.*[0-9])[a-z0-9\[,]{20}$)";
+    QTest::newRow("106") << 106 << "^" + mixed + "[A-Za-z]{14}$" << "^" + mixed + "[A-Za-z]{19}$";
+    QTest::newRow("107") << 107 << "^" + mixed + "[A-Za-z]{14}$" << "^" + mixed + "[A-Za-z]{23}$";
+    QTest::newRow("108") << 108 << "^[a-z]{11}[0-9]{5}$" << "^[A-Z]{6}$";
+    // clang-format on
 }
 
 void tst_MissionLoader::passwords()
@@ -266,6 +240,7 @@ void tst_MissionLoader::passwords()
 
 void tst_MissionLoader::quiz_data()
 {
+    // clang-format off
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
@@ -276,14 +251,11 @@ void tst_MissionLoader::quiz_data()
     QTest::newRow("101/2") << 101 << 2 << writeQuestion << "%pw";
     QTest::newRow("102/1") << 102 << 1 << readQuestion << "%pr";
     QTest::newRow("102/2") << 102 << 2 << writeQuestion << "%pw";
-    QTest::newRow("102/3") << 102 << 3 << "Сколько файлов на сервере (например, \"5\")?"
-                           << "4";
-    QTest::newRow("102/4") << 102 << 4 << "Как называется файл, имеющий расширение \".CFG\" (например, \"ABC.CFG\")?"
-                           << "ItIsAConfigurationFileForOurSite.cfg";
-    QTest::newRow("103/1") << 103 << 1 << "С какого времени начинают дежурить охранники в среду (например, \"05:15\")?"
-                           << "13:00";
-    QTest::newRow("103/2") << 103 << 2 << "До какого времени будут дежурить охранники в среду (например, \"07:45\")?"
-                           << "15:15";
+    QTest::newRow("102/3") << 102 << 3 << "Сколько файлов на сервере (например, \"5\")?" << "4";
+    QTest::newRow("102/4") << 102 << 4 << "Как называется файл, имеющий расширение \".CFG\" (например, \"ABC.CFG\")?" << "ItIsAConfigurationFileForOurSite.cfg";
+    QTest::newRow("103/1") << 103 << 1 << "С какого времени начинают дежурить охранники в среду (например, \"05:15\")?" << "13:00";
+    QTest::newRow("103/2") << 103 << 2 << "До какого времени будут дежурить охранники в среду (например, \"07:45\")?" << "15:15";
+    // clang-format on
 }
 
 void tst_MissionLoader::quiz()
@@ -303,6 +275,7 @@ void tst_MissionLoader::quiz()
 
 void tst_MissionLoader::fileContents_data()
 {
+    // clang-format off
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("file");
     QTest::addColumn<bool>("editTarget");  // NeedToEditTo rather than Content
@@ -332,9 +305,7 @@ void tst_MissionLoader::fileContents_data()
 
     QTest::newRow("101 Server.cfg") << 101 << 1 << false << filler(74);
     QTest::newRow("101 no edit target") << 101 << 1 << true << "^$";
-    QTest::newRow("102 Content") << 102 << 1 << false
-                                 << exact(QStringLiteral("1. It is a very small company\\n2.We sell drugs\\n"
-                                                         "3.I want to BUY!!\\n4. E-mail us!"));
+    QTest::newRow("102 Content") << 102 << 1 << false << exact(QStringLiteral("1. It is a very small company\\n2.We sell drugs\\n" "3.I want to BUY!!\\n4. E-mail us!"));
     QTest::newRow("102 .cfg") << 102 << 2 << false << filler(63);
     QTest::newRow("102 Drugs.crypt") << 102 << 3 << false << bits(69);
     QTest::newRow("102 CryptData") << 102 << 4 << false << bits(103);
@@ -359,9 +330,7 @@ void tst_MissionLoader::fileContents_data()
     QTest::newRow("106 Add1") << 106 << 2 << false << addRule(other, R"([^\\]+\.wav)");
     for (int p = 3; p <= 6; ++p)
         QTest::addRow("106 photo %d", p - 2) << 106 << p << false << photo;
-    QTest::newRow("106 Add2") << 106 << 7 << false
-                              << exact(QStringLiteral("<Add>\\n   Name=TeleStar%1\\n   "
-                                                      "FileName=Photo_TS$<counter>.jpg\\n</Add>"));
+    QTest::newRow("106 Add2") << 106 << 7 << false << exact(QStringLiteral("<Add>\\n   Name=TeleStar%1\\n   " "FileName=Photo_TS$<counter>.jpg\\n</Add>"));
     QTest::newRow("106 Add3") << 106 << 8 << false << addRule(other, R"([^\\]+\.jpg)");
     QTest::newRow("106 Add4") << 106 << 9 << false << addRule(other, R"([^\\]+\.avi)");
     QTest::newRow("106 Add5") << 106 << 10 << false << addRule(other, R"([^\\]+\.mov)");
@@ -369,12 +338,10 @@ void tst_MissionLoader::fileContents_data()
     for (int v = 2; v <= 5; ++v)
         QTest::addRow("107 virus %d", v - 1) << 107 << v << false << bits(184);
     QTest::newRow("108 Server.cfg") << 108 << 1 << false << encoded;
-    QTest::newRow("108 Users.cfg") << 108 << 2 << false
-                                   << ban.arg(QStringLiteral("Doomer\\$")) + ban.arg("ToFred").mid(1)
-                                          + ban.arg("CoolHacker").mid(1) + R"([^\\]+(\\n[^\\]+){7}$)";
-    QTest::newRow("108 Banlist") << 108 << 3 << false
-                                 << exact(QStringLiteral("Doomer$\\nToFred\\nCoolHacker\\nxxxXAKEPxxx"));
+    QTest::newRow("108 Users.cfg") << 108 << 2 << false << ban.arg(QStringLiteral("Doomer\\$")) + ban.arg("ToFred").mid(1) + ban.arg("CoolHacker").mid(1) + R"([^\\]+(\\n[^\\]+){7}$)";
+    QTest::newRow("108 Banlist") << 108 << 3 << false << exact(QStringLiteral("Doomer$\\nToFred\\nCoolHacker\\nxxxXAKEPxxx"));
     QTest::newRow("108 Banlist target") << 108 << 3 << true << exact(QStringLiteral("xxxXAKEPxxx"));
+    // clang-format on
 }
 
 void tst_MissionLoader::fileContents()
@@ -568,7 +535,7 @@ void tst_MissionLoader::defaultsWithoutAText()
     QVERIFY(!result.allDone);
     QCOMPARE(result.contractText, QStringLiteral("\r\n\r\nЗадание не найдено."));
     QCOMPARE(m.Title, QString());
-    QCOMPARE(m.Text, QStringLiteral("Задание не найдено."));
+    QCOMPARE(m.Text, GameTexts::missionNotFound);
     QCOMPARE(m.Cost, 100);
     QCOMPARE(m.EndMsg, 1);
     QCOMPARE(m.Questions.size(), 1);
@@ -583,35 +550,31 @@ void tst_MissionLoader::defaultsWithoutAText()
     QVERIFY(!QFile::exists(tempFile()));
 }
 
-void tst_MissionLoader::commentLineHasNoEffect_data()
+void tst_MissionLoader::editsThatChangeNothing_data()
 {
     QTest::addColumn<int>("number");
-    for (int number = 101; number <= 108; ++number)
-        QTest::addRow("%d", number) << number;
+    QTest::addColumn<QString>("changed");
+    // clang-format off
+    // A mission file's first line is a comment, and the game reads none of these keys.
+    const QRegularExpression ignoredKeys(QStringLiteral(R"((CompVer|ConsoleVer|WorkStatus|Timer|CanWord|Virus1)=[^\\]*)"));
+    for (int number = 101; number <= 108; ++number) {
+        const QString original = *missionText(number);
+        const QString rest = original.mid(original.indexOf(QStringLiteral("\\n")) + 2);
+        QTest::addRow("%d without its first line", number) << number << rest;
+        QTest::addRow("%d with another first line", number) << number << QStringLiteral(";0\\n") + rest;
+    }
+    QTest::newRow("107 with other values of the ignored keys") << 107 << QString(*missionText(107)).replace(ignoredKeys, QStringLiteral(R"(\1=что угодно)"));
+    // clang-format on
 }
 
-void tst_MissionLoader::commentLineHasNoEffect()
+void tst_MissionLoader::editsThatChangeNothing()
 {
     QFETCH(int, number);
+    QFETCH(QString, changed);
     const QString original = *missionText(number);
-    const QString rest = original.mid(original.indexOf(QStringLiteral("\\n")) + 2);
-    const MissionState a = loadMission(number, original, m_dir->path(), *m_random, {}).mission;
-    const MissionState b = loadMission(number, rest, m_dir->path(), *m_random, {}).mission;
-    const MissionState c = loadMission(number, QStringLiteral(";0\\n") + rest, m_dir->path(), *m_random, {}).mission;
-    QCOMPARE(describe(b), describe(a));
-    QCOMPARE(describe(c), describe(a));
-}
-
-void tst_MissionLoader::ignoredKeysHaveNoEffect()
-{
-    const QString original = *missionText(107);
-    QString changed = original;
-    changed.replace(QRegularExpression(
-                        QStringLiteral(R"((CompVer|ConsoleVer|WorkStatus|Timer|CanWord|Virus1)=[^\\]*)")),
-                    QStringLiteral(R"(\1=что угодно)"));
     QVERIFY(changed != original);
-    const MissionState a = loadMission(107, original, m_dir->path(), *m_random, {}).mission;
-    const MissionState b = loadMission(107, changed, m_dir->path(), *m_random, {}).mission;
+    const MissionState a = loadMission(number, original, m_dir->path(), *m_random, {}).mission;
+    const MissionState b = loadMission(number, changed, m_dir->path(), *m_random, {}).mission;
     QCOMPARE(describe(b), describe(a));
 }
 
@@ -707,20 +670,16 @@ void tst_MissionLoader::fileNumbers()
 
 void tst_MissionLoader::editTarget_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("value");  // empty: the key is missing
     QTest::addColumn<QString>("stored");
-    QTest::newRow("Nothing") << "NeedToEditTo=Nothing"
-                             << "";
-    QTest::newRow("Nothing with blanks") << "NeedToEditTo=  Nothing "
-                                         << "";
-    QTest::newRow("other case") << "NeedToEditTo=nothing"
-                                << "nothing";
-    QTest::newRow("longer") << "NeedToEditTo=Nothing more"
-                            << "Nothing more";
-    QTest::newRow("missing") << ""
-                             << "";
-    QTest::newRow("line breaks kept") << "NeedToEditTo=a%VBCRLF%b"
-                                      << "a\\nb";
+    QTest::newRow("Nothing") << "NeedToEditTo=Nothing" << "";
+    QTest::newRow("Nothing with blanks") << "NeedToEditTo=  Nothing " << "";
+    QTest::newRow("other case") << "NeedToEditTo=nothing" << "nothing";
+    QTest::newRow("longer") << "NeedToEditTo=Nothing more" << "Nothing more";
+    QTest::newRow("missing") << "" << "";
+    QTest::newRow("line breaks kept") << "NeedToEditTo=a%VBCRLF%b" << "a\\nb";
+    // clang-format on
 }
 
 void tst_MissionLoader::editTarget()
@@ -737,27 +696,17 @@ void tst_MissionLoader::editTarget()
 
 void tst_MissionLoader::rightAnswerPlaceholders_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("readBase");
     QTest::addColumn<QString>("right");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("read") << "Kaktus"
-                          << "%pr"
-                          << "Kaktus51";
-    QTest::newRow("write") << "Kaktus"
-                           << "%pw"
-                           << "W1";
-    QTest::newRow("both, twice") << "Kaktus"
-                                 << "%pr/%pw/%pr"
-                                 << "Kaktus51/W1/Kaktus51";
-    QTest::newRow("case-sensitive") << "Kaktus"
-                                    << "%PR %Pw"
-                                    << "%PR %Pw";
-    QTest::newRow("plain") << "Kaktus"
-                           << "13:00"
-                           << "13:00";
-    QTest::newRow("read first, then write") << "x%pw"
-                                            << "%pr"
-                                            << "xW151";
+    QTest::newRow("read") << "Kaktus" << "%pr" << "Kaktus51";
+    QTest::newRow("write") << "Kaktus" << "%pw" << "W1";
+    QTest::newRow("both, twice") << "Kaktus" << "%pr/%pw/%pr" << "Kaktus51/W1/Kaktus51";
+    QTest::newRow("case-sensitive") << "Kaktus" << "%PR %Pw" << "%PR %Pw";
+    QTest::newRow("plain") << "Kaktus" << "13:00" << "13:00";
+    QTest::newRow("read first, then write") << "x%pw" << "%pr" << "xW151";
+    // clang-format on
 }
 
 void tst_MissionLoader::rightAnswerPlaceholders()

@@ -131,6 +131,7 @@ void tst_MissionTexts::mission105ListsFile3BeforeFile2()
 
 void tst_MissionTexts::ignoredKeys_data()
 {
+    // clang-format off
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
@@ -140,19 +141,23 @@ void tst_MissionTexts::ignoredKeys_data()
         int number;
         QStringList values;  // CompVer, ConsoleVer, WorkStatus, Timer, CanWord, Virus1, NoConn
     } rows[] = {
-        {101, {"1", "1", "2", "999", absent, absent, absent}}, {102, {"2", "2", "2", "999", absent, absent, absent}},
-        {103, {"2", "3", "3", "999", "0", absent, absent}},    {104, {"2", "4", "3", "999", "1", absent, absent}},
-        {105, {"2", "4", "2", "999", "0", absent, absent}},    {106, {"2", "4", "4", "999", "1", absent, absent}},
-        {107, {"2", "4", "4", "999", "1", "1", absent}},       {108, {"2", "4", "4", "999", "1", absent, "1"}},
+        {101, {"1", "1", "2", "999", absent, absent, absent}},
+        {102, {"2", "2", "2", "999", absent, absent, absent}},
+        {103, {"2", "3", "3", "999", "0", absent, absent}},
+        {104, {"2", "4", "3", "999", "1", absent, absent}},
+        {105, {"2", "4", "2", "999", "0", absent, absent}},
+        {106, {"2", "4", "4", "999", "1", absent, absent}},
+        {107, {"2", "4", "4", "999", "1", "1", absent}},
+        {108, {"2", "4", "4", "999", "1", absent, "1"}},
     };
     const QStringList keys = {"CompVer", "ConsoleVer", "WorkStatus", "Timer", "CanWord", "Virus1", "NoConn"};
     for (const auto& row : rows) {
         for (int k = 0; k < keys.size(); ++k) {
             const QString section = k < 4 ? QStringLiteral("Main") : QStringLiteral("Do");
-            QTest::addRow("%d %s", row.number, qPrintable(keys.at(k)))
-                << row.number << section << keys.at(k) << row.values.at(k);
+            QTest::addRow("%d %s", row.number, qPrintable(keys.at(k))) << row.number << section << keys.at(k) << row.values.at(k);
         }
     }
+    // clang-format on
 }
 
 void tst_MissionTexts::ignoredKeys()
@@ -166,20 +171,18 @@ void tst_MissionTexts::ignoredKeys()
 
 void tst_MissionTexts::briefingPhrases_data()
 {
+    // clang-format off
     QTest::addColumn<int>("number");
     QTest::addColumn<QStringList>("phrases");
-    QTest::newRow("101") << 101
-                         << QStringList{"%VBCRLF%%VBCRLF%P.S.: Используйте оператор CONNECT", "PASSFIND", "PASSWORD",
-                                        "DISCONNECT"};
+    QTest::newRow("101") << 101 << QStringList{"%VBCRLF%%VBCRLF%P.S.: Используйте оператор CONNECT", "PASSFIND", "PASSWORD", "DISCONNECT"};
     QTest::newRow("102") << 102 << QStringList{".CFG", "DIR"};
     QTest::newRow("103") << 103 << QStringList{"Text=СПЕЦВАЖНОЕ ЗАДАНИЕ!", "VIEW"};
     QTest::newRow("104") << 104 << QStringList{"8 класса", "№6", "БОЛЬШЕ НИЧЕГО ИЗМЕНЯТЬ НЕ НАДО!", "EDIT"};
     QTest::newRow("105") << 105 << QStringList{"\"Ушастый\"", "Это простое задание.", "DELETE"};
     QTest::newRow("106") << 106 << QStringList{"\"TeleStar100%\""};
     QTest::newRow("107") << 107 << QStringList{"антивирус", "не старше недели"};
-    QTest::newRow("108") << 108
-                         << QStringList{"%VBCRLF%1. Doomer$;%VBCRLF%", "TooFred;", "CoolHacker.",
-                                        "НЕ УДАЛЯЙТЕ САМ ФАЙЛ исключений!"};
+    QTest::newRow("108") << 108 << QStringList{"%VBCRLF%1. Doomer$;%VBCRLF%", "TooFred;", "CoolHacker.", "НЕ УДАЛЯЙТЕ САМ ФАЙЛ исключений!"};
+    // clang-format on
 }
 
 void tst_MissionTexts::briefingPhrases()

@@ -1,4 +1,5 @@
 #include "missions/profile_reader.h"
+#include "support/game_texts.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,99 +21,38 @@ private slots:
 
 void tst_ProfileReader::lookup_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
 
     const QString d = QStringLiteral("<default>");
-    QTest::newRow("plain") << "[Main]\nTitle=Узнать пароль"
-                           << "Main"
-                           << "Title"
-                           << "Узнать пароль";
-    QTest::newRow("value holds =") << "[File_1]\nContent=<Add>\\n   Name=TeleStar%1"
-                                   << "File_1"
-                                   << "Content"
-                                   << "<Add>\\n   Name=TeleStar%1";
-    QTest::newRow("blanks around key and value") << "[Main]\n  Cost \t=  20 \t"
-                                                 << "Main"
-                                                 << "Cost"
-                                                 << "20";
-    QTest::newRow("blanks inside value kept") << "[A]\nk= a  b "
-                                              << "A"
-                                              << "k"
-                                              << "a  b";
-    QTest::newRow("blanks in the asked names") << "[Main]\nCost=20"
-                                               << " Main "
-                                               << " Cost "
-                                               << "20";
-    QTest::newRow("blanks inside brackets") << "[ Main ]\nCost=20"
-                                            << "Main"
-                                            << "Cost"
-                                            << "20";
-    QTest::newRow("indented header") << "  [Main]\nCost=20"
-                                     << "Main"
-                                     << "Cost"
-                                     << "20";
-    QTest::newRow("names ignore case") << "[MAIN]\ntItLe=x"
-                                       << "main"
-                                       << "TITLE"
-                                       << "x";
-    QTest::newRow("cyrillic names ignore case") << "[Раздел]\nКлюч=1"
-                                                << "РАЗДЕЛ"
-                                                << "ключ"
-                                                << "1";
-    QTest::newRow("empty value is not the default") << "[A]\nk="
-                                                    << "A"
-                                                    << "k"
-                                                    << "";
-    QTest::newRow("duplicate key: first wins") << "[A]\nk=first\nk=second"
-                                               << "A"
-                                               << "k"
-                                               << "first";
-    QTest::newRow("section twice: first one only") << "[A]\nx=1\n[B]\ny=b\n[A]\ny=2"
-                                                   << "A"
-                                                   << "y" << d;
-    QTest::newRow("section twice: first one found") << "[A]\nx=1\n[B]\n[A]\nx=2"
-                                                    << "A"
-                                                    << "x"
-                                                    << "1";
-    QTest::newRow("comment line skipped") << "[A]\n;k=bad\nk=good"
-                                          << "A"
-                                          << "k"
-                                          << "good";
-    QTest::newRow("comment key not found") << "[A]\n;k=bad"
-                                           << "A"
-                                           << ";k" << d;
-    QTest::newRow("comment before first section") << ";20\n[Main]\nCost=20"
-                                                  << "Main"
-                                                  << "Cost"
-                                                  << "20";
-    QTest::newRow("key before any section") << "k=stray\n[A]\nj=1"
-                                            << "A"
-                                            << "k" << d;
-    QTest::newRow("key of the next section") << "[A]\nj=1\n[B]\nk=2"
-                                             << "A"
-                                             << "k" << d;
-    QTest::newRow("line without =") << "[A]\nk\nk=1"
-                                    << "A"
-                                    << "k"
-                                    << "1";
-    QTest::newRow("missing section") << "[A]\nk=1"
-                                     << "B"
-                                     << "k" << d;
-    QTest::newRow("missing key") << "[A]\nk=1"
-                                 << "A"
-                                 << "j" << d;
-    QTest::newRow("key is not a prefix") << "[A]\nkey=1"
-                                         << "A"
-                                         << "ke" << d;
-    QTest::newRow("section is not a prefix") << "[File_10]\nk=1"
-                                             << "File_1"
-                                             << "k" << d;
-    QTest::newRow("empty text") << ""
-                                << "A"
-                                << "k" << d;
+    QTest::newRow("plain") << "[Main]\nTitle=Узнать пароль" << "Main" << "Title" << "Узнать пароль";
+    QTest::newRow("value holds =") << "[File_1]\nContent=<Add>\\n   Name=TeleStar%1" << "File_1" << "Content" << "<Add>\\n   Name=TeleStar%1";
+    QTest::newRow("blanks around key and value") << "[Main]\n  Cost \t=  20 \t" << "Main" << "Cost" << "20";
+    QTest::newRow("blanks inside value kept") << "[A]\nk= a  b " << "A" << "k" << "a  b";
+    QTest::newRow("blanks in the asked names") << "[Main]\nCost=20" << " Main " << " Cost " << "20";
+    QTest::newRow("blanks inside brackets") << "[ Main ]\nCost=20" << "Main" << "Cost" << "20";
+    QTest::newRow("indented header") << "  [Main]\nCost=20" << "Main" << "Cost" << "20";
+    QTest::newRow("names ignore case") << "[MAIN]\ntItLe=x" << "main" << "TITLE" << "x";
+    QTest::newRow("cyrillic names ignore case") << "[Раздел]\nКлюч=1" << "РАЗДЕЛ" << "ключ" << "1";
+    QTest::newRow("empty value is not the default") << "[A]\nk=" << "A" << "k" << "";
+    QTest::newRow("duplicate key: first wins") << "[A]\nk=first\nk=second" << "A" << "k" << "first";
+    QTest::newRow("section twice: first one only") << "[A]\nx=1\n[B]\ny=b\n[A]\ny=2" << "A" << "y" << d;
+    QTest::newRow("section twice: first one found") << "[A]\nx=1\n[B]\n[A]\nx=2" << "A" << "x" << "1";
+    QTest::newRow("comment line skipped") << "[A]\n;k=bad\nk=good" << "A" << "k" << "good";
+    QTest::newRow("comment key not found") << "[A]\n;k=bad" << "A" << ";k" << d;
+    QTest::newRow("comment before first section") << ";20\n[Main]\nCost=20" << "Main" << "Cost" << "20";
+    QTest::newRow("key before any section") << "k=stray\n[A]\nj=1" << "A" << "k" << d;
+    QTest::newRow("key of the next section") << "[A]\nj=1\n[B]\nk=2" << "A" << "k" << d;
+    QTest::newRow("line without =") << "[A]\nk\nk=1" << "A" << "k" << "1";
+    QTest::newRow("missing section") << "[A]\nk=1" << "B" << "k" << d;
+    QTest::newRow("missing key") << "[A]\nk=1" << "A" << "j" << d;
+    QTest::newRow("key is not a prefix") << "[A]\nkey=1" << "A" << "ke" << d;
+    QTest::newRow("section is not a prefix") << "[File_10]\nk=1" << "File_1" << "k" << d;
+    QTest::newRow("empty text") << "" << "A" << "k" << d;
+    // clang-format on
 }
 
 void tst_ProfileReader::lookup()
@@ -126,16 +66,14 @@ void tst_ProfileReader::lookup()
 
 void tst_ProfileReader::crLfAndLfReadAlike_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("first line of the section") << "a"
-                                               << "1";
-    QTest::newRow("line before a blank line") << "b"
-                                              << "two words";
-    QTest::newRow("last line, no line end") << "c"
-                                            << "3";
-    QTest::newRow("in the next section") << "z"
-                                         << "-";
+    QTest::newRow("first line of the section") << "a" << "1";
+    QTest::newRow("line before a blank line") << "b" << "two words";
+    QTest::newRow("last line, no line end") << "c" << "3";
+    QTest::newRow("in the next section") << "z" << "-";
+    // clang-format on
 }
 
 void tst_ProfileReader::crLfAndLfReadAlike()
@@ -188,8 +126,8 @@ void tst_ProfileReader::missingFileGivesDefault()
 {
     QTemporaryDir dir;
     QCOMPARE(ReadIni(QStringLiteral("Main"), QStringLiteral("Text"), dir.filePath(QStringLiteral("none.cfg")),
-                     QStringLiteral("Задание не найдено.")),
-             QStringLiteral("Задание не найдено."));
+                     GameTexts::missionNotFound),
+             GameTexts::missionNotFound);
 }
 
 QTEST_APPLESS_MAIN(tst_ProfileReader)

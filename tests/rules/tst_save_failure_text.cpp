@@ -1,4 +1,5 @@
 #include "saves/save_failure_text.h"
+#include "support/game_texts.h"
 
 #include <QTest>
 
@@ -19,21 +20,22 @@ private slots:
 
 void tst_SaveFailureText::causesAPlayerMeets_data()
 {
+    // clang-format off
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("text");
     QTest::newRow("no space") << ENOSPC << QStringLiteral("На диске нет места.");
-    QTest::newRow("no permission") << EACCES << QStringLiteral("Нет прав на запись в папку игры.");
-    QTest::newRow("operation not permitted") << EPERM << QStringLiteral("Нет прав на запись в папку игры.");
-    QTest::newRow("held by another program")
-        << EBUSY << QStringLiteral("Файл игры занят другой программой. Попробуйте ещё раз.");
+    QTest::newRow("no permission") << EACCES << GameTexts::folderNotWritable;
+    QTest::newRow("operation not permitted") << EPERM << GameTexts::folderNotWritable;
+    QTest::newRow("held by another program") << EBUSY << GameTexts::fileBusy;
     QTest::newRow("read-only file system") << EROFS << QStringLiteral("Диск доступен только для чтения.");
-    QTest::newRow("a folder in the way") << EISDIR << QStringLiteral("На месте файла игры лежит папка.");
-    QTest::newRow("a missing folder") << ENOENT << QStringLiteral("Папка игры не найдена.");
-    QTest::newRow("a file where the folder should be") << ENOTDIR << QStringLiteral("Папка игры не найдена.");
+    QTest::newRow("a folder in the way") << EISDIR << GameTexts::folderInThePlace;
+    QTest::newRow("a missing folder") << ENOENT << GameTexts::noGameFolder;
+    QTest::newRow("a file where the folder should be") << ENOTDIR << GameTexts::noGameFolder;
 #ifdef EDQUOT
     QTest::newRow("quota") << EDQUOT << QStringLiteral("Превышена дисковая квота.");
 #endif
     QTest::newRow("input/output error") << EIO << QStringLiteral("Ошибка ввода-вывода.");
+    // clang-format on
 }
 
 void tst_SaveFailureText::causesAPlayerMeets()

@@ -1,11 +1,13 @@
 #include "economy/owned_items.h"
-#include "private_trash.h"
-#include "rules/save_fixture.h"
 #include "saves/rc4.h"
 #include "saves/save_file.h"
 #include "saves/save_keys.h"
 #include "saves/save_record.h"
 #include "shell/player_state.h"
+#include "support/game_states.h"
+#include "support/game_texts.h"
+#include "support/private_trash.h"
+#include "support/save_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,20 +39,6 @@ QByteArray streamOf(clsRC4& cipher)
     QByteArray bytes(32, '\0');
     cipher.EncryptByte(bytes, QString());
     return bytes;
-}
-
-void playGame(PlayerState& game)
-{
-    game.setMoney(QStringLiteral("1234$"));
-    game.setBank(QStringLiteral("56"));
-    game.setLevel(QStringLiteral("Кул хакер - 5"));
-    game.setJob(QStringLiteral("~40$ в день, админ"));
-    game.setMood(QStringLiteral("Отличное"));
-    game.setDateTime(QStringLiteral("17:05:10 12.03.08"));
-    game.setSoftOwned(SoftItem::InternetExplorer, true);
-    game.setSoftOwned(SoftItem::WindowsPlus, true);
-    game.setCompOwned(CompItem::HardDisk, true);
-    game.setLastMission(103);
 }
 
 #ifdef Q_OS_UNIX
@@ -144,7 +132,6 @@ private slots:
     void saveAfterTheFileWasRemoved();
     void saveWhereNoFileCanBeCreated_data();
     void saveWhereNoFileCanBeCreated();
-    void saveOverAFolder();
     void saveWithPermissions_data();
     void saveWithPermissions();
     void saveWhileAnotherProgramHoldsTheFile_data();
@@ -185,7 +172,7 @@ void tst_SaveFile::saveAndOpen()
     QFETCH(bool, played);
     PlayerState saved;
     if (played)
-        playGame(saved);
+        playFarAlong(saved);
     clsRC4 cipher;
     QVERIFY(writeSaveFile(m_path, SaveRecord::fromState(saved), cipher).isWritten());
 
@@ -210,7 +197,7 @@ void tst_SaveFile::saveAndOpen()
 void tst_SaveFile::savesAreDeterministic()
 {
     PlayerState state;
-    playGame(state);
+    playFarAlong(state);
     clsRC4 cipher;
     QVERIFY(writeSaveFile(m_path, SaveRecord::fromState(state), cipher).isWritten());
     const QByteArray first = readAll(m_path);
@@ -251,7 +238,7 @@ void tst_SaveFile::savedBytesUnderTheGamesKey()
     if (QStringLiteral(KERNOVA_CONFIGURED_SAVE_KEY) != QLatin1String("h4ck3r-Kernova-07"))
         QSKIP("the build has its own save key; these bytes are the game's own key's");
     PlayerState state;
-    playGame(state);
+    playFarAlong(state);
     clsRC4 cipher;
     QVERIFY(writeSaveFile(m_path, SaveRecord::fromState(state), cipher).isWritten());
     const QByteArray onDisk = readAll(m_path);
@@ -294,6 +281,7 @@ void tst_SaveFile::openingLeavesTheFileAsItWas()
 
 void tst_SaveFile::onlyRecordsAGameWritesOpen_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("onDisk");
     QTest::addColumn<bool>("opens");
     const auto save = [](const PlayerState& state) {
@@ -314,7 +302,7 @@ void tst_SaveFile::onlyRecordsAGameWritesOpen_data()
     // every level, mood and job, and the extremes of the money texts.
     QTest::newRow("new game") << save(PlayerState()) << true;
     PlayerState played;
-    playGame(played);
+    playFarAlong(played);
     QTest::newRow("played game") << save(played) << true;
     PlayerState everything;
     for (int position = 1; position <= 9; ++position) {
@@ -336,8 +324,7 @@ void tst_SaveFile::onlyRecordsAGameWritesOpen_data()
     QTest::newRow("most money") << withText(&PlayerState::setMoney, QStringLiteral("2147483647$")) << true;
     QTest::newRow("debt") << withText(&PlayerState::setMoney, QStringLiteral("-10$")) << true;
     QTest::newRow("most in the bank") << withText(&PlayerState::setBank, QStringLiteral("2147483647")) << true;
-    QTest::newRow("a hundred years on") << withText(&PlayerState::setDateTime, QStringLiteral("00:00:00 01.01.107"))
-                                        << true;
+    QTest::newRow("a hundred years on") << withText(&PlayerState::setDateTime, QStringLiteral("00:00:00 01.01.107")) << true;
 
     // What no game writes is refused.
     const QByteArray newGame = save(PlayerState());
@@ -346,9 +333,7 @@ void tst_SaveFile::onlyRecordsAGameWritesOpen_data()
     for (char& byte : noise)
         byte = static_cast<char>(generator.bounded(256));
     QTest::newRow("random bytes") << noise << false;
-    QTest::newRow("another key") << enciphered(SaveRecord::fromState(played).toBytes(),
-                                               QStringLiteral("another-key-1234!"))
-                                 << false;
+    QTest::newRow("another key") << enciphered(SaveRecord::fromState(played).toBytes(), QStringLiteral("another-key-1234!")) << false;
     QTest::newRow("plain record") << SaveRecord::fromState(played).toBytes() << false;
     QTest::newRow("a flag neither 0 nor -1") << flipped(newGame, 2, 0x01) << false;
     QTest::newRow("the last flag's high byte") << flipped(newGame, 35, 0x40) << false;
@@ -358,9 +343,9 @@ void tst_SaveFile::onlyRecordsAGameWritesOpen_data()
     QTest::newRow("a level without its digit") << flipped(newGame, 2044, 0x40) << false;
     QTest::newRow("a NUL in the mood's padding") << flipped(newGame, 3999, 0x20) << false;
     QTest::newRow("a control byte in the job") << flipped(newGame, 4036, 0x20) << false;
-    QTest::newRow("the undefined byte 0x98 in the job")
-        << withText(&PlayerState::setJob, QString(QChar(0x98))) << false;
+    QTest::newRow("the undefined byte 0x98 in the job") << withText(&PlayerState::setJob, QString(QChar(0x98))) << false;
     QTest::newRow("an ellipsis in the date-time") << withText(&PlayerState::setDateTime, QStringLiteral("…")) << false;
+    // clang-format on
 }
 
 // Opening reads the record whatever it holds; whether some game could have written it
@@ -391,7 +376,7 @@ void tst_SaveFile::noRecordWithoutAFile()
 void tst_SaveFile::longFileIsDecipheredInOnePass()
 {
     PlayerState state;
-    playGame(state);
+    playFarAlong(state);
     writeAll(m_path, enciphered(SaveRecord::fromState(state).toBytes() + "more", SaveKeys::saveKey()));
     clsRC4 cipher;
     const std::optional<SaveRecord> record = readSaveFile(m_path, cipher);
@@ -420,7 +405,7 @@ void tst_SaveFile::cipherEndsWithTheDummyKey()
 void tst_SaveFile::eventsRunOnceTheSaveIsOnDisk()
 {
     PlayerState game;
-    playGame(game);
+    playFarAlong(game);
     const SaveRecord record = SaveRecord::fromState(game);
     QByteArray seen;
     QMetaObject::invokeMethod(
@@ -433,7 +418,7 @@ void tst_SaveFile::eventsRunOnceTheSaveIsOnDisk()
 void tst_SaveFile::saveAfterTheFileWasRemoved()
 {
     PlayerState game;
-    playGame(game);
+    playFarAlong(game);
     clsRC4 cipher;
     QVERIFY(writeSaveFile(m_path, SaveRecord::fromState(game), cipher).isWritten());
     QVERIFY(QFile::remove(m_path));
@@ -443,38 +428,40 @@ void tst_SaveFile::saveAfterTheFileWasRemoved()
 
 void tst_SaveFile::saveWhereNoFileCanBeCreated_data()
 {
-    QTest::addColumn<QString>("folder");
-    QTest::newRow("a plain file for a folder") << QStringLiteral("plain file");
-    QTest::newRow("a folder that is gone") << QStringLiteral("gone");
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<bool>("folderInTheWay");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("left");
+    // clang-format off
+    QTest::newRow("a plain file for a folder") << QStringLiteral("plain file/Вася.kns") << false << GameTexts::noGameFolder << QStringLiteral("plain file");
+    QTest::newRow("a folder that is gone") << QStringLiteral("gone/Вася.kns") << false << GameTexts::noGameFolder << QStringLiteral("plain file");
+    QTest::newRow("a folder in the file's place") << QStringLiteral("Вася.kns") << true << GameTexts::folderInThePlace << QStringLiteral("Вася.kns");
+    // clang-format on
 }
 
-// The player reads why in Russian, whatever the system's language.
+// The player reads why in Russian, whatever the system's language, and nothing in the
+// game folder changes: no file beside the one in the way, and that one as it was.
 void tst_SaveFile::saveWhereNoFileCanBeCreated()
 {
-    QFETCH(QString, folder);
+    QFETCH(QString, save);
+    QFETCH(bool, folderInTheWay);
+    QFETCH(QString, failure);
+    QFETCH(QString, left);
     const QString plainFile = m_dir->filePath(QStringLiteral("plain file"));
-    writeAll(plainFile, "x");
-    const QString path = m_dir->filePath(folder) + QStringLiteral("/Вася.kns");
+    const QString path = m_dir->filePath(save);
+    if (folderInTheWay)
+        QVERIFY(QDir(m_dir->path()).mkdir(save));
+    else
+        writeAll(plainFile, "x");
     clsRC4 cipher;
     const SaveResult result = writeSaveFile(path, SaveRecord::fromState(PlayerState()), cipher);
     QVERIFY(!result.isWritten());
-    QCOMPARE(result.failure(), QStringLiteral("Папка игры не найдена."));
-    QVERIFY(!QFileInfo::exists(path));
-    QCOMPARE(readAll(plainFile), QByteArray("x"));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{QStringLiteral("plain file")});
-}
-
-void tst_SaveFile::saveOverAFolder()
-{
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Вася.kns")));
-    clsRC4 cipher;
-    const SaveResult result = writeSaveFile(m_path, SaveRecord::fromState(PlayerState()), cipher);
-    QVERIFY(!result.isWritten());
-    QCOMPARE(result.failure(), QStringLiteral("На месте файла игры лежит папка."));
-    QVERIFY(QFileInfo(m_path).isDir());
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{QStringLiteral("Вася.kns")});
+    QCOMPARE(result.failure(), failure);
+    QCOMPARE(QFileInfo(path).isDir(), folderInTheWay);
+    QCOMPARE(QFileInfo::exists(path), folderInTheWay);
+    if (!folderInTheWay)
+        QCOMPARE(readAll(plainFile), QByteArray("x"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{left});
 }
 
 void tst_SaveFile::saveWithPermissions_data()
@@ -482,7 +469,7 @@ void tst_SaveFile::saveWithPermissions_data()
     QTest::addColumn<bool>("folderWritable");
     QTest::addColumn<QString>("failure");
     QTest::newRow("read-only save in a writable folder") << true << QString();
-    QTest::newRow("folder not writable") << false << QStringLiteral("Нет прав на запись в папку игры.");
+    QTest::newRow("folder not writable") << false << GameTexts::folderNotWritable;
 }
 
 // A save replaces the old file whole, also a read-only one, as long as the folder takes
@@ -498,7 +485,7 @@ void tst_SaveFile::saveWithPermissions()
     QVERIFY(QFile::setPermissions(m_dir->path(), QFile::permissions(m_dir->path()) | QFileDevice::ExeOther));
     PlayerState old;
     PlayerState played;
-    playGame(played);
+    playFarAlong(played);
     const QByteArray oldSave = enciphered(SaveRecord::fromState(old).toBytes(), SaveKeys::saveKey());
     const QString folder = m_dir->filePath(QStringLiteral("game"));
     QVERIFY(QDir().mkdir(folder));
@@ -533,7 +520,7 @@ void tst_SaveFile::saveWhileAnotherProgramHoldsTheFile()
 #ifdef Q_OS_WIN
     PlayerState old;
     PlayerState played;
-    playGame(played);
+    playFarAlong(played);
     const QByteArray oldSave = enciphered(SaveRecord::fromState(old).toBytes(), SaveKeys::saveKey());
     writeAll(m_path, oldSave);
     // Sharing is a matter of handles, not of processes: a handle of this test holds the
@@ -546,7 +533,7 @@ void tst_SaveFile::saveWhileAnotherProgramHoldsTheFile()
     const SaveResult held = writeSaveFile(m_path, SaveRecord::fromState(played), cipher);
     CloseHandle(holder);
     QVERIFY(!held.isWritten());
-    QCOMPARE(held.failure(), QStringLiteral("Файл игры занят другой программой. Попробуйте ещё раз."));
+    QCOMPARE(held.failure(), GameTexts::fileBusy);
     QCOMPARE(readAll(m_path), oldSave);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("Вася.kns")});
@@ -591,7 +578,7 @@ void tst_SaveFile::saveGetsTheModeOfANewFile()
     }
     const mode_t before = ::umask(mode_t(umask));
     PlayerState played;
-    playGame(played);
+    playFarAlong(played);
     clsRC4 cipher;
     const SaveResult result = writeSaveFile(m_path, SaveRecord::fromState(played), cipher);
     ::umask(before);

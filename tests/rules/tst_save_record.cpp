@@ -1,8 +1,8 @@
 #include "economy/owned_items.h"
-#include "rules/save_fixture.h"
 #include "saves/cp1251.h"
 #include "saves/save_record.h"
 #include "shell/player_state.h"
+#include "support/save_fixture.h"
 
 #include <QTest>
 
@@ -121,22 +121,16 @@ void tst_SaveRecord::bytesRoundTrip()
 
 void tst_SaveRecord::applyTrims_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("money");
     QTest::addColumn<QString>("job");
-    QTest::newRow("padding") << "1234$" + QString(995, u' ') << "1234$"
-                             << "1234$";
-    QTest::newRow("spaces and nuls inside")
-        << QStringLiteral(" 1 2") + QChar(0) + QStringLiteral("3$ ") + QChar(0) << "123$"
-        << QStringLiteral("1 2") + QChar(0) + QStringLiteral("3$ ") + QChar(0);
-    QTest::newRow("inner space kept by trimming") << "  09:30:30 1.07.07  "
-                                                  << "09:30:301.07.07"
-                                                  << "09:30:30 1.07.07";
-    QTest::newRow("only spaces are trimmed") << "\tХорошее \t"
-                                             << "\tХорошее\t"
-                                             << "\tХорошее \t";
-    QTest::newRow("all spaces") << QString(1000, u' ') << ""
-                                << "";
+    QTest::newRow("padding") << "1234$" + QString(995, u' ') << "1234$" << "1234$";
+    QTest::newRow("spaces and nuls inside") << QStringLiteral(" 1 2") + QChar(0) + QStringLiteral("3$ ") + QChar(0) << "123$" << QStringLiteral("1 2") + QChar(0) + QStringLiteral("3$ ") + QChar(0);
+    QTest::newRow("inner space kept by trimming") << "  09:30:30 1.07.07  " << "09:30:301.07.07" << "09:30:30 1.07.07";
+    QTest::newRow("only spaces are trimmed") << "\tХорошее \t" << "\tХорошее\t" << "\tХорошее \t";
+    QTest::newRow("all spaces") << QString(1000, u' ') << "" << "";
+    // clang-format on
 }
 
 // Money and bank lose every space and NUL; job, date-time, mood and level only their

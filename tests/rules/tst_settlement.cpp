@@ -21,24 +21,18 @@ private slots:
 
 void tst_Settlement::interest_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("bank");
     QTest::addColumn<QString>("after");
-    QTest::newRow("0 earns none") << "0"
-                                  << "0";
-    QTest::newRow("100 earns none") << "100"
-                                    << "100";
-    QTest::newRow("101 earns 1") << "101"
-                                 << "102";
-    QTest::newRow("150: 1.5 rounds up to 2") << "150"
-                                             << "152";
-    QTest::newRow("250: 2.5 rounds down to 2") << "250"
-                                               << "252";
-    QTest::newRow("999999 earns 10000") << "999999"
-                                        << "1009999";
-    QTest::newRow("1000000 earns none") << "1000000"
-                                        << "1000000";
-    QTest::newRow("negative earns none") << "-500"
-                                         << "-500";
+    QTest::newRow("0 earns none") << "0" << "0";
+    QTest::newRow("100 earns none") << "100" << "100";
+    QTest::newRow("101 earns 1") << "101" << "102";
+    QTest::newRow("150: 1.5 rounds up to 2") << "150" << "152";
+    QTest::newRow("250: 2.5 rounds down to 2") << "250" << "252";
+    QTest::newRow("999999 earns 10000") << "999999" << "1009999";
+    QTest::newRow("1000000 earns none") << "1000000" << "1000000";
+    QTest::newRow("negative earns none") << "-500" << "-500";
+    // clang-format on
 }
 
 void tst_Settlement::interest()
@@ -55,24 +49,16 @@ void tst_Settlement::interest()
 
 void tst_Settlement::statedWage_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("job");
     QTest::addColumn<QString>("money");
     QTest::addColumn<QString>("after");
-    QTest::newRow("locksmith") << "3$ в день, слесарь"
-                               << "100$"
-                               << "103$";
-    QTest::newRow("sysadmin") << "70$ в день, програм."
-                              << "30$"
-                              << "100$";
-    QTest::newRow("pocket magnitude") << "15$ в день, компьют."
-                                      << "-20$"
-                                      << "35$";
-    QTest::newRow("fraction added before rounding") << "2.5$ в день"
-                                                    << "101$"
-                                                    << "104$";
-    QTest::newRow("saturates at the top") << "70$ в день, програм."
-                                          << "2147483600$"
-                                          << "2147483647$";
+    QTest::newRow("locksmith") << "3$ в день, слесарь" << "100$" << "103$";
+    QTest::newRow("sysadmin") << "70$ в день, програм." << "30$" << "100$";
+    QTest::newRow("pocket magnitude") << "15$ в день, компьют." << "-20$" << "35$";
+    QTest::newRow("fraction added before rounding") << "2.5$ в день" << "101$" << "104$";
+    QTest::newRow("saturates at the top") << "70$ в день, програм." << "2147483600$" << "2147483647$";
+    // clang-format on
 }
 
 void tst_Settlement::statedWage()
@@ -135,36 +121,18 @@ void tst_Settlement::hackerWageIsDrawnEachDay()
 
 void tst_Settlement::stopsAtFirstFailedStep_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("bank");
     QTest::addColumn<QString>("job");
     QTest::addColumn<QString>("money");
     QTest::addColumn<QString>("bankAfter");
     QTest::addColumn<QString>("moneyAfter");
-    QTest::newRow("bad bank: no interest, no wage") << "12a"
-                                                    << "3$ в день, слесарь"
-                                                    << "100$"
-                                                    << "12a"
-                                                    << "100$";
-    QTest::newRow("bad money: interest paid, money kept") << "200"
-                                                          << "3$ в день, слесарь"
-                                                          << "abc$"
-                                                          << "202"
-                                                          << "abc$";
-    QTest::newRow("bad hacker money: interest paid, money kept") << "200"
-                                                                 << "~200$ в день, хакер"
-                                                                 << "$"
-                                                                 << "202"
-                                                                 << "$";
-    QTest::newRow("bad wage part: interest paid, money kept") << "200"
-                                                              << "три$ в день"
-                                                              << "100$"
-                                                              << "202"
-                                                              << "100$";
-    QTest::newRow("empty job: interest paid, money kept") << "200"
-                                                          << ""
-                                                          << "100$"
-                                                          << "202"
-                                                          << "100$";
+    QTest::newRow("bad bank: no interest, no wage") << "12a" << "3$ в день, слесарь" << "100$" << "12a" << "100$";
+    QTest::newRow("bad money: interest paid, money kept") << "200" << "3$ в день, слесарь" << "abc$" << "202" << "abc$";
+    QTest::newRow("bad hacker money: interest paid, money kept") << "200" << "~200$ в день, хакер" << "$" << "202" << "$";
+    QTest::newRow("bad wage part: interest paid, money kept") << "200" << "три$ в день" << "100$" << "202" << "100$";
+    QTest::newRow("empty job: interest paid, money kept") << "200" << "" << "100$" << "202" << "100$";
+    // clang-format on
 }
 
 void tst_Settlement::stopsAtFirstFailedStep()

@@ -100,6 +100,7 @@ void tst_Shop::catalogueRows()
 
 void tst_Shop::purchase_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("money");
     QTest::addColumn<bool>("modem");
@@ -108,30 +109,18 @@ void tst_Shop::purchase_data()
     QTest::addColumn<QString>("moneyAfter");
     const std::optional<QString> none;
     const std::optional<QString> poor(QStringLiteral("Нехватает денег!"));
-    QTest::newRow("IE with exactly 50$") << "cmdSoftIE"
-                                         << "50$" << false << false << none << "0$";
-    QTest::newRow("Dialer with 4$") << "cmdDialer"
-                                    << "4$" << true << false << poor << "4$";
-    QTest::newRow("Dialer with 5$") << "cmdDialer"
-                                    << "5$" << true << false << none << "0$";
-    QTest::newRow("Dialer without modem")
-        << "cmdDialer"
-        << "1000$" << false << true << std::optional<QString>(QStringLiteral("Сначала установите модем.")) << "1000$";
-    QTest::newRow("condition before money")
-        << "cmdInetForLAN"
-        << "0$" << true << false << std::optional<QString>(QStringLiteral("Сначала установите сетевую карту.")) << "0$";
-    QTest::newRow("Inet Access with 1$") << "cmdInetForLAN"
-                                         << "1$" << false << true << none << "0$";
-    QTest::newRow("OpenOffice with 1$") << "cmdOpenOffice"
-                                        << "1$" << false << false << none << "0$";
-    QTest::newRow("OpenOffice with 0$") << "cmdOpenOffice"
-                                        << "0$" << false << false << poor << "0$";
-    QTest::newRow("signed pocket is tested") << "cmdOpenOffice"
-                                             << "-5$" << false << false << poor << "-5$";
-    QTest::newRow("money that does not convert is 0") << "cmdOpenOffice"
-                                                      << "x$" << false << false << poor << "x$";
-    QTest::newRow("memory") << "Button9"
-                            << "2500$" << false << false << none << "500$";
+    QTest::newRow("IE with exactly 50$") << "cmdSoftIE" << "50$" << false << false << none << "0$";
+    QTest::newRow("Dialer with 4$") << "cmdDialer" << "4$" << true << false << poor << "4$";
+    QTest::newRow("Dialer with 5$") << "cmdDialer" << "5$" << true << false << none << "0$";
+    QTest::newRow("Dialer without modem") << "cmdDialer" << "1000$" << false << true << std::optional<QString>(QStringLiteral("Сначала установите модем.")) << "1000$";
+    QTest::newRow("condition before money") << "cmdInetForLAN" << "0$" << true << false << std::optional<QString>(QStringLiteral("Сначала установите сетевую карту.")) << "0$";
+    QTest::newRow("Inet Access with 1$") << "cmdInetForLAN" << "1$" << false << true << none << "0$";
+    QTest::newRow("OpenOffice with 1$") << "cmdOpenOffice" << "1$" << false << false << none << "0$";
+    QTest::newRow("OpenOffice with 0$") << "cmdOpenOffice" << "0$" << false << false << poor << "0$";
+    QTest::newRow("signed pocket is tested") << "cmdOpenOffice" << "-5$" << false << false << poor << "-5$";
+    QTest::newRow("money that does not convert is 0") << "cmdOpenOffice" << "x$" << false << false << poor << "x$";
+    QTest::newRow("memory") << "Button9" << "2500$" << false << false << none << "500$";
+    // clang-format on
 }
 
 void tst_Shop::purchase()
@@ -212,21 +201,15 @@ void tst_Shop::refusalKind()
 
 void tst_Shop::onlyTheCallerIdBlockerRaisesTheLevel_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("levelAfter");
-    QTest::newRow("caller-ID blocker") << "Button4"
-                                       << "Лузер - 1"
-                                       << "Advanced User - 2";
-    QTest::newRow("caller-ID blocker at the top") << "Button4"
-                                                  << "HACKER - 8"
-                                                  << "HACKER - 8";
-    QTest::newRow("hard disk") << "Button8"
-                               << "Лузер - 1"
-                               << "Лузер - 1";
-    QTest::newRow("Panda") << "cmdPANDA"
-                           << "Лузер - 1"
-                           << "Лузер - 1";
+    QTest::newRow("caller-ID blocker") << "Button4" << "Лузер - 1" << "Advanced User - 2";
+    QTest::newRow("caller-ID blocker at the top") << "Button4" << "HACKER - 8" << "HACKER - 8";
+    QTest::newRow("hard disk") << "Button8" << "Лузер - 1" << "Лузер - 1";
+    QTest::newRow("Panda") << "cmdPANDA" << "Лузер - 1" << "Лузер - 1";
+    // clang-format on
 }
 
 void tst_Shop::onlyTheCallerIdBlockerRaisesTheLevel()

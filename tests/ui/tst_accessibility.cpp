@@ -9,6 +9,7 @@
 #include "shell/message_window.h"
 #include "shell/panel.h"
 #include "shell/progress_window.h"
+#include "support/game_texts.h"
 #include "ui/game_fixture.h"
 #include "ui/game_player.h"
 #include "ui/heard_announcements.h"
@@ -190,7 +191,7 @@ QWidget* tst_Accessibility::open(Window which)
         window = GameFlow::showStart(m_game->context);
         break;
     case Window::Message:
-        game->Msg(QStringLiteral("Игра успешно сохранена."));
+        game->Msg(GameTexts::saved);
         window = windowsNamed(QStringLiteral("frmMsg")).value(0);
         break;
     case Window::Input: {
@@ -771,7 +772,7 @@ void tst_Accessibility::controlsOfTheOtherWindows_data()
     QTest::newRow("saved games") << Window::Start << "List1" << QAccessible::List << "Сохранённые игры";
     QTest::newRow("existing games") << Window::Start << "List2" << QAccessible::List << "Существующие игры";
     QTest::newRow("new game's name") << Window::Start << "Text1" << QAccessible::EditableText << "Имя новой игры";
-    QTest::newRow("message") << Window::Message << "lbl" << QAccessible::StaticText << "Игра успешно сохранена.";
+    QTest::newRow("message") << Window::Message << "lbl" << QAccessible::StaticText << GameTexts::saved;
     QTest::newRow("question") << Window::Input << "lbl" << QAccessible::StaticText << "Пароль для чтения?";
     QTest::newRow("answer") << Window::Input << "txtEnter" << QAccessible::EditableText << "Ответ";
     QTest::newRow("edited file") << Window::Edit << "txtEdit" << QAccessible::EditableText << "Редактирование файла";

@@ -8,6 +8,7 @@
 #include "saves/save_file.h"
 #include "saves/save_keys.h"
 #include "shell/game_folder.h"
+#include "support/game_texts.h"
 #include "world/game_clock.h"
 
 #include <QAbstractButton>
@@ -23,7 +24,7 @@
 // keeps running, and no save is lost or changed unless the player saves.
 namespace {
 
-const QString kSaved = QStringLiteral("Игра успешно сохранена.");
+const QString kSaved = GameTexts::saved;
 const QString kRefusedName = QStringLiteral("Такое имя для игры не подходит!");
 const QString kUnreadable = QStringLiteral(
     "Эту игру не удаётся прочитать: файл повреждён или записан другой версией игры.");
@@ -475,7 +476,7 @@ void tst_BadInput::consoleLines_data()
     QTest::addColumn<QString>("echo");
     QTest::addColumn<QString>("reply");
     const QString unsupported = QStringLiteral("Данная комманда не поддерживаеться");
-    const QString notConnected = QStringLiteral("Сначала соединитесь с сервером");
+    const QString notConnected = GameTexts::notConnected;
     const QString thousand(1000, QLatin1Char('x'));
     QTest::newRow("1001 characters, 1000 kept") << thousand + QLatin1Char('y') << thousand << unsupported;
     QTest::newRow("1000 characters after CONNECT")

@@ -2,8 +2,8 @@
 #include "missions/console_window.h"
 #include "missions/mission_loader.h"
 #include "missions/mission_texts.h"
-#include "rules/console_history_rows.h"
 #include "shell/dialog_tag.h"
+#include "support/console_history_rows.h"
 #include "ui/game_fixture.h"
 #include "ui/modal_player.h"
 

@@ -4,6 +4,7 @@
 #include "shell/dialog_tag.h"
 #include "shell/message_window.h"
 #include "shell/progress_window.h"
+#include "support/game_texts.h"
 #include "ui/game_fixture.h"
 #include "ui/heard_announcements.h"
 #include "ui/midway_ticks.h"
@@ -22,7 +23,7 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kOpening = QStringLiteral(
     "\r\nСоберите пароли.\r\nНичего не трогайте.\r\nИспользуйте 'Exit' для выхода из консоли");
-const QString kFailure = QStringLiteral("Задание выполнено неверно. Пройдите задание с начала.");
+const QString kFailure = GameTexts::contractFailed;
 
 MissionFile serverFile(const QString& name, const QString& content)
 {

@@ -1,5 +1,6 @@
 #include "game_player.h"
 #include "modal_player.h"
+#include "support/game_texts.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -11,7 +12,7 @@
 // console, nothing is paid, and the same contract is offered again.
 namespace {
 
-const QString kFailed = QStringLiteral("Задание выполнено неверно. Пройдите задание с начала.");
+const QString kFailed = GameTexts::contractFailed;
 const QString kGranted = QStringLiteral("Доступ разрешен");
 
 // What the player does at the console before typing EXIT; the player answers the

@@ -12,6 +12,7 @@
 #include "missions/mission_texts.h"
 #include "shell/language_setting.h"
 #include "shell/progress_window.h"
+#include "support/game_texts.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -500,7 +501,7 @@ void tst_EnglishEdition::englishGamePlayedThroughAndReopenedInRussian()
                 .startsWith(QStringLiteral("СМОТРИМ СОДЕРЖИМОЕ")));
     click(game, QStringLiteral("cmdMainMenu"));
     click(game, QStringLiteral("cmdSave"));
-    QCOMPARE(closeMessages(), QStringList{QStringLiteral("Игра успешно сохранена.")});
+    QCOMPARE(closeMessages(), QStringList{GameTexts::saved});
     QCOMPARE(bytes(), english);
 
     // And the other way round: the Russian save opens in English.

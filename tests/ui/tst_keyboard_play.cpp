@@ -8,6 +8,7 @@
 #include "economy/owned_items.h"
 #include "missions/console_window.h"
 #include "missions/input_window.h"
+#include "support/game_texts.h"
 #include "ui/game_fixture.h"
 #include "ui/game_player.h"
 #include "ui/modal_player.h"
@@ -214,7 +215,7 @@ QWidget* tst_KeyboardPlay::open(Setup setup)
         click(game, QStringLiteral("cmdPause"));
         break;
     case Setup::Message:
-        game->Msg(QStringLiteral("Игра успешно сохранена."));
+        game->Msg(GameTexts::saved);
         window = windowsNamed(QStringLiteral("frmMsg")).value(0);
         break;
     case Setup::Input: {
@@ -491,7 +492,7 @@ void tst_KeyboardPlay::trainingFromTheKeyboardKeepsTheFocus()
     pressKey(Qt::Key_Space);
     QCOMPARE(m_game->state.job(), QStringLiteral("15$ в день, компьют."));
     QCOMPARE(m_game->state.money(), QStringLiteral("90$"));
-    QCOMPARE(openMessages(), QStringList{QStringLiteral("Вы стали компьютерщиком!")});
+    QCOMPARE(openMessages(), QStringList{GameTexts::becameComputerist});
     QWidget* focus = m_game->window->focusWidget();
     QVERIFY(focus);
     QCOMPARE(focus->objectName(), QStringLiteral("Button13"));

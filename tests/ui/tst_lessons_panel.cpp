@@ -5,6 +5,7 @@
 #include "economy/owned_items.h"
 #include "shell/message_window.h"
 #include "shell/panel.h"
+#include "support/game_texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -250,7 +251,7 @@ void tst_LessonsPanel::gameGoesOnDuringTheWaitAndTheFeeComesOffAtTheEnd()
     QCOMPARE(fixture.state.dateShown(), QStringLiteral("02.07.07"));
     // 500 + the computer specialist's 15, less the fee of 10.
     QCOMPARE(fixture.state.money(), QStringLiteral("505$"));
-    QCOMPARE(openMessages(), QStringList{QStringLiteral("Вы стали компьютерщиком!")});
+    QCOMPARE(openMessages(), QStringList{GameTexts::becameComputerist});
     QVERIFY(game->panel(QStringLiteral("frmLessons"))->isEnabled());
 }
 
@@ -289,7 +290,7 @@ void tst_LessonsPanel::aWaitWindowClosedEarlyStillEndsTheHire()
     QCOMPARE(fixture.state.money(), QStringLiteral("90$"));
     QCOMPARE(fixture.state.level(), QStringLiteral("Advanced User - 2"));
     QCOMPARE(fixture.state.mood(), QStringLiteral("Неплохое"));
-    QCOMPARE(openMessages(), QStringList{QStringLiteral("Вы стали компьютерщиком!")});
+    QCOMPARE(openMessages(), QStringList{GameTexts::becameComputerist});
     QVERIFY(game->panel(QStringLiteral("frmLessons"))->isEnabled());
 }
 
@@ -419,7 +420,7 @@ void tst_LessonsPanel::aSaveHoldsTheStateBeforeOrAfterTheWaitWhole()
     game->panel(panel)->findChild<Button*>(button)->press();
     if (!savedDuringTheWait)
         save();
-    QVERIFY(openMessages().contains(QStringLiteral("Игра успешно сохранена.")));
+    QVERIFY(openMessages().contains(GameTexts::saved));
     game->leaveGame();
     deleteAllWindows();
 

@@ -1,10 +1,11 @@
 #include "game_fixture.h"
 #include "game_player.h"
-#include "private_trash.h"
+#include "support/private_trash.h"
 
 #include "controls/button.h"
 #include "economy/owned_items.h"
 #include "shell/message_window.h"
+#include "support/game_texts.h"
 
 #include <QFile>
 #include <QLabel>
@@ -55,7 +56,7 @@ void tst_SaveGame::newGameSavedAtOnceReopensAsNew()
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
     press(game, "cmdSave");
-    QCOMPARE(lastMessage(), QStringLiteral("Игра успешно сохранена."));
+    QCOMPARE(lastMessage(), GameTexts::saved);
     QCOMPARE(QFileInfo(fixture.path(QStringLiteral("Tester.kns"))).size(), 6040);
     leave(game);
 
@@ -150,7 +151,7 @@ void tst_SaveGame::savingAfterTheFileWasRemoved()
     GameWindow* game = fixture.openGame();
     QVERIFY(QFile::remove(fixture.path(QStringLiteral("Tester.kns"))));
     press(game, "cmdSave");
-    QCOMPARE(lastMessage(), QStringLiteral("Игра успешно сохранена."));
+    QCOMPARE(lastMessage(), GameTexts::saved);
     QCOMPARE(QFileInfo(fixture.path(QStringLiteral("Tester.kns"))).size(), 6040);
 }
 
@@ -166,7 +167,7 @@ void tst_SaveGame::savingWhereNoFileCanBeMade()
     press(game, "cmdSave");
     const QString message = lastMessage();
     QVERIFY(!message.isEmpty());
-    QVERIFY2(message != QStringLiteral("Игра успешно сохранена."), qPrintable(message));
+    QVERIFY2(message != GameTexts::saved, qPrintable(message));
 }
 
 // An antivirus holding the save for a moment is no matter of rights: the player is told
@@ -192,11 +193,11 @@ void tst_SaveGame::savingWhileAnotherProgramHoldsTheFile()
     QVERIFY(holder != INVALID_HANDLE_VALUE);
     press(game, "cmdSave");
     CloseHandle(holder);
-    QCOMPARE(openMessages(), QStringList{QStringLiteral("Файл игры занят другой программой. Попробуйте ещё раз.")});
+    QCOMPARE(openMessages(), QStringList{GameTexts::fileBusy});
     QCOMPARE(contents(path), saved);
     readMessages();
     press(game, "cmdSave");
-    QCOMPARE(openMessages(), QStringList{QStringLiteral("Игра успешно сохранена.")});
+    QCOMPARE(openMessages(), QStringList{GameTexts::saved});
     QVERIFY(contents(path) != saved);
 #else
     QSKIP("only Windows lets a program keep others out of a file it holds open");

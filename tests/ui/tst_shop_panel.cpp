@@ -6,6 +6,7 @@
 #include "economy/owned_items.h"
 #include "shell/message_window.h"
 #include "shell/panel.h"
+#include "support/game_texts.h"
 
 #include <QGroupBox>
 #include <QTest>
@@ -385,7 +386,7 @@ void tst_ShopPanel::priceComesOffTheMoneyAfterTheWait()
         // ...but the money may change and training runs a wait of its own inside this one.
         fixture.state.setMoney(QStringLiteral("1000$"));
         game->panel(QStringLiteral("frmLessons"))->findChild<Button*>(QStringLiteral("Button13"))->press();
-        QCOMPARE(openMessages(), QStringList{QStringLiteral("Вы стали компьютерщиком!")});
+        QCOMPARE(openMessages(), QStringList{GameTexts::becameComputerist});
         QVERIFY(!fixture.state.compOwned(CompItem::Modem));
     });
     fixture.context.ticks = &ticks;

@@ -7,6 +7,7 @@
 #include "economy/owned_items.h"
 #include "saves/rc4.h"
 #include "saves/save_file.h"
+#include "support/game_texts.h"
 #include "ui/modal_player.h"
 
 #include <QAbstractButton>
@@ -808,7 +809,7 @@ void tst_StartWindow::savedGameKeepsItsFilesSpelling()
     QCOMPARE(game.state.money(), QStringLiteral("2710$"));
     game.state.setMoney(QStringLiteral("9999$"));
     games.first()->findChild<Button*>(QStringLiteral("cmdSave"))->press();
-    QCOMPARE(openMessages().value(0), QStringLiteral("Игра успешно сохранена."));
+    QCOMPARE(openMessages().value(0), GameTexts::saved);
 
     QStringList saves = QDir(game.dir.path()).entryList(QDir::Files | QDir::Hidden);
     saves.removeIf([](const QString& name) { return name.endsWith(QLatin1String(".lock")); });
@@ -851,7 +852,7 @@ void tst_StartWindow::loadWhileAnotherProgramHoldsTheSave()
     QVERIFY(holder != INVALID_HANDLE_VALUE);
     window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
     CloseHandle(holder);
-    QCOMPARE(openMessages(), QStringList{QStringLiteral("Файл игры занят другой программой. Попробуйте ещё раз.")});
+    QCOMPARE(openMessages(), QStringList{GameTexts::fileBusy});
     QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
     QVERIFY(window->isVisible());
     QFile file(path);

@@ -1,9 +1,10 @@
 #include "game_player.h"
 #include "modal_player.h"
-#include "private_trash.h"
+#include "support/private_trash.h"
 
 #include "app/game_flow.h"
 #include "missions/console_window.h"
+#include "support/game_texts.h"
 #include "world/game_clock.h"
 
 #include <QAbstractButton>
@@ -20,8 +21,8 @@ namespace {
 
 const QString kMoneyWord = QStringLiteral("zOrKa");
 const QString kAllDone = QStringLiteral("Вы прошли все задания!");
-const QString kFailed = QStringLiteral("Задание выполнено неверно. Пройдите задание с начала.");
-const QString kSaved = QStringLiteral("Игра успешно сохранена.");
+const QString kFailed = GameTexts::contractFailed;
+const QString kSaved = GameTexts::saved;
 const QString kGameName = QStringLiteral("Хакер Вася");
 
 // The window's three timers ticking much faster than their 500 ms, 150 ms and 60 s: the
@@ -336,7 +337,7 @@ void tst_WholeGame::reachLevelFour(GameWindow* game)
     said << closeMessages();
     QCOMPARE(said,
              QStringList(
-                 {QStringLiteral("Вы стали компьютерщиком!"), QStringLiteral("AntiAOH успешно установлен и настроен."),
+                 {GameTexts::becameComputerist, QStringLiteral("AntiAOH успешно установлен и настроен."),
                   QStringLiteral("Dialer успешно установлен."), QStringLiteral("Modem успешно установлен и настроен."),
                   QStringLiteral("Panda Antivirus успешно установлен."), QStringLiteral("Вы стали программистом!")}));
     QCOMPARE(control<QLabel>(game, QStringLiteral("lblLevel"))->text(), QStringLiteral("Programmer - 4"));

@@ -7,6 +7,7 @@
 #include "economy/owned_items.h"
 #include "shell/dialog_tag.h"
 #include "shell/panel.h"
+#include "support/game_texts.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -192,7 +193,7 @@ void play(const QString& flow, GameFixture& fixture)
     else if (flow == QLatin1String("game"))
         fixture.openGame();
     else if (flow == QLatin1String("message"))
-        openOffCentre(fixture)->Msg(QStringLiteral("Игра успешно сохранена."));
+        openOffCentre(fixture)->Msg(GameTexts::saved);
     else if (flow == QLatin1String("training"))
         playTraining(fixture);
     else if (flow == QLatin1String("shop"))
