@@ -1,5 +1,4 @@
 #include "economy/owned_items.h"
-#include "rules/save_fixture.h"
 #include "saves/game_lock.h"
 #include "saves/game_session.h"
 #include "saves/save_keys.h"
@@ -7,6 +6,7 @@
 #include "saves/save_result.h"
 #include "shell/player_state.h"
 #include "shell/random_source.h"
+#include "support/save_fixture.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,4 +1,3 @@
-#include "rules/save_fixture.h"
 #include "saves/game_lock.h"
 #include "saves/rc4.h"
 #include "saves/save_file.h"
@@ -6,6 +5,7 @@
 #include "saves/save_record.h"
 #include "saves/save_shelf.h"
 #include "shell/player_state.h"
+#include "support/save_fixture.h"
 
 #include <QDir>
 #include <QFileInfo>
