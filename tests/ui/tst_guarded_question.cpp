@@ -25,10 +25,22 @@ private slots:
 
 namespace {
 
+// Brings a key to the question's window as the window system does, with its time.
+void sendKey(GuardedQuestion& question, QEvent::Type type, const QKeyCombination& key, bool autoRepeat, quint64 at)
+{
+    QKeyEvent event(type, key.key(), key.keyboardModifiers(), QString(), autoRepeat);
+    event.setTimestamp(at);
+    QApplication::sendEvent(question.windowHandle(), &event);
+}
+
 // Plays `steps` on the question as it comes up and returns the caption of the button
 // that answered it, or "open" when it is still waiting. Steps: "later" (the player takes
-// a second to read), "click Да", "click Нет", "repeat Enter" (one auto-repeat of a held
-// Enter), or a key for QKeySequence ("Return", "Tab", "Space").
+// a second to read), "click Да", "click Нет", "hold Enter" (pressed, not let go), "let go
+// of Enter", "repeat Enter" (one auto-repeat of a held Enter), "unmarked repeat Enter"
+// (one as X brings it when the toolkit cannot tell: a release and a press of the same
+// moment), "unmarked repeat Enter, passed on" (the same with the copy of the release a
+// screen reader's bridge hands on, without its time), or a key for QKeySequence pressed
+// and let go ("Return", "Tab", "Space").
 QString play(GuardedQuestion& question, ManualTicks& ticks, const QStringList& steps)
 {
     QString answer = QStringLiteral("open");
@@ -37,23 +49,35 @@ QString play(GuardedQuestion& question, ManualTicks& ticks, const QStringList& s
     QTimer::singleShot(0, &question, [&] {
         if (!QTest::qWaitForWindowActive(&question))
             return question.hide();
+        const QKeyCombination enter(Qt::Key_Return);
+        // The window system's clock: keys a player presses are some way apart.
+        quint64 at = 100000;
         for (const QString& step : steps) {
             if (!question.isVisible())
                 break;
-            QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : &question;
+            at += 100;
             if (step == QLatin1String("later")) {
                 ticks.advance(1000);
+                at += 1000;
             } else if (step.startsWith(QLatin1String("click "))) {
                 const auto which = step.endsWith(QStringLiteral("Да")) ? QMessageBox::Yes : QMessageBox::No;
                 QTest::mouseClick(question.button(which), Qt::LeftButton);
+            } else if (step == QLatin1String("hold Enter")) {
+                sendKey(question, QEvent::KeyPress, enter, false, at);
+            } else if (step == QLatin1String("let go of Enter")) {
+                sendKey(question, QEvent::KeyRelease, enter, false, at);
             } else if (step == QLatin1String("repeat Enter")) {
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-                QApplication::sendEvent(focused, &press);
-                QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-                QApplication::sendEvent(focused, &release);
+                sendKey(question, QEvent::KeyPress, enter, true, at);
+                sendKey(question, QEvent::KeyRelease, enter, true, at);
+            } else if (step.startsWith(QLatin1String("unmarked repeat Enter"))) {
+                sendKey(question, QEvent::KeyRelease, enter, false, at);
+                if (step.endsWith(QLatin1String("passed on")))
+                    sendKey(question, QEvent::KeyRelease, enter, false, 0);
+                sendKey(question, QEvent::KeyPress, enter, false, at);
             } else {
                 const QKeyCombination key = QKeySequence(step)[0];
-                QTest::keyClick(focused, key.key(), key.keyboardModifiers());
+                sendKey(question, QEvent::KeyPress, key, false, at);
+                sendKey(question, QEvent::KeyRelease, key, false, at + 50);
             }
         }
         if (question.isVisible())
@@ -80,6 +104,16 @@ void tst_GuardedQuestion::answers_data()
     QTest::newRow("Tab and Enter as it comes up") << QStringList{"Tab", "Return"} << "open";
     QTest::newRow("Space as it comes up, released later") << QStringList{"Space", "later"} << "open";
     QTest::newRow("a held Enter's repeats") << QStringList{"later", "repeat Enter", "repeat Enter"} << "open";
+    QTest::newRow("a held Enter's repeats, unmarked")
+        << QStringList{"later", "unmarked repeat Enter", "unmarked repeat Enter"} << "open";
+    QTest::newRow("a held Enter's repeats, unmarked, passed on by a screen reader's bridge")
+        << QStringList{"later", "unmarked repeat Enter, passed on"} << "open";
+    QTest::newRow("Enter held as it comes up, pressed again unreleased")
+        << QStringList{"hold Enter", "later", "hold Enter"} << "open";
+    QTest::newRow("Enter pressed once a held one is let go")
+        << QStringList{"later", "unmarked repeat Enter", "let go of Enter", "Return"} << "Нет";
+    QTest::newRow("Enter held as it comes up, let go, pressed once read")
+        << QStringList{"hold Enter", "let go of Enter", "later", "Return"} << "Нет";
     QTest::newRow("Enter once read") << QStringList{"Return", "later", "Return"} << "Нет";
     QTest::newRow("Escape once read") << QStringList{"later", "Escape"} << "Нет";
     QTest::newRow("Tab to Да, then Enter") << QStringList{"later", "Tab", "Return"} << "Да";
