@@ -6,15 +6,20 @@
 #include "controls/fonts.h"
 #include "shell/dialog_tag.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
 constexpr int kWidth = 360;
 constexpr int kHeight = 124;
+// How often and how long a shown question asks again for the keys.
+constexpr int kActivationIntervalMs = 250;
+constexpr int kActivations = 8;
 
 QFont promptFont(bool bold)
 {
@@ -30,7 +35,8 @@ InputWindow::InputWindow(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_lbl(new QLabel(this)),
       m_txtEnter(new QLineEdit(this)),
-      m_cmdOK(new Button(this))
+      m_cmdOK(new Button(this)),
+      m_activation(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmInput"));
     DialogTag::mark(this);
@@ -61,6 +67,9 @@ InputWindow::InputWindow(QWidget* owner)
     m_cmdOK->setRuning(true);
 
     m_txtEnter->setFocus();
+
+    m_activation->setInterval(kActivationIntervalMs);
+    connect(m_activation, &QTimer::timeout, this, &InputWindow::activateAgain);
 }
 
 void InputWindow::setPrompt(const QString& text)
@@ -100,10 +109,28 @@ void InputWindow::keyPressEvent(QKeyEvent* event)
 }
 
 // Each question takes the keys as it shows: Openbox does not always give the focus to a
-// window shown again right after another one closed.
+// window shown again right after another one closed. Under load even the request made
+// here can be lost (Qt sends it while the window server still has the window unmapped
+// from the question before), and then no window of the game has the keys and a screen
+// reader says nothing of the question; so the request is made again until it holds.
 void InputWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    activateWindow();
+    m_activations = 0;
+    m_activation->start();
+}
+
+void InputWindow::activateAgain()
+{
+    // Another window of the game that has the keys (a message the player went to with F6,
+    // the journal) keeps them; the console under the question does not.
+    const QWidget* active = QApplication::activeWindow();
+    const bool elsewhere = active && (!parentWidget() || active != parentWidget()->window());
+    if (!isVisible() || isActiveWindow() || elsewhere || ++m_activations > kActivations) {
+        m_activation->stop();
+        return;
+    }
     activateWindow();
 }
 

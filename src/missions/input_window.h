@@ -5,6 +5,7 @@
 class Button;
 class QLabel;
 class QLineEdit;
+class QTimer;
 
 // frmInput: one quiz question and the player's answer. The player's ways out (OK,
 // Enter, Escape, a close request) only hide the window, which ends a modal exec and
@@ -28,7 +29,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void activateAgain();
+
     QLabel* m_lbl;
     QLineEdit* m_txtEnter;
     Button* m_cmdOK;
+    QTimer* m_activation;
+    int m_activations = 0;
 };

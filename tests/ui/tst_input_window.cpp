@@ -41,6 +41,8 @@ private slots:
     void everyWayOutHidesAndKeepsTheAnswer();
     void reusedForTheNextQuestion();
     void closedByTheProgram();
+    void asksAgainForTheKeysItDidNotGet();
+    void leavesTheKeysToAnotherWindow();
 };
 
 void tst_InputWindow::everyWayOutHidesAndKeepsTheAnswer_data()
@@ -113,6 +115,37 @@ void tst_InputWindow::closedByTheProgram()
     QVERIFY(player.unexpected.isEmpty());
     QVERIFY(closed);
     QVERIFY(!input.isVisible());
+}
+
+// The window system may drop the request for the keys that a question makes as it
+// shows; the question has to ask again rather than leave the keys where they were.
+void tst_InputWindow::asksAgainForTheKeysItDidNotGet()
+{
+    QWidget owner;
+    owner.show();
+    InputWindow input(&owner);
+    input.show();
+    QVERIFY(QTest::qWaitForWindowActive(&input));
+    // The window system gave the keys to the window under the question instead.
+    owner.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    QTRY_VERIFY_WITH_TIMEOUT(input.isActiveWindow(), 1500);
+}
+
+// A window the player went to (a message over the question, the journal) keeps the keys.
+void tst_InputWindow::leavesTheKeysToAnotherWindow()
+{
+    QWidget owner;
+    owner.show();
+    InputWindow input(&owner);
+    input.show();
+    QVERIFY(QTest::qWaitForWindowActive(&input));
+    QWidget message(&owner, Qt::Window);
+    message.show();
+    message.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&message));
+    QTest::qWait(1000);
+    QVERIFY(message.isActiveWindow());
 }
 
 QTEST_MAIN(tst_InputWindow)
