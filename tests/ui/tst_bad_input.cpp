@@ -169,6 +169,7 @@ enum class Opens { AsNew, AsSaved, Refused };
 
 void tst_BadInput::saveFiles_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("vanishes");
     QTest::addColumn<int>("opens");
@@ -185,9 +186,9 @@ void tst_BadInput::saveFiles_data()
     QTest::newRow("6041 random bytes") << randomBytes(6041, 4) << false << refused;
     QTest::newRow("a save and one byte more") << save + randomBytes(1, 5) << false << asSaved;
     QTest::newRow("a plain record") << midCareer().toBytes() << false << refused;
-    QTest::newRow("another key's record")
-        << enciphered(midCareer(), QStringLiteral("another-key-1234!")) << false << refused;
+    QTest::newRow("another key's record") << enciphered(midCareer(), QStringLiteral("another-key-1234!")) << false << refused;
     QTest::newRow("a save gone between the listing and the load") << save << true << asNew;
+    // clang-format on
 }
 
 // The player loads the file from the start window and plays on; the file stays exactly
@@ -244,12 +245,14 @@ void tst_BadInput::saveFiles()
 
 void tst_BadInput::damagedContractCounter_data()
 {
+    // clang-format off
     QTest::addColumn<qint32>("lastMission");
     QTest::newRow("one past the end marker") << 109;
     QTest::newRow("far beyond") << 12345;
     QTest::newRow("negative") << -7;
     QTest::newRow("largest number") << std::numeric_limits<qint32>::max();
     QTest::newRow("smallest number") << std::numeric_limits<qint32>::min();
+    // clang-format on
 }
 
 // A counter no contract follows opens the contract panel on a contract that is not
@@ -295,6 +298,7 @@ void tst_BadInput::directoryNamedLikeASave()
 
 void tst_BadInput::names_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("accepted");
     QTest::newRow("slash") << "a/b" << false;
@@ -313,6 +317,7 @@ void tst_BadInput::names_data()
     QTest::newRow("mixed case and blanks") << "ХаКеР MiXeD 2" << true;
     QTest::newRow("dots inside") << "v1.2..3" << true;
     QTest::newRow("ends in .kns") << "old.kns" << true;
+    // clang-format on
 }
 
 // A refused name shows the message and touches no file; an accepted one is a game that
@@ -357,11 +362,13 @@ void tst_BadInput::names()
 
 void tst_BadInput::nameOfAGameInAnotherLetterCase_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("replace");
     QTest::newRow("capitals, keep") << "ХАКЕР" << false;
     QTest::newRow("capitals, replace") << "ХАКЕР" << true;
     QTest::newRow("small letters, replace") << "хакер" << true;
+    // clang-format on
 }
 
 // The start window asks before a game of the same name in another letter case; No
@@ -409,6 +416,7 @@ void tst_BadInput::nameOfAGameInAnotherLetterCase()
 
 void tst_BadInput::bankAmounts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<bool>("deposit");
     QTest::addColumn<QString>("status");
@@ -443,6 +451,7 @@ void tst_BadInput::bankAmounts_data()
         QTest::addRow("%s, deposit", row.name) << QString::fromUtf8(row.pasted) << true << row.depositStatus;
         QTest::addRow("%s, withdrawal", row.name) << QString::fromUtf8(row.pasted) << false << row.withdrawalStatus;
     }
+    // clang-format on
 }
 
 // Pasted through the clipboard, which the box's key filter does not see: the transfer
@@ -472,6 +481,7 @@ void tst_BadInput::bankAmounts()
 
 void tst_BadInput::consoleLines_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("echo");
     QTest::addColumn<QString>("reply");
@@ -479,29 +489,20 @@ void tst_BadInput::consoleLines_data()
     const QString notConnected = GameTexts::notConnected;
     const QString thousand(1000, QLatin1Char('x'));
     QTest::newRow("1001 characters, 1000 kept") << thousand + QLatin1Char('y') << thousand << unsupported;
-    QTest::newRow("1000 characters after CONNECT")
-        << QStringLiteral("CONNECT ") + QString(992, QLatin1Char('q'))
-        << QStringLiteral("CONNECT ") + QString(992, QLatin1Char('q'))
-        << QStringLiteral("Вам необходиимо подключиться к zaprosto.ru, а не к ") + QString(992, QLatin1Char('q'));
-    QTest::newRow("one blank") << " "
-                               << " " << unsupported;
-    QTest::newRow("blanks only") << "     "
-                                 << "     " << unsupported;
-    QTest::newRow("Cyrillic DIR") << "ДИР"
-                                  << "ДИР" << unsupported;
-    QTest::newRow("Cyrillic connect") << "соединить zaprosto.ru"
-                                      << "соединить zaprosto.ru" << unsupported;
-    QTest::newRow("Cyrillic exit") << "выход"
-                                   << "выход" << unsupported;
+    QTest::newRow("1000 characters after CONNECT") << QStringLiteral("CONNECT ") + QString(992, QLatin1Char('q')) << QStringLiteral("CONNECT ") + QString(992, QLatin1Char('q')) << QStringLiteral("Вам необходиимо подключиться к zaprosto.ru, а не к ") + QString(992, QLatin1Char('q'));
+    QTest::newRow("one blank") << " " << " " << unsupported;
+    QTest::newRow("blanks only") << "     " << "     " << unsupported;
+    QTest::newRow("Cyrillic DIR") << "ДИР" << "ДИР" << unsupported;
+    QTest::newRow("Cyrillic connect") << "соединить zaprosto.ru" << "соединить zaprosto.ru" << unsupported;
+    QTest::newRow("Cyrillic exit") << "выход" << "выход" << unsupported;
     const QString lookalike = QStringLiteral("C\u041ENN\u0415\u0421T zaprosto.ru");
     QTest::newRow("Cyrillic letters that look Latin") << lookalike << lookalike << unsupported;
     for (const char* command : {"DIR", "READ Server.cfg", "VIEW Server.cfg", "EDIT Server.cfg", "DELETE Server.cfg",
                                 "GETREAD Kaktus1", "GETWRITE Sekret1", "PASSWORD", "PASSFIND", "FINDPASS"}) {
         QTest::addRow("%s before CONNECT", command) << command << command << notConnected;
     }
-    QTest::newRow("DISCONNECT before CONNECT") << "DISCONNECT"
-                                               << "DISCONNECT"
-                                               << "Вы не подключены к серверу";
+    QTest::newRow("DISCONNECT before CONNECT") << "DISCONNECT" << "DISCONNECT" << "Вы не подключены к серверу";
+    // clang-format on
 }
 
 // Typed into the console of the first contract: the line is echoed as the box holds it,
@@ -549,6 +550,7 @@ void tst_BadInput::consoleLines()
 
 void tst_BadInput::clockTexts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("saved");
     QTest::newRow("empty") << "";
     QTest::newRow("no separators") << "garbage";
@@ -564,6 +566,7 @@ void tst_BadInput::clockTexts_data()
     QTest::newRow("last year there is") << "23:59:59 29.11.2147483647";
     QTest::newRow("a thousand nines") << QString(1000, QLatin1Char('9'));
     QTest::newRow("two blanks") << "09:30:30  1.07.07";
+    // clang-format on
 }
 
 // A saved date-time text that does not follow the format: every field that does not read
@@ -606,6 +609,7 @@ enum class Place { Writable, BelowAFile, Missing };
 
 void tst_BadInput::gameFolderNotWritable_data()
 {
+    // clang-format off
     QTest::addColumn<int>("program");
     QTest::addColumn<int>("user");
     QTest::addColumn<bool>("inUserFolder");
@@ -614,6 +618,7 @@ void tst_BadInput::gameFolderNotWritable_data()
     QTest::newRow("program folder below a file") << int(Place::BelowAFile) << int(Place::Writable) << true << true;
     QTest::newRow("user folder made on the way") << int(Place::BelowAFile) << int(Place::Missing) << true << true;
     QTest::newRow("neither can be written") << int(Place::BelowAFile) << int(Place::BelowAFile) << false << false;
+    // clang-format on
 }
 
 // The game folder falls back to the player's data folder; where neither can be written

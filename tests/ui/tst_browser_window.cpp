@@ -220,6 +220,7 @@ void tst_BrowserWindow::everyOpeningStartsFresh()
 
 void tst_BrowserWindow::pagePerEntry_data()
 {
+    // clang-format off
     QTest::addColumn<int>("entry");
     QTest::addColumn<bool>("lan");
     QTest::addColumn<QString>("page");
@@ -229,6 +230,7 @@ void tst_BrowserWindow::pagePerEntry_data()
     QTest::newRow("news") << 3 << false << "frmNotFound";
     QTest::newRow("hackers over the network card") << 2 << true << "frmNotFound";
     QTest::newRow("antivirus vendor over the network card") << 1 << true << "frmPanda";
+    // clang-format on
 }
 
 void tst_BrowserWindow::pagePerEntry()
@@ -269,17 +271,16 @@ void tst_BrowserWindow::pagePerEntry()
 
 void tst_BrowserWindow::loadingSteps_data()
 {
+    // clang-format off
     QTest::addColumn<QList<int>>("soft");
     QTest::addColumn<QList<int>>("comp");
     QTest::addColumn<int>("step");
-    QTest::newRow("network card and LAN access: 25 steps")
-        << QList<int>{SoftItem::InetForLan} << QList<int>{CompItem::NetworkCard} << 100;
+    QTest::newRow("network card and LAN access: 25 steps") << QList<int>{SoftItem::InetForLan} << QList<int>{CompItem::NetworkCard} << 100;
     QTest::newRow("modem and Dialer: 246 steps") << QList<int>{SoftItem::Dialer} << QList<int>{CompItem::Modem} << 10;
     QTest::newRow("no connection: 246 steps") << QList<int>{} << QList<int>{} << 10;
-    QTest::newRow("network card with Dialer: 246 steps")
-        << QList<int>{SoftItem::Dialer} << QList<int>{CompItem::NetworkCard} << 10;
-    QTest::newRow("LAN access without the card: 246 steps")
-        << QList<int>{SoftItem::InetForLan} << QList<int>{CompItem::Modem} << 10;
+    QTest::newRow("network card with Dialer: 246 steps") << QList<int>{SoftItem::Dialer} << QList<int>{CompItem::NetworkCard} << 10;
+    QTest::newRow("LAN access without the card: 246 steps") << QList<int>{SoftItem::InetForLan} << QList<int>{CompItem::Modem} << 10;
+    // clang-format on
 }
 
 void tst_BrowserWindow::loadingSteps()
@@ -340,9 +341,11 @@ void tst_BrowserWindow::progressTimerRunsTheLoadByItself()
 
 void tst_BrowserWindow::vendorPage_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("antivirus");
     QTest::newRow("antivirus owned: the update is offered") << true;
     QTest::newRow("no antivirus: heading and footer only") << false;
+    // clang-format on
 }
 
 void tst_BrowserWindow::vendorPage()
@@ -411,7 +414,9 @@ void tst_BrowserWindow::updateLinkHidesAndShowsItsMessage()
 
 void tst_BrowserWindow::onlyAPressAndReleaseOnTheLinkUpdates_data()
 {
+    // clang-format off
     addGestureRows();
+    // clang-format on
 }
 
 void tst_BrowserWindow::onlyAPressAndReleaseOnTheLinkUpdates()
@@ -433,6 +438,7 @@ void tst_BrowserWindow::onlyAPressAndReleaseOnTheLinkUpdates()
 
 void tst_BrowserWindow::crashTick_data()
 {
+    // clang-format off
     QTest::addColumn<double>("draw");
     QTest::addColumn<bool>("crashes");
     QTest::newRow("0.25 makes 1") << 0.25 << true;
@@ -441,6 +447,7 @@ void tst_BrowserWindow::crashTick_data()
     QTest::newRow("0.375 makes one and a half, to the even 2") << 0.375 << false;
     QTest::newRow("0.0 makes 0") << 0.0 << false;
     QTest::newRow("0.99 makes 4") << 0.99 << false;
+    // clang-format on
 }
 
 void tst_BrowserWindow::crashTick()
@@ -548,9 +555,11 @@ void tst_BrowserWindow::secondOpeningDuringALoad()
 
 void tst_BrowserWindow::crashWhileAClickIsHandled_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("onLink");
     QTest::newRow("open button") << false;
     QTest::newRow("update link") << true;
+    // clang-format on
 }
 
 // The crash tick falls while the browser still handles a click, in the pending events
@@ -631,9 +640,11 @@ void tst_BrowserWindow::oneCrashOneMessage()
 
 void tst_BrowserWindow::escapeDoesNothing_data()
 {
+    // clang-format off
     QTest::addColumn<int>("entry");
     QTest::newRow("not-found page, as opened") << kAsListed;
     QTest::newRow("jokes page, the text box holding the focus") << 0;
+    // clang-format on
 }
 
 // The browser is left by its close box or a crash only.

@@ -136,7 +136,9 @@ ConsoleWindow* tst_ConsoleKeys::open()
 
 void tst_ConsoleKeys::upAndDownWalkTheSentLines_data()
 {
+    // clang-format off
     addConsoleHistoryRows();
+    // clang-format on
 }
 
 void tst_ConsoleKeys::upAndDownWalkTheSentLines()
@@ -184,11 +186,13 @@ void tst_ConsoleKeys::everyConsoleStartsWithoutHistory()
 
 void tst_ConsoleKeys::keysDoNothingWhileAConsoleWindowIsUp_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("window");
     QTest::newRow("edit window") << QStringLiteral("EDIT Server.cfg") << QStringLiteral("frmEdit1File");
     QTest::newRow("guessing bar") << QStringLiteral("PASSWORD") << QStringLiteral("frmProgress");
     QTest::newRow("input window") << QStringLiteral("EXIT") << QStringLiteral("frmInput");
+    // clang-format on
 }
 
 void tst_ConsoleKeys::keysDoNothingWhileAConsoleWindowIsUp()
@@ -235,9 +239,11 @@ void tst_ConsoleKeys::keysDoNothingWhileAConsoleWindowIsUp()
 
 void tst_ConsoleKeys::ctrlCCopiesTheSelectedOutput_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("pressedInOutput");
     QTest::newRow("Ctrl+C in the input line") << false;
     QTest::newRow("Ctrl+C in the output") << true;
+    // clang-format on
 }
 
 void tst_ConsoleKeys::ctrlCCopiesTheSelectedOutput()
@@ -375,9 +381,11 @@ void tst_ConsoleKeys::tabCompletesInTheInputLine()
 
 void tst_ConsoleKeys::escapeDoesNothing_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("inOutput");
     QTest::newRow("in the input line") << false;
     QTest::newRow("in the output") << true;
+    // clang-format on
 }
 
 // Escape neither leaves the console nor runs the end check; what was typed stays.

@@ -180,26 +180,17 @@ void tst_ConsoleWindow::inputLineTakesAThousandCharacters()
 
 void tst_ConsoleWindow::typedLinesGetTheReplies_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("ending");
-    QTest::newRow("lower-case dir") << QStringList{QStringLiteral("dir")}
-                                    << QStringLiteral("\r\ndir\r\nСначала соединитесь с сервером");
-    QTest::newRow("connect") << QStringList{QStringLiteral("connect mail.server")}
-                             << QStringLiteral(
-                                    "\r\nconnect mail.server\r\nСоединение установлено\r\nMail.Server>> HELLO");
-    QTest::newRow("listing after access")
-        << QStringList{QStringLiteral("CONNECT Mail.Server"), QStringLiteral("GETREAD Read42"), QStringLiteral("DIR")}
-        << QStringLiteral("\r\nDIR\r\nЛистинг файлов на сервере:\r\nServer.cfg\r\nold.log");
-    QTest::newRow("view shows the lines")
-        << QStringList{QStringLiteral("CONNECT Mail.Server"), QStringLiteral("GETREAD Read42"),
-                       QStringLiteral("view server.cfg")}
-        << QStringLiteral("\r\nСодержимое файла 'server.cfg':\r\nport=25\r\nhost=mail\r\n------------------------");
-    QTest::newRow("password not connected")
-        << QStringList{QStringLiteral("PASSWORD")} << QStringLiteral("\r\nPASSWORD\r\nСначала соединитесь с сервером");
-    QTest::newRow("unknown word") << QStringList{QStringLiteral("hack it")}
-                                  << QStringLiteral("\r\nhack it\r\nДанная комманда не поддерживаеться");
-    QTest::newRow("leading space") << QStringList{QStringLiteral(" DIR")}
-                                   << QStringLiteral("\r\n DIR\r\nДанная комманда не поддерживаеться");
+    QTest::newRow("lower-case dir") << QStringList{QStringLiteral("dir")} << QStringLiteral("\r\ndir\r\nСначала соединитесь с сервером");
+    QTest::newRow("connect") << QStringList{QStringLiteral("connect mail.server")} << QStringLiteral( "\r\nconnect mail.server\r\nСоединение установлено\r\nMail.Server>> HELLO");
+    QTest::newRow("listing after access") << QStringList{QStringLiteral("CONNECT Mail.Server"), QStringLiteral("GETREAD Read42"), QStringLiteral("DIR")} << QStringLiteral("\r\nDIR\r\nЛистинг файлов на сервере:\r\nServer.cfg\r\nold.log");
+    QTest::newRow("view shows the lines") << QStringList{QStringLiteral("CONNECT Mail.Server"), QStringLiteral("GETREAD Read42"), QStringLiteral("view server.cfg")} << QStringLiteral("\r\nСодержимое файла 'server.cfg':\r\nport=25\r\nhost=mail\r\n------------------------");
+    QTest::newRow("password not connected") << QStringList{QStringLiteral("PASSWORD")} << QStringLiteral("\r\nPASSWORD\r\nСначала соединитесь с сервером");
+    QTest::newRow("unknown word") << QStringList{QStringLiteral("hack it")} << QStringLiteral("\r\nhack it\r\nДанная комманда не поддерживаеться");
+    QTest::newRow("leading space") << QStringList{QStringLiteral(" DIR")} << QStringLiteral("\r\n DIR\r\nДанная комманда не поддерживаеться");
+    // clang-format on
 }
 
 void tst_ConsoleWindow::typedLinesGetTheReplies()
@@ -218,28 +209,16 @@ void tst_ConsoleWindow::typedLinesGetTheReplies()
 // once, the lines of one answer together; the echo of the typed line it has heard typed.
 void tst_ConsoleWindow::repliesAreSpokenOnce_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("spoken");
-    QTest::newRow("not connected") << QStringList{QStringLiteral("DIR")}
-                                   << QStringList{QStringLiteral("Сначала соединитесь с сервером")};
-    QTest::newRow("connect: both lines in one")
-        << QStringList{QStringLiteral("connect mail.server")}
-        << QStringList{QStringLiteral("Соединение установлено\nMail.Server>> HELLO")};
-    QTest::newRow("refusal with its hint")
-        << QStringList{QStringLiteral("CONNECT Mail.Server"), QStringLiteral("DIR")}
-        << QStringList{QStringLiteral("Соединение установлено\nMail.Server>> HELLO"),
-                       QStringLiteral("В доступе отказано!\nВведите GETREAD [пароль] для получения доступа")};
-    QTest::newRow("unknown word") << QStringList{QStringLiteral("hack it")}
-                                  << QStringList{QStringLiteral("Данная комманда не поддерживаеться")};
-    QTest::newRow("help")
-        << QStringList{QStringLiteral("help")}
-        << QStringList{
-               QStringLiteral("Соберите пароли.\nНичего не трогайте.\nExit - выход из консоли\nDIR - листинг файлов\n"
-                              "HELP - справка\nEDIT - редактировать файл\nPASSWORD - подбор паролей\n"
-                              "READ - прочитать файл\nGETREAD/GETWRITE - получить доступ для чтения/записи\n"
-                              "CLEAR, CLS - очистить экран консоли\n"
-                              "CONNECT/DISCONNECT - соединиться с сервером/отсоединиться от сервера")};
+    QTest::newRow("not connected") << QStringList{QStringLiteral("DIR")} << QStringList{QStringLiteral("Сначала соединитесь с сервером")};
+    QTest::newRow("connect: both lines in one") << QStringList{QStringLiteral("connect mail.server")} << QStringList{QStringLiteral("Соединение установлено\nMail.Server>> HELLO")};
+    QTest::newRow("refusal with its hint") << QStringList{QStringLiteral("CONNECT Mail.Server"), QStringLiteral("DIR")} << QStringList{QStringLiteral("Соединение установлено\nMail.Server>> HELLO"), QStringLiteral("В доступе отказано!\nВведите GETREAD [пароль] для получения доступа")};
+    QTest::newRow("unknown word") << QStringList{QStringLiteral("hack it")} << QStringList{QStringLiteral("Данная комманда не поддерживаеться")};
+    QTest::newRow("help") << QStringList{QStringLiteral("help")} << QStringList{ QStringLiteral("Соберите пароли.\nНичего не трогайте.\nExit - выход из консоли\nDIR - листинг файлов\n" "HELP - справка\nEDIT - редактировать файл\nPASSWORD - подбор паролей\n" "READ - прочитать файл\nGETREAD/GETWRITE - получить доступ для чтения/записи\n" "CLEAR, CLS - очистить экран консоли\n" "CONNECT/DISCONNECT - соединиться с сервером/отсоединиться от сервера")};
     QTest::newRow("clear says nothing") << QStringList{QStringLiteral("cls")} << QStringList{};
+    // clang-format on
 }
 
 void tst_ConsoleWindow::repliesAreSpokenOnce()
@@ -328,6 +307,7 @@ void cutInsideALineBreak(ConsoleWindow* console)
 
 void tst_ConsoleWindow::boxShowsTheOutput_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("typed");  // "<cut>": the limit cuts inside a line break
     QTest::newRow("opening") << QStringList{};
     QTest::newRow("replies") << QStringList{"CONNECT Mail.Server", "GETREAD Read42", "DIR", "VIEW Server.cfg"};
@@ -337,8 +317,8 @@ void tst_ConsoleWindow::boxShowsTheOutput_data()
     QTest::newRow("cut inside a line break") << QStringList{"<cut>"};
     QTest::newRow("lines after the cut") << QStringList{"<cut>", "DIR", "CONNECT x"};
     QTest::newRow("help after the cut") << QStringList{"<cut>", "HELP", "DIR"};
-    QTest::newRow("multi-line reply across the cut")
-        << QStringList{"<cut>", "CONNECT Mail.Server", "GETREAD Read42", "VIEW Server.cfg", "VIEW Server.cfg"};
+    QTest::newRow("multi-line reply across the cut") << QStringList{"<cut>", "CONNECT Mail.Server", "GETREAD Read42", "VIEW Server.cfg", "VIEW Server.cfg"};
+    // clang-format on
 }
 
 // The box is laid out line by line; whatever was logged, cleared or cut, it shows
@@ -469,10 +449,12 @@ void tst_ConsoleWindow::passwordLinesComeOnceTheBarIsFull()
 
 void tst_ConsoleWindow::editOpensTheFileAsTyped_data()
 {
+    // clang-format off
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<QString>("content");
     QTest::newRow("Yes") << QMessageBox::Yes << QStringLiteral("port=25\\nhost=mail\\ndebug=1");
     QTest::newRow("No") << QMessageBox::No << QStringLiteral("port=25\\nhost=mail");
+    // clang-format on
 }
 
 void tst_ConsoleWindow::editOpensTheFileAsTyped()
@@ -516,20 +498,19 @@ void tst_ConsoleWindow::editOpensTheFileAsTyped()
 
 void tst_ConsoleWindow::endCheck_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<Dismiss>("how");
     QTest::addColumn<bool>("deleteWanted");
     QTest::addColumn<bool>("passes");
     const QStringList right{QStringLiteral("Read42"), QStringLiteral("Write7")};
     QTest::newRow("right answers, Enter") << right << Dismiss::Enter << false << true;
-    QTest::newRow("other letter case, OK")
-        << QStringList{QStringLiteral("read42"), QStringLiteral("WRITE7")} << Dismiss::ClickOK << false << true;
+    QTest::newRow("other letter case, OK") << QStringList{QStringLiteral("read42"), QStringLiteral("WRITE7")} << Dismiss::ClickOK << false << true;
     QTest::newRow("Escape submits the text") << right << Dismiss::Escape << false << true;
-    QTest::newRow("trailing space is wrong")
-        << QStringList{QStringLiteral("Read42 "), QStringLiteral("Write7")} << Dismiss::Enter << false << false;
-    QTest::newRow("first wrong, second still asked")
-        << QStringList{QString(), QStringLiteral("Write7")} << Dismiss::Escape << false << false;
+    QTest::newRow("trailing space is wrong") << QStringList{QStringLiteral("Read42 "), QStringLiteral("Write7")} << Dismiss::Enter << false << false;
+    QTest::newRow("first wrong, second still asked") << QStringList{QString(), QStringLiteral("Write7")} << Dismiss::Escape << false << false;
     QTest::newRow("file not deleted, both still asked") << right << Dismiss::Enter << true << false;
+    // clang-format on
 }
 
 void tst_ConsoleWindow::endCheck()

@@ -36,31 +36,21 @@ private:
 
 void tst_DesktopPanel::slotsByEquipment_data()
 {
+    // clang-format off
     QTest::addColumn<QList<int>>("soft");
     QTest::addColumn<QList<int>>("comp");
     QTest::addColumn<bool>("browser");
     QTest::addColumn<bool>("mail");
     QTest::newRow("empty desktop") << QList<int>{} << QList<int>{} << false << false;
-    QTest::newRow("browser without a connection")
-        << QList<int>{SoftItem::InternetExplorer} << QList<int>{} << false << false;
-    QTest::newRow("browser over modem and Dialer")
-        << QList<int>{SoftItem::InternetExplorer, SoftItem::Dialer} << QList<int>{CompItem::Modem} << true << false;
-    QTest::newRow("browser over the network card") << QList<int>{SoftItem::InternetExplorer, SoftItem::InetForLan}
-                                                   << QList<int>{CompItem::NetworkCard} << true << false;
-    QTest::newRow("modem with LAN access is no connection")
-        << QList<int>{SoftItem::InternetExplorer, SoftItem::OutlookExpress, SoftItem::InetForLan}
-        << QList<int>{CompItem::Modem} << false << false;
-    QTest::newRow("network card with Dialer is no connection")
-        << QList<int>{SoftItem::InternetExplorer, SoftItem::OutlookExpress, SoftItem::Dialer}
-        << QList<int>{CompItem::NetworkCard} << false << false;
-    QTest::newRow("mail over modem and Dialer")
-        << QList<int>{SoftItem::OutlookExpress, SoftItem::Dialer} << QList<int>{CompItem::Modem} << false << true;
-    QTest::newRow("both over the network card")
-        << QList<int>{SoftItem::InternetExplorer, SoftItem::OutlookExpress, SoftItem::InetForLan}
-        << QList<int>{CompItem::NetworkCard} << true << true;
-    QTest::newRow("connection without programs")
-        << QList<int>{SoftItem::Dialer, SoftItem::InetForLan} << QList<int>{CompItem::Modem, CompItem::NetworkCard}
-        << false << false;
+    QTest::newRow("browser without a connection") << QList<int>{SoftItem::InternetExplorer} << QList<int>{} << false << false;
+    QTest::newRow("browser over modem and Dialer") << QList<int>{SoftItem::InternetExplorer, SoftItem::Dialer} << QList<int>{CompItem::Modem} << true << false;
+    QTest::newRow("browser over the network card") << QList<int>{SoftItem::InternetExplorer, SoftItem::InetForLan} << QList<int>{CompItem::NetworkCard} << true << false;
+    QTest::newRow("modem with LAN access is no connection") << QList<int>{SoftItem::InternetExplorer, SoftItem::OutlookExpress, SoftItem::InetForLan} << QList<int>{CompItem::Modem} << false << false;
+    QTest::newRow("network card with Dialer is no connection") << QList<int>{SoftItem::InternetExplorer, SoftItem::OutlookExpress, SoftItem::Dialer} << QList<int>{CompItem::NetworkCard} << false << false;
+    QTest::newRow("mail over modem and Dialer") << QList<int>{SoftItem::OutlookExpress, SoftItem::Dialer} << QList<int>{CompItem::Modem} << false << true;
+    QTest::newRow("both over the network card") << QList<int>{SoftItem::InternetExplorer, SoftItem::OutlookExpress, SoftItem::InetForLan} << QList<int>{CompItem::NetworkCard} << true << true;
+    QTest::newRow("connection without programs") << QList<int>{SoftItem::Dialer, SoftItem::InetForLan} << QList<int>{CompItem::Modem, CompItem::NetworkCard} << false << false;
+    // clang-format on
 }
 
 void tst_DesktopPanel::slotsByEquipment()

@@ -72,15 +72,16 @@ void tst_EditWindow::initTestCase()
 
 void tst_EditWindow::closeAsksToSave_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<QString>("content");
     QTest::addColumn<bool>("edited");
     const QString untouched = oneFile().ServerFiles.at(1).Content;
-    QTest::newRow("Yes saves the text") << QStringLiteral("Sidorov: 5") << QMessageBox::Yes
-                                        << QStringLiteral("Ivanov: 3\\nPetrov: 4\\nSidorov: 5") << true;
+    QTest::newRow("Yes saves the text") << QStringLiteral("Sidorov: 5") << QMessageBox::Yes << QStringLiteral("Ivanov: 3\\nPetrov: 4\\nSidorov: 5") << true;
     QTest::newRow("Yes unchanged still counts as edited") << QString() << QMessageBox::Yes << untouched << true;
     QTest::newRow("No writes nothing") << QStringLiteral("Sidorov: 5") << QMessageBox::No << untouched << false;
+    // clang-format on
 }
 
 void tst_EditWindow::closeAsksToSave()

@@ -200,7 +200,9 @@ QStringList tst_EnglishEdition::textsIn(Window window)
 
 void tst_EnglishEdition::russianWithoutATranslation_data()
 {
+    // clang-format off
     addTextRows();
+    // clang-format on
 }
 
 void tst_EnglishEdition::russianWithoutATranslation()
@@ -213,7 +215,9 @@ void tst_EnglishEdition::russianWithoutATranslation()
 
 void tst_EnglishEdition::englishWithTheTranslation_data()
 {
+    // clang-format off
     addTextRows();
+    // clang-format on
 }
 
 void tst_EnglishEdition::englishWithTheTranslation()
@@ -307,6 +311,7 @@ void tst_EnglishEdition::consoleRepliesInEnglishWithItsCommandsUntouched()
 
 void tst_EnglishEdition::everyContractWinnableInEnglish_data()
 {
+    // clang-format off
     QTest::addColumn<int>("number");
     QTest::addColumn<Edit>("edit");
     QTest::newRow("101") << 101 << Edit::None;
@@ -317,6 +322,7 @@ void tst_EnglishEdition::everyContractWinnableInEnglish_data()
     QTest::newRow("106") << 106 << Edit::None;
     QTest::newRow("107") << 107 << Edit::None;
     QTest::newRow("108") << 108 << Edit::Unban;
+    // clang-format on
 }
 
 // Each contract, loaded in English, reads in English all through, names the same server,

@@ -120,20 +120,16 @@ void tst_GameWindow::awardsShowTheirMedals()
 
 void tst_GameWindow::statusCaptionsStopBeforeTheirValues_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("value");
-    QTest::newRow("name") << "Имя:"
-                          << "lName";
-    QTest::newRow("job") << "Работа:"
-                         << "lblWork";
-    QTest::newRow("mood") << "Настроение:"
-                          << "lblPlus";
-    QTest::newRow("level") << "Уровень:"
-                           << "lblLevel";
-    QTest::newRow("money") << "Денег в кармане:"
-                           << "lblMoney";
-    QTest::newRow("date") << "Сегодня:"
-                          << "lblDateTime";
+    QTest::newRow("name") << "Имя:" << "lName";
+    QTest::newRow("job") << "Работа:" << "lblWork";
+    QTest::newRow("mood") << "Настроение:" << "lblPlus";
+    QTest::newRow("level") << "Уровень:" << "lblLevel";
+    QTest::newRow("money") << "Денег в кармане:" << "lblMoney";
+    QTest::newRow("date") << "Сегодня:" << "lblDateTime";
+    // clang-format on
 }
 
 void tst_GameWindow::statusCaptionsStopBeforeTheirValues()
@@ -183,27 +179,25 @@ namespace {
 // The navigation buttons and the panel each shows; the hacking one also needs a level.
 void addNavigationRows()
 {
+    // clang-format off
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("panel");
-    QTest::newRow("bank") << "cmdBank"
-                          << "frmBank";
-    QTest::newRow("shop") << "cmdSoft"
-                          << "frmMagazin";
-    QTest::newRow("desktop") << "cmdDesktop"
-                             << "frmDesktop";
-    QTest::newRow("lessons") << "cmdLesson"
-                             << "frmLessons";
-    QTest::newRow("entertainment") << "cmdPlus"
-                                   << "frmPlus";
-    QTest::newRow("main menu") << "cmdMainMenu"
-                               << "frmMainMenu";
+    QTest::newRow("bank") << "cmdBank" << "frmBank";
+    QTest::newRow("shop") << "cmdSoft" << "frmMagazin";
+    QTest::newRow("desktop") << "cmdDesktop" << "frmDesktop";
+    QTest::newRow("lessons") << "cmdLesson" << "frmLessons";
+    QTest::newRow("entertainment") << "cmdPlus" << "frmPlus";
+    QTest::newRow("main menu") << "cmdMainMenu" << "frmMainMenu";
+    // clang-format on
 }
 
 }  // namespace
 
 void tst_GameWindow::navigation_data()
 {
+    // clang-format off
     addNavigationRows();
+    // clang-format on
 }
 
 void tst_GameWindow::navigation()
@@ -221,9 +215,10 @@ void tst_GameWindow::navigation()
 
 void tst_GameWindow::navigatingToTheShownPanelChangesNothing_data()
 {
+    // clang-format off
     addNavigationRows();
-    QTest::newRow("hacking") << "cmdHack"
-                             << "frmHack";
+    QTest::newRow("hacking") << "cmdHack" << "frmHack";
+    // clang-format on
 }
 
 // A second click on the button of the panel shown hides nothing, shows nothing new
@@ -293,11 +288,13 @@ void tst_GameWindow::allPanelsShareOneRectangle()
 
 void tst_GameWindow::hackNeedsLevelFour_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("level");
     QTest::addColumn<bool>("opens");
     QTest::newRow("level 3") << "Advanced User - 3" << false;
     QTest::newRow("level 4") << "Programmer - 4" << true;
     QTest::newRow("not a digit") << "Programmer" << false;
+    // clang-format on
 }
 
 void tst_GameWindow::hackNeedsLevelFour()
@@ -357,16 +354,14 @@ void pressEnterAt(QWidget* window)
 // behind.
 void tst_GameWindow::messagesStayWithinReachOfTheKeys_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("modal");
     QTest::addColumn<QString>("when");
-    QTest::newRow("raised over the console, closed at once") << "console"
-                                                             << "closed during";
-    QTest::newRow("raised over the browser, closed at once") << "browser"
-                                                             << "closed during";
-    QTest::newRow("raised over the console, open when it closes") << "console"
-                                                                  << "open after";
-    QTest::newRow("raised before the console opened") << "console"
-                                                      << "raised before";
+    QTest::newRow("raised over the console, closed at once") << "console" << "closed during";
+    QTest::newRow("raised over the browser, closed at once") << "browser" << "closed during";
+    QTest::newRow("raised over the console, open when it closes") << "console" << "open after";
+    QTest::newRow("raised before the console opened") << "console" << "raised before";
+    // clang-format on
 }
 
 void tst_GameWindow::messagesStayWithinReachOfTheKeys()
@@ -419,6 +414,7 @@ void tst_GameWindow::messagesStayWithinReachOfTheKeys()
 
 void tst_GameWindow::enterAndEscapeCloseAMessage_data()
 {
+    // clang-format off
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<bool>("closes");
@@ -428,6 +424,7 @@ void tst_GameWindow::enterAndEscapeCloseAMessage_data()
     QTest::newRow("keypad enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
     QTest::newRow("escape") << int(Qt::Key_Escape) << none << true;
     QTest::newRow("space") << int(Qt::Key_Space) << none << false;
+    // clang-format on
 }
 
 void tst_GameWindow::enterAndEscapeCloseAMessage()
@@ -609,14 +606,14 @@ Q_DECLARE_METATYPE(OpenDialog)
 
 void tst_GameWindow::dialogDefinitions_data()
 {
+    // clang-format off
     QTest::addColumn<OpenDialog>("open");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("message") << &openMessage << "frmMsg"
-                             << "Внимание" << QSize(375, 113);
-    QTest::newRow("wait") << &openWait << "frmProgress"
-                          << "Подождите..." << QSize(198, 58);
+    QTest::newRow("message") << &openMessage << "frmMsg" << "Внимание" << QSize(375, 113);
+    QTest::newRow("wait") << &openWait << "frmProgress" << "Подождите..." << QSize(198, 58);
+    // clang-format on
 }
 
 void tst_GameWindow::dialogDefinitions()
@@ -643,10 +640,12 @@ void tst_GameWindow::dialogDefinitions()
 
 void tst_GameWindow::waitWindowIgnoresKeys_data()
 {
+    // clang-format off
     QTest::addColumn<int>("key");
     QTest::newRow("escape") << int(Qt::Key_Escape);
     QTest::newRow("enter") << int(Qt::Key_Return);
     QTest::newRow("space") << int(Qt::Key_Space);
+    // clang-format on
 }
 
 void tst_GameWindow::waitWindowIgnoresKeys()
@@ -664,10 +663,12 @@ void tst_GameWindow::waitWindowIgnoresKeys()
 
 void tst_GameWindow::waitTextsFit_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("ownText");
     QTest::newRow("the window's own text") << QString();
     QTest::newRow("password guessing") << QStringLiteral("Подбор пароля... Подождите...");
     QTest::newRow("page loading") << QStringLiteral("Идет загрузка страницы...");
+    // clang-format on
 }
 
 void tst_GameWindow::waitTextsFit()
@@ -701,9 +702,11 @@ void tst_GameWindow::aKeyThatTravelsOnIsCountedOnce()
 
 void tst_GameWindow::keysAfterComingBackToTheGame_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("viaMessage");
     QTest::newRow("a message came and went") << true;
     QTest::newRow("the player was in another window") << false;
+    // clang-format on
 }
 
 // The player clicks into the bank's amount box, goes to the training panel and leaves

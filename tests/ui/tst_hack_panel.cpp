@@ -61,9 +61,11 @@ void tst_HackPanel::disabledButtonOpensNothing()
 
 void tst_HackPanel::hackButtonReloadsOnlyAHiddenPanel_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("shown");
     QTest::newRow("pressed while its panel is shown") << true;
     QTest::newRow("pressed after another panel") << false;
+    // clang-format on
 }
 
 // "Хакинг" on its own panel changes nothing: no new draws, the server as the player

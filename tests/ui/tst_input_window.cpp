@@ -45,6 +45,7 @@ private slots:
 
 void tst_InputWindow::everyWayOutHidesAndKeepsTheAnswer_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<Dismiss>("how");
     QTest::newRow("Enter") << QStringLiteral("Read42") << Dismiss::Enter;
@@ -52,6 +53,7 @@ void tst_InputWindow::everyWayOutHidesAndKeepsTheAnswer_data()
     QTest::newRow("Escape on an empty field") << QString() << Dismiss::Escape;
     QTest::newRow("OK click") << QStringLiteral("answer ") << Dismiss::ClickOK;
     QTest::newRow("Alt+F4 is refused") << QStringLiteral("x") << Dismiss::CloseRequest;
+    // clang-format on
 }
 
 void tst_InputWindow::everyWayOutHidesAndKeepsTheAnswer()

@@ -66,6 +66,7 @@ void tst_LessonsPanel::buttonsTopToBottom()
 
 void tst_LessonsPanel::hires_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("job");
     QTest::addColumn<QString>("level");
@@ -75,42 +76,11 @@ void tst_LessonsPanel::hires_data()
     QTest::addColumn<QString>("newMood");
     QTest::addColumn<QString>("newMoney");
     QTest::addColumn<QString>("message");
-    QTest::newRow("new game to computer specialist") << "Button13"
-                                                     << "3$ в день, слесарь"
-                                                     << "Лузер - 1"
-                                                     << "100$"
-                                                     << "15$ в день, компьют."
-                                                     << "Advanced User - 2"
-                                                     << "Неплохое"
-                                                     << "90$"
-                                                     << "Вы стали компьютерщиком!";
-    QTest::newRow("programmer at level 3") << "Button17"
-                                           << "15$ в день, компьют."
-                                           << "Advanced User - 3"
-                                           << "50$"
-                                           << "30$ в день, програм."
-                                           << "Programmer - 4"
-                                           << "Хорошее"
-                                           << "0$"
-                                           << "Вы стали программистом!";
-    QTest::newRow("system administrator at level 5") << "Button22"
-                                                     << "30$ в день, програм."
-                                                     << "Programmer - 5"
-                                                     << "150$"
-                                                     << "70$ в день, програм."
-                                                     << "SysAdmin - 6"
-                                                     << "Отличное"
-                                                     << "50$"
-                                                     << "Вы стали сисадмином!";
-    QTest::newRow("hacker for hire at level 7") << "Button25"
-                                                << "70$ в день, програм."
-                                                << "SysAdmin - 7"
-                                                << "300$"
-                                                << "~200$ в день, хакер"
-                                                << "HACKER - 8"
-                                                << "Отличное"
-                                                << "0$"
-                                                << "Вы стали хакером по найму!";
+    QTest::newRow("new game to computer specialist") << "Button13" << "3$ в день, слесарь" << "Лузер - 1" << "100$" << "15$ в день, компьют." << "Advanced User - 2" << "Неплохое" << "90$" << "Вы стали компьютерщиком!";
+    QTest::newRow("programmer at level 3") << "Button17" << "15$ в день, компьют." << "Advanced User - 3" << "50$" << "30$ в день, програм." << "Programmer - 4" << "Хорошее" << "0$" << "Вы стали программистом!";
+    QTest::newRow("system administrator at level 5") << "Button22" << "30$ в день, програм." << "Programmer - 5" << "150$" << "70$ в день, програм." << "SysAdmin - 6" << "Отличное" << "50$" << "Вы стали сисадмином!";
+    QTest::newRow("hacker for hire at level 7") << "Button25" << "70$ в день, програм." << "SysAdmin - 7" << "300$" << "~200$ в день, хакер" << "HACKER - 8" << "Отличное" << "0$" << "Вы стали хакером по найму!";
+    // clang-format on
 }
 
 void tst_LessonsPanel::hires()
@@ -142,6 +112,7 @@ void tst_LessonsPanel::hires()
 
 void tst_LessonsPanel::refusals_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("job");
     QTest::addColumn<QString>("level");
@@ -151,39 +122,18 @@ void tst_LessonsPanel::refusals_data()
     const QString computer = QStringLiteral("15$ в день, компьют.");
     const QString programmer = QStringLiteral("30$ в день, програм.");
     const QString hacker = QStringLiteral("~200$ в день, хакер");
-    QTest::newRow("programmer too weak") << "Button17" << computer << "Advanced User - 2"
-                                         << "100$"
-                                         << "Слишком слабый уровень!";
-    QTest::newRow("money before everything") << "Button22" << programmer << "Programmer - 5"
-                                             << "99$"
-                                             << "Нехватает денег, у вас 99$, а надо 100$!";
-    QTest::newRow("money before the level") << "Button25" << locksmith << "Лузер - 1"
-                                            << "5$"
-                                            << "Нехватает денег, у вас 5$, а надо 300$!";
-    QTest::newRow("hacker skipping the ladder") << "Button25" << locksmith << "SysAdmin - 7"
-                                                << "500$"
-                                                << "Сначала станьте сисадмином!";
-    QTest::newRow("programmer skipping the ladder") << "Button17" << locksmith << "Advanced User - 3"
-                                                    << "50$"
-                                                    << "Сначала станьте компьютерщиком!";
-    QTest::newRow("hacker back to computer") << "Button13" << hacker << "HACKER - 8"
-                                             << "1000$"
-                                             << "У Вас нет необходимости заново здесь работать!";
-    QTest::newRow("hacker back to system administrator") << "Button22" << hacker << "HACKER - 8"
-                                                         << "1000$"
-                                                         << "У Вас нет необходимости заново здесь работать!";
-    QTest::newRow("hacker again") << "Button25" << hacker << "HACKER - 8"
-                                  << "1000$"
-                                  << "Вы и так здесь работаете!";
-    QTest::newRow("computer again") << "Button13" << computer << "Advanced User - 2"
-                                    << "10$"
-                                    << "Вы и так здесь работаете!";
-    QTest::newRow("locksmith button, locksmith") << "Button24" << locksmith << "Лузер - 1"
-                                                 << "0$"
-                                                 << "Вы и так здесь работаете!";
-    QTest::newRow("locksmith button, programmer") << "Button24" << programmer << "Programmer - 4"
-                                                  << "0$"
-                                                  << "У вас нет необходимости заново там работать!";
+    QTest::newRow("programmer too weak") << "Button17" << computer << "Advanced User - 2" << "100$" << "Слишком слабый уровень!";
+    QTest::newRow("money before everything") << "Button22" << programmer << "Programmer - 5" << "99$" << "Нехватает денег, у вас 99$, а надо 100$!";
+    QTest::newRow("money before the level") << "Button25" << locksmith << "Лузер - 1" << "5$" << "Нехватает денег, у вас 5$, а надо 300$!";
+    QTest::newRow("hacker skipping the ladder") << "Button25" << locksmith << "SysAdmin - 7" << "500$" << "Сначала станьте сисадмином!";
+    QTest::newRow("programmer skipping the ladder") << "Button17" << locksmith << "Advanced User - 3" << "50$" << "Сначала станьте компьютерщиком!";
+    QTest::newRow("hacker back to computer") << "Button13" << hacker << "HACKER - 8" << "1000$" << "У Вас нет необходимости заново здесь работать!";
+    QTest::newRow("hacker back to system administrator") << "Button22" << hacker << "HACKER - 8" << "1000$" << "У Вас нет необходимости заново здесь работать!";
+    QTest::newRow("hacker again") << "Button25" << hacker << "HACKER - 8" << "1000$" << "Вы и так здесь работаете!";
+    QTest::newRow("computer again") << "Button13" << computer << "Advanced User - 2" << "10$" << "Вы и так здесь работаете!";
+    QTest::newRow("locksmith button, locksmith") << "Button24" << locksmith << "Лузер - 1" << "0$" << "Вы и так здесь работаете!";
+    QTest::newRow("locksmith button, programmer") << "Button24" << programmer << "Programmer - 4" << "0$" << "У вас нет необходимости заново там работать!";
+    // clang-format on
 }
 
 void tst_LessonsPanel::refusals()
@@ -296,19 +246,15 @@ void tst_LessonsPanel::aWaitWindowClosedEarlyStillEndsTheHire()
 
 void tst_LessonsPanel::waitLeavesTheGameUsableFor246Ticks_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("navigation");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("money");
     // 100, less 30 put in the bank during the wait, less the fee or price at its end.
-    QTest::newRow("training") << "cmdLesson"
-                              << "frmLessons"
-                              << "Button13"
-                              << "60$";
-    QTest::newRow("shop") << "cmdSoft"
-                          << "frmMagazin"
-                          << "Button1"
-                          << "30$";
+    QTest::newRow("training") << "cmdLesson" << "frmLessons" << "Button13" << "60$";
+    QTest::newRow("shop") << "cmdSoft" << "frmMagazin" << "Button1" << "30$";
+    // clang-format on
 }
 
 // The training and the shop play the same wait: not modal, owned by the game window,
@@ -363,6 +309,7 @@ void tst_LessonsPanel::waitLeavesTheGameUsableFor246Ticks()
 
 void tst_LessonsPanel::aSaveHoldsTheStateBeforeOrAfterTheWaitWhole_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("navigation");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("button");
@@ -373,27 +320,11 @@ void tst_LessonsPanel::aSaveHoldsTheStateBeforeOrAfterTheWaitWhole_data()
     QTest::addColumn<QString>("money");
     QTest::addColumn<bool>("modemOwned");
     const QString locksmith = QStringLiteral("3$ в день, слесарь");
-    QTest::newRow("training, saved during the wait") << "cmdLesson"
-                                                     << "frmLessons"
-                                                     << "Button13" << true << locksmith << "Лузер - 1"
-                                                     << "Хорошее"
-                                                     << "100$" << false;
-    QTest::newRow("training, saved after it") << "cmdLesson"
-                                              << "frmLessons"
-                                              << "Button13" << false << "15$ в день, компьют."
-                                              << "Advanced User - 2"
-                                              << "Неплохое"
-                                              << "90$" << false;
-    QTest::newRow("modem, saved during the wait") << "cmdSoft"
-                                                  << "frmMagazin"
-                                                  << "Button1" << true << locksmith << "Лузер - 1"
-                                                  << "Хорошее"
-                                                  << "100$" << false;
-    QTest::newRow("modem, saved after it") << "cmdSoft"
-                                           << "frmMagazin"
-                                           << "Button1" << false << locksmith << "Лузер - 1"
-                                           << "Хорошее"
-                                           << "60$" << true;
+    QTest::newRow("training, saved during the wait") << "cmdLesson" << "frmLessons" << "Button13" << true << locksmith << "Лузер - 1" << "Хорошее" << "100$" << false;
+    QTest::newRow("training, saved after it") << "cmdLesson" << "frmLessons" << "Button13" << false << "15$ в день, компьют." << "Advanced User - 2" << "Неплохое" << "90$" << false;
+    QTest::newRow("modem, saved during the wait") << "cmdSoft" << "frmMagazin" << "Button1" << true << locksmith << "Лузер - 1" << "Хорошее" << "100$" << false;
+    QTest::newRow("modem, saved after it") << "cmdSoft" << "frmMagazin" << "Button1" << false << locksmith << "Лузер - 1" << "Хорошее" << "60$" << true;
+    // clang-format on
 }
 
 // "Сохранить игру" works during a training or shop wait; what it keeps is the state
@@ -439,6 +370,7 @@ void tst_LessonsPanel::aSaveHoldsTheStateBeforeOrAfterTheWaitWhole()
 
 void tst_LessonsPanel::theAmountIsCheckedAgainWhenTaken_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("navigation");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("button");
@@ -453,46 +385,12 @@ void tst_LessonsPanel::theAmountIsCheckedAgainWhenTaken_data()
     QTest::addColumn<QString>("afterPayday");
     const QString locksmith = QStringLiteral("3$ в день, слесарь");
     const QString computer = QStringLiteral("15$ в день, компьют.");
-    QTest::newRow("training, the pocket put in the bank") << "cmdLesson"
-                                                          << "frmLessons"
-                                                          << "Button13"
-                                                          << "100$"
-                                                          << "100"
-                                                          << "Нехватает денег, у вас 0$, а надо 10$!"
-                                                          << "0$" << locksmith << "Лузер - 1"
-                                                          << "Хорошее" << 0 << "3$";
-    QTest::newRow("training, the fee still there") << "cmdLesson"
-                                                   << "frmLessons"
-                                                   << "Button13"
-                                                   << "100$"
-                                                   << "90"
-                                                   << "Вы стали компьютерщиком!"
-                                                   << "0$" << computer << "Advanced User - 2"
-                                                   << "Неплохое" << 0 << "15$";
-    QTest::newRow("memory, the pocket put in the bank") << "cmdSoft"
-                                                        << "frmMagazin"
-                                                        << "Button9"
-                                                        << "2000$"
-                                                        << "2000"
-                                                        << "Нехватает денег!"
-                                                        << "0$" << locksmith << "Лузер - 1"
-                                                        << "Хорошее" << 0 << "3$";
-    QTest::newRow("memory, one dollar short") << "cmdSoft"
-                                              << "frmMagazin"
-                                              << "Button9"
-                                              << "2000$"
-                                              << "1"
-                                              << "Нехватает денег!"
-                                              << "1999$" << locksmith << "Лузер - 1"
-                                              << "Хорошее" << 0 << "2002$";
-    QTest::newRow("modem, the price still there") << "cmdSoft"
-                                                  << "frmMagazin"
-                                                  << "Button1"
-                                                  << "100$"
-                                                  << "60"
-                                                  << "Modem успешно установлен и настроен."
-                                                  << "0$" << locksmith << "Лузер - 1"
-                                                  << "Хорошее" << 2 << "3$";
+    QTest::newRow("training, the pocket put in the bank") << "cmdLesson" << "frmLessons" << "Button13" << "100$" << "100" << "Нехватает денег, у вас 0$, а надо 10$!" << "0$" << locksmith << "Лузер - 1" << "Хорошее" << 0 << "3$";
+    QTest::newRow("training, the fee still there") << "cmdLesson" << "frmLessons" << "Button13" << "100$" << "90" << "Вы стали компьютерщиком!" << "0$" << computer << "Advanced User - 2" << "Неплохое" << 0 << "15$";
+    QTest::newRow("memory, the pocket put in the bank") << "cmdSoft" << "frmMagazin" << "Button9" << "2000$" << "2000" << "Нехватает денег!" << "0$" << locksmith << "Лузер - 1" << "Хорошее" << 0 << "3$";
+    QTest::newRow("memory, one dollar short") << "cmdSoft" << "frmMagazin" << "Button9" << "2000$" << "1" << "Нехватает денег!" << "1999$" << locksmith << "Лузер - 1" << "Хорошее" << 0 << "2002$";
+    QTest::newRow("modem, the price still there") << "cmdSoft" << "frmMagazin" << "Button1" << "100$" << "60" << "Modem успешно установлен и настроен." << "0$" << locksmith << "Лузер - 1" << "Хорошее" << 2 << "3$";
+    // clang-format on
 }
 
 // The pocket may shrink during the wait (a deposit, a virus). Where it no longer covers

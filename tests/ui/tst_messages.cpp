@@ -134,6 +134,7 @@ void tst_Messages::cleanup()
 // and it is still open once the line is done.
 void tst_Messages::typingGoesOnThroughAMessage_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("consoleLines");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("before");
@@ -141,17 +142,11 @@ void tst_Messages::typingGoesOnThroughAMessage_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("fieldHolds");
 
-    QTest::newRow("console line") << QStringList{QStringLiteral("CONNECT Mail.Server")} << QStringLiteral("frmConsole")
-                                  << QStringLiteral("GETR") << QStringLiteral("EAD Read42") << QStringLiteral("txtSend")
-                                  << QStringLiteral("GETREAD Read42");
-    QTest::newRow("quiz answer") << QStringList{QStringLiteral("EXIT")} << QStringLiteral("frmInput")
-                                 << QStringLiteral("Re") << QStringLiteral("ad42") << QStringLiteral("txtEnter")
-                                 << QStringLiteral("Read42");
+    QTest::newRow("console line") << QStringList{QStringLiteral("CONNECT Mail.Server")} << QStringLiteral("frmConsole") << QStringLiteral("GETR") << QStringLiteral("EAD Read42") << QStringLiteral("txtSend") << QStringLiteral("GETREAD Read42");
+    QTest::newRow("quiz answer") << QStringList{QStringLiteral("EXIT")} << QStringLiteral("frmInput") << QStringLiteral("Re") << QStringLiteral("ad42") << QStringLiteral("txtEnter") << QStringLiteral("Read42");
     // The editor's caret starts in front of the file's text.
-    QTest::newRow("edit window") << QStringList{QStringLiteral("CONNECT Mail.Server"),
-                                                QStringLiteral("GETWRITE Write7"), QStringLiteral("EDIT Server.cfg")}
-                                 << QStringLiteral("frmEdit1File") << QStringLiteral("ho") << QStringLiteral("st=mail ")
-                                 << QStringLiteral("txtEdit") << QStringLiteral("host=mail port=25");
+    QTest::newRow("edit window") << QStringList{QStringLiteral("CONNECT Mail.Server"), QStringLiteral("GETWRITE Write7"), QStringLiteral("EDIT Server.cfg")} << QStringLiteral("frmEdit1File") << QStringLiteral("ho") << QStringLiteral("st=mail ") << QStringLiteral("txtEdit") << QStringLiteral("host=mail port=25");
+    // clang-format on
 }
 
 void tst_Messages::typingGoesOnThroughAMessage()
@@ -305,6 +300,7 @@ void tst_Messages::f6MovesTheKeysBetweenTheWindowAndItsMessages()
 // heard twice.
 void tst_Messages::aDialogIsReadWithItsText_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("description");
@@ -313,10 +309,9 @@ void tst_Messages::aDialogIsReadWithItsText_data()
     QTest::newRow("message of three words") << "message" << QStringLiteral("Вы угадали число") << QString();
     QTest::newRow("long message") << "message" << kVirus << QString();
     QTest::newRow("wait") << "wait" << QString() << QStringLiteral("Пожалуйста, подождите....");
-    QTest::newRow("wait with its own short text")
-        << "wait" << QStringLiteral("Загрузка...") << QStringLiteral("Загрузка...");
-    QTest::newRow("wait with the password guess's text")
-        << "wait" << QStringLiteral("Подбор пароля... Подождите...") << QString();
+    QTest::newRow("wait with its own short text") << "wait" << QStringLiteral("Загрузка...") << QStringLiteral("Загрузка...");
+    QTest::newRow("wait with the password guess's text") << "wait" << QStringLiteral("Подбор пароля... Подождите...") << QString();
+    // clang-format on
 }
 
 void tst_Messages::aDialogIsReadWithItsText()
@@ -354,9 +349,11 @@ void tst_Messages::theConsoleIsReadWithItsBriefingUntilTheFirstKey()
 // neither: their descriptions name Alt+F4.
 void tst_Messages::theWindowsWithoutAWayOutNameTheirKeys_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::newRow("browser") << "browser";
     QTest::newRow("editor") << "editor";
+    // clang-format on
 }
 
 void tst_Messages::theWindowsWithoutAWayOutNameTheirKeys()
@@ -375,11 +372,13 @@ void tst_Messages::theWindowsWithoutAWayOutNameTheirKeys()
 // program closes ends no visit and announces nothing.
 void tst_Messages::theContractOfferedAfterAVisitIsAnnounced_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("announced");
     QTest::newRow("passed") << "Read42" << QStringList{QStringLiteral("СМОТРИМ СОДЕРЖИМОЕ")};
     QTest::newRow("failed") << "Read" << QStringList{QStringLiteral("УЗНАТЬ ПАРОЛЬ")};
     QTest::newRow("closed by the program") << QString() << QStringList();
+    // clang-format on
 }
 
 void tst_Messages::theContractOfferedAfterAVisitIsAnnounced()
@@ -429,9 +428,11 @@ void tst_Messages::theContractOfferedAfterAVisitIsAnnounced()
 // has the keys. Escape closes it; the game is as it was.
 void tst_Messages::ctrlJOpensTheJournalOfWhatWasTold_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("overConsole");
     QTest::newRow("in the game window") << false;
     QTest::newRow("over the console") << true;
+    // clang-format on
 }
 
 void tst_Messages::ctrlJOpensTheJournalOfWhatWasTold()

@@ -76,9 +76,11 @@ void tst_Pause::twoClicksLeaveTheGameRunning()
 
 void tst_Pause::pausedNavigationDoesNothing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("button");
     for (const QString& name : kNavigation)
         QTest::newRow(qPrintable(name)) << name;
+    // clang-format on
 }
 
 void tst_Pause::pausedNavigationDoesNothing()
@@ -104,6 +106,7 @@ void tst_Pause::pausedNavigationDoesNothing()
 
 void tst_Pause::rowIsFoundByPlaceOnEveryClick_data()
 {
+    // clang-format off
     QTest::addColumn<int>("top");
     QTest::addColumn<bool>("inRow");
     // Shape1 runs from 10 down 97 pixels: its bottom edge is at 107.
@@ -111,6 +114,7 @@ void tst_Pause::rowIsFoundByPlaceOnEveryClick_data()
     QTest::newRow("last pixel row of the frame") << 106 << true;
     QTest::newRow("on the frame's bottom edge") << 107 << false;
     QTest::newRow("below the frame") << 200 << false;
+    // clang-format on
 }
 
 void tst_Pause::rowIsFoundByPlaceOnEveryClick()

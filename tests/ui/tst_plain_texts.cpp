@@ -52,10 +52,12 @@ private slots:
 
 void tst_PlainTexts::shownAsWritten_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::newRow("italic") << "<i>Neo";
     QTest::newRow("heading") << "<h1>Big";
     QTest::newRow("coloured letter") << "x <font color=red>y";
+    // clang-format on
 }
 
 void tst_PlainTexts::shownAsWritten()

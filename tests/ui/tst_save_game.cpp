@@ -206,9 +206,11 @@ void tst_SaveGame::savingWhileAnotherProgramHoldsTheFile()
 
 void tst_SaveGame::firstSaveInThePlayersFolderSaysWhere_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("fellBack");
     QTest::newRow("program folder read-only") << true;
     QTest::newRow("saves where they always are") << false;
+    // clang-format on
 }
 
 // A copy of the game on a read-only disc saves to the player's data folder: the first

@@ -212,15 +212,14 @@ void tst_StartWindow::emptyFolder()
 
 void tst_StartWindow::namesInOrderWhateverTheirCase_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("listed");
     // Sorted by name as a player reads names: a capital letter sorts with its small one.
-    QTest::newRow("latin") << QStringList{"delta.kns", "Charlie.kns", "beta.kns", "Alpha.kns"}
-                           << QStringList{"Alpha", "beta", "Charlie", "delta"};
-    QTest::newRow("cyrillic") << QStringList{"Галя.kns", "вика.kns", "Борис.kns", "алла.kns"}
-                              << QStringList{"алла", "Борис", "вика", "Галя"};
-    QTest::newRow("capitals inside a name")
-        << QStringList{"abe.kns", "ABd.kns", "abC.kns"} << QStringList{"abC", "ABd", "abe"};
+    QTest::newRow("latin") << QStringList{"delta.kns", "Charlie.kns", "beta.kns", "Alpha.kns"} << QStringList{"Alpha", "beta", "Charlie", "delta"};
+    QTest::newRow("cyrillic") << QStringList{"Галя.kns", "вика.kns", "Борис.kns", "алла.kns"} << QStringList{"алла", "Борис", "вика", "Галя"};
+    QTest::newRow("capitals inside a name") << QStringList{"abe.kns", "ABd.kns", "abC.kns"} << QStringList{"abC", "ABd", "abe"};
+    // clang-format on
 }
 
 void tst_StartWindow::namesInOrderWhateverTheirCase()
@@ -238,9 +237,11 @@ void tst_StartWindow::namesInOrderWhateverTheirCase()
 
 void tst_StartWindow::mazafakaIsPreselectedInAnyCase_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("fileName");
     QTest::newRow("lower") << "mazafaka.kns";
     QTest::newRow("upper") << "MAZAFAKA.kns";
+    // clang-format on
 }
 
 void tst_StartWindow::mazafakaIsPreselectedInAnyCase()
@@ -260,16 +261,14 @@ void tst_StartWindow::mazafakaIsPreselectedInAnyCase()
 
 void tst_StartWindow::nameBoxMatchesIgnoringCase_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("capitals") << "MAZAFAKA"
-                              << "Mazafaka";
-    QTest::newRow("cyrillic") << "ХАКЕР"
-                              << "хакер";
-    QTest::newRow("no match clears") << "Никто"
-                                     << "";
-    QTest::newRow("blanks count") << "хакер "
-                                  << "";
+    QTest::newRow("capitals") << "MAZAFAKA" << "Mazafaka";
+    QTest::newRow("cyrillic") << "ХАКЕР" << "хакер";
+    QTest::newRow("no match clears") << "Никто" << "";
+    QTest::newRow("blanks count") << "хакер " << "";
+    // clang-format on
 }
 
 void tst_StartWindow::nameBoxMatchesIgnoringCase()
@@ -290,9 +289,11 @@ void tst_StartWindow::nameBoxMatchesIgnoringCase()
 
 void tst_StartWindow::replacingAsks_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("yes");
     QTest::newRow("yes") << true;
     QTest::newRow("no") << false;
+    // clang-format on
 }
 
 void tst_StartWindow::replacingAsks()
@@ -338,15 +339,15 @@ void tst_StartWindow::replacingAsks()
 
 void tst_StartWindow::createOnAnExistingName_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");  // empty: the name box as it comes up
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<bool>("yes");
     QTest::newRow("Mazafaka as it comes up, Yes") << QString() << "Mazafaka.kns" << true;
     QTest::newRow("Mazafaka as it comes up, No") << QString() << "Mazafaka.kns" << false;
-    QTest::newRow("a typed name, Yes") << "Вася"
-                                       << "Вася.kns" << true;
-    QTest::newRow("a typed name, No") << "Вася"
-                                      << "Вася.kns" << false;
+    QTest::newRow("a typed name, Yes") << "Вася" << "Вася.kns" << true;
+    QTest::newRow("a typed name, No") << "Вася" << "Вася.kns" << false;
+    // clang-format on
 }
 
 // "Да" throws the old game away: its file is emptied and a new game starts; "Нет"
@@ -402,6 +403,7 @@ void tst_StartWindow::createOnAnExistingName()
 
 void tst_StartWindow::listsKeepTheirSelection_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("list");
     QTest::addColumn<ListGesture>("gesture");
     QTest::addColumn<QString>("selected");
@@ -411,6 +413,7 @@ void tst_StartWindow::listsKeepTheirSelection_data()
         QTest::addRow("%s, Ctrl+Space", list) << list << ListGesture::CtrlSpace << "Mazafaka";
         QTest::addRow("%s, click on another entry", list) << list << ListGesture::OtherEntry << "Zeta";
     }
+    // clang-format on
 }
 
 // A classic list box: the player moves the selection, never takes it away, so
@@ -440,6 +443,7 @@ void tst_StartWindow::listsKeepTheirSelection()
 
 void tst_StartWindow::createAsksWheneverTheSaveHoldsData_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("gestures");  // the List2 gestures played, in order
     QTest::addColumn<bool>("savedAfterListing");
     QTest::addColumn<bool>("holdsData");
@@ -453,10 +457,10 @@ void tst_StartWindow::createAsksWheneverTheSaveHoldsData_data()
     QTest::newRow("preselected, click beside the entries") << gestures({ListGesture::Beside}) << false << true << true;
     QTest::newRow("preselected, Ctrl+click") << gestures({ListGesture::CtrlClick}) << false << true << true;
     QTest::newRow("preselected, Ctrl+Space") << gestures({ListGesture::CtrlSpace}) << false << true << true;
-    QTest::newRow("another entry clicked, then beside")
-        << gestures({ListGesture::OtherEntry, ListGesture::Beside}) << false << true << true;
+    QTest::newRow("another entry clicked, then beside") << gestures({ListGesture::OtherEntry, ListGesture::Beside}) << false << true << true;
     QTest::newRow("saved by another copy after the listing") << QByteArray() << true << true << true;
     QTest::newRow("an empty file made after the listing") << QByteArray() << true << false << false;
+    // clang-format on
 }
 
 // "Создать" asks before emptying a save that holds a game, whatever the lists show, and
@@ -506,10 +510,12 @@ void tst_StartWindow::createAsksWheneverTheSaveHoldsData()
 
 void tst_StartWindow::enterAsksOnce_data()
 {
+    // clang-format off
     QTest::addColumn<int>("presses");
     QTest::addColumn<int>("repeats");
     QTest::newRow("Enter twice before the question comes up") << 2 << 0;
     QTest::newRow("Enter held: its repeats before the question comes up") << 1 << 5;
+    // clang-format on
 }
 
 // However many Enters reach the name box before "Заменить существующею игру?" comes up,
@@ -550,9 +556,11 @@ void tst_StartWindow::enterAsksOnce()
 
 void tst_StartWindow::anotherCopyHasTheGameOpen_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("create");
     QTest::newRow("Загрузить") << false;
     QTest::newRow("Создать") << true;
+    // clang-format on
 }
 
 // While another copy of the game (here a process that holds the game's lock) has a game
@@ -608,12 +616,14 @@ void tst_StartWindow::anotherCopyHasTheGameOpen()
 
 void tst_StartWindow::anotherComputerHasTheGameOpen_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("create");
     QTest::addColumn<bool>("yes");
     QTest::newRow("Загрузить, Нет") << false << false;
     QTest::newRow("Загрузить, Да") << false << true;
     QTest::newRow("Создать, Нет") << true << false;
     QTest::newRow("Создать, Да") << true << true;
+    // clang-format on
 }
 
 // A copy on another computer left its lock in a shared folder, an hour ago: the player is
@@ -674,12 +684,12 @@ void tst_StartWindow::anotherComputerHasTheGameOpen()
 
 void tst_StartWindow::severalMatchesSelectTheLast_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("typed");  // empty: the selection the listing makes
-    QTest::newRow("listing") << QStringList{"Alpha.kns", "mazafaka.kns", "MAZAFAKA.kns", "Mazafaka.kns", "Zeta.kns"}
-                             << QString();
-    QTest::newRow("typed name") << QStringList{"Alpha.kns", "хакер.kns", "Хакер.kns", "ХАКЕР.kns", "Zeta.kns"}
-                                << "хАкЕр";
+    QTest::newRow("listing") << QStringList{"Alpha.kns", "mazafaka.kns", "MAZAFAKA.kns", "Mazafaka.kns", "Zeta.kns"} << QString();
+    QTest::newRow("typed name") << QStringList{"Alpha.kns", "хакер.kns", "Хакер.kns", "ХАКЕР.kns", "Zeta.kns"} << "хАкЕр";
+    // clang-format on
 }
 
 void tst_StartWindow::severalMatchesSelectTheLast()
@@ -709,6 +719,7 @@ void tst_StartWindow::severalMatchesSelectTheLast()
 
 void tst_StartWindow::refusedNames_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::newRow("slash") << "../escape";
     QTest::newRow("backslash") << "a\\b";
@@ -716,6 +727,7 @@ void tst_StartWindow::refusedNames_data()
     QTest::newRow("dot dot") << "..";
     QTest::newRow("control character") << QStringLiteral("tab\there");
     QTest::newRow("too long") << QString(300, QLatin1Char('x'));
+    // clang-format on
 }
 
 void tst_StartWindow::refusedNames()
@@ -734,6 +746,7 @@ void tst_StartWindow::refusedNames()
 
 void tst_StartWindow::namesWindowsCannotHold_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::newRow("colon") << "a:b";
     QTest::newRow("less than") << "a<b";
@@ -744,6 +757,7 @@ void tst_StartWindow::namesWindowsCannotHold_data()
     QTest::newRow("device") << "CON";
     QTest::newRow("device in small letters with an extension") << "nul.txt";
     QTest::newRow("port") << "Com1";
+    // clang-format on
 }
 
 // Windows opens no file for these names, and every save of such a game would fail:
@@ -772,11 +786,13 @@ void tst_StartWindow::namesWindowsCannotHold()
 
 void tst_StartWindow::savedGameKeepsItsFilesSpelling_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("listedOnLinux");
     QTest::newRow("as the game writes it") << "Хакер.kns" << true;
     QTest::newRow("in capitals, copied from another machine") << "Хакер.KNS" << false;
     QTest::newRow("mixed") << "Хакер.Kns" << false;
+    // clang-format on
 }
 
 // Windows lists a save whatever the letter case of its ".kns", as Windows itself
@@ -873,18 +889,15 @@ void tst_StartWindow::loadWhileAnotherProgramHoldsTheSave()
 // saved game loads it as "Загрузить" does. A single click only selects.
 void tst_StartWindow::keysAndDoubleClickDoWhatTheButtonsDo_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("gesture");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("Enter in the name box") << "enter name"
-                                           << "Gamma";
-    QTest::newRow("Enter on a saved game") << "enter list"
-                                           << "Beta";
-    QTest::newRow("the keypad's Enter on a saved game") << "keypad enter list"
-                                                        << "Beta";
-    QTest::newRow("double click on a saved game") << "double click"
-                                                  << "Beta";
-    QTest::newRow("a single click") << "click"
-                                    << "";
+    QTest::newRow("Enter in the name box") << "enter name" << "Gamma";
+    QTest::newRow("Enter on a saved game") << "enter list" << "Beta";
+    QTest::newRow("the keypad's Enter on a saved game") << "keypad enter list" << "Beta";
+    QTest::newRow("double click on a saved game") << "double click" << "Beta";
+    QTest::newRow("a single click") << "click" << "";
+    // clang-format on
 }
 
 void tst_StartWindow::keysAndDoubleClickDoWhatTheButtonsDo()
@@ -993,6 +1006,7 @@ QList<QLabel*> tst_StartWindow::labelsShowing(QWidget* window, const QString& te
 
 void tst_StartWindow::decorativeTexts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("italic");
@@ -1000,6 +1014,7 @@ void tst_StartWindow::decorativeTexts_data()
     QTest::newRow("maker") << "M O R V I K" << 1 << false;
     QTest::newRow("start") << "START" << 1 << false;
     QTest::newRow("subtitle") << "СИМУЛЯТОР ЖИЗНИ ХАКЕРА" << 3 << true;
+    // clang-format on
 }
 
 void tst_StartWindow::decorativeTexts()

@@ -93,6 +93,7 @@ void tst_StyledButton::disarmingHidesBorderAtOnce()
 
 void tst_StyledButton::hoverFollowsTheWidgetUnderTheCursor_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("under");
     QTest::addColumn<bool>("hovered");
     QTest::newRow("surface") << "surface" << true;
@@ -100,6 +101,7 @@ void tst_StyledButton::hoverFollowsTheWidgetUnderTheCursor_data()
     QTest::newRow("caption") << "lbl" << true;
     QTest::newRow("the window behind") << "window" << false;
     QTest::newRow("nothing") << "" << false;
+    // clang-format on
 }
 
 void tst_StyledButton::hoverFollowsTheWidgetUnderTheCursor()
@@ -158,11 +160,13 @@ void tst_StyledButton::captionDoesNotRelayout()
 
 void tst_StyledButton::faceAndCaptionPlacement_data()
 {
+    // clang-format off
     QTest::addColumn<QSize>("size");
     QTest::newRow("default") << QSize(110, 34);
     QTest::newRow("navigation row") << QSize(137, 22);
     QTest::newRow("main menu") << QSize(220, 34);
     QTest::newRow("odd height") << QSize(111, 35);
+    // clang-format on
 }
 
 void tst_StyledButton::faceAndCaptionPlacement()
@@ -183,6 +187,7 @@ void tst_StyledButton::faceAndCaptionPlacement()
 
 void tst_StyledButton::clicksByPlace_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("light");
     QTest::addColumn<bool>("onRing");
     QTest::addColumn<int>("clicks");
@@ -190,6 +195,7 @@ void tst_StyledButton::clicksByPlace_data()
     QTest::newRow("dark, ring") << false << true << 1;
     QTest::newRow("light, face") << true << false << 1;
     QTest::newRow("light, ring") << true << true << 0;
+    // clang-format on
 }
 
 void tst_StyledButton::clicksByPlace()
@@ -212,6 +218,7 @@ void tst_StyledButton::clicksByPlace()
 
 void tst_StyledButton::accessibleButton_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("armed");
     QTest::addColumn<bool>("shown");
     QTest::newRow("armed") << true << true;
@@ -219,6 +226,7 @@ void tst_StyledButton::accessibleButton_data()
     // A screen reader lists hidden controls too; the mouse and the keyboard cannot reach
     // them, and neither may the bus.
     QTest::newRow("armed, hidden") << true << false;
+    // clang-format on
 }
 
 void tst_StyledButton::accessibleButton()
