@@ -4,6 +4,7 @@
 #include "missions/mission_texts.h"
 #include "shell/dialog_tag.h"
 #include "support/console_history_rows.h"
+#include "support/mission_server.h"
 #include "ui/game_fixture.h"
 #include "ui/modal_player.h"
 
@@ -18,27 +19,6 @@
 #include <QTextBlock>
 
 namespace {
-
-MissionState contract()
-{
-    MissionFile file;
-    file.Name = QStringLiteral("Server.cfg");
-    file.Content = QStringLiteral("port=25");
-    file.VisibleAtStart = 1;
-    MissionState m;
-    m.CurMission = 101;
-    m.Title = QStringLiteral("Проба");
-    m.Text = QStringLiteral("Соберите пароли.\r\nНичего не трогайте.");
-    m.Cost = 10;
-    m.EndMsg = 1;
-    m.Questions = {{QStringLiteral("Пароль для чтения?"), QStringLiteral("Read42")}};
-    m.Server = QStringLiteral("Mail.Server");
-    m.PasswordRead = QStringLiteral("Read42");
-    m.PasswordWrite = QStringLiteral("Write7");
-    m.ServerFiles = {file};
-    m.FileCount = 1;
-    return m;
-}
 
 QLineEdit* inputOf(QWidget* console)
 {
@@ -113,7 +93,7 @@ private:
 void tst_ConsoleKeys::init()
 {
     m_game = new GameFixture(GameFixture::WithWindow);
-    *m_game->context.mission = contract();
+    *m_game->context.mission = mailContract();
     QGuiApplication::clipboard()->clear();
 }
 

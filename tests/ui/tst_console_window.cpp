@@ -5,6 +5,7 @@
 #include "shell/message_window.h"
 #include "shell/progress_window.h"
 #include "support/game_texts.h"
+#include "support/mission_server.h"
 #include "ui/game_fixture.h"
 #include "ui/heard_announcements.h"
 #include "ui/midway_ticks.h"
@@ -25,28 +26,15 @@ const QString kOpening = QStringLiteral(
     "\r\nСоберите пароли.\r\nНичего не трогайте.\r\nИспользуйте 'Exit' для выхода из консоли");
 const QString kFailure = GameTexts::contractFailed;
 
-MissionFile serverFile(const QString& name, const QString& content)
-{
-    MissionFile file;
-    file.Name = name;
-    file.Content = content;
-    file.VisibleAtStart = 1;
-    return file;
-}
-
+// The mail contract with a second question, for the write password, and a second file.
 MissionState contract()
 {
-    MissionState m;
+    MissionState m = mailContract();
     m.CurMission = 102;
     m.Title = QStringLiteral("Узнать пароль");
-    m.Text = QStringLiteral("Соберите пароли.\r\nНичего не трогайте.");
     m.Cost = 30;
     m.EndMsg = 2;
-    m.Questions = {{QStringLiteral("Пароль для чтения?"), QStringLiteral("Read42")},
-                   {QStringLiteral("Пароль для записи?"), QStringLiteral("Write7")}};
-    m.Server = QStringLiteral("Mail.Server");
-    m.PasswordRead = QStringLiteral("Read42");
-    m.PasswordWrite = QStringLiteral("Write7");
+    m.Questions.append({QStringLiteral("Пароль для записи?"), QStringLiteral("Write7")});
     m.ServerFiles = {serverFile(QStringLiteral("Server.cfg"), QStringLiteral("port=25\\nhost=mail")),
                      serverFile(QStringLiteral("old.log"), QStringLiteral("x"))};
     m.FileCount = 2;

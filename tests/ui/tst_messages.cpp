@@ -5,6 +5,7 @@
 #include "missions/hack_panel.h"
 #include "shell/dialog_tag.h"
 #include "shell/progress_window.h"
+#include "support/mission_server.h"
 #include "ui/game_fixture.h"
 #include "ui/modal_player.h"
 
@@ -23,22 +24,9 @@ const QString kVirus = QStringLiteral("Вирус не был обезвреже
 
 MissionState contract()
 {
-    MissionFile file;
-    file.Name = QStringLiteral("Server.cfg");
-    file.Content = QStringLiteral("port=25");
-    file.VisibleAtStart = 1;
-    MissionState m;
-    m.CurMission = 101;
-    m.Title = QStringLiteral("Проба");
+    MissionState m = mailContract();
     m.Text = QStringLiteral("Соберите пароли.");
     m.Cost = 20;
-    m.EndMsg = 1;
-    m.Questions = {{QStringLiteral("Пароль для чтения?"), QStringLiteral("Read42")}};
-    m.Server = QStringLiteral("Mail.Server");
-    m.PasswordRead = QStringLiteral("Read42");
-    m.PasswordWrite = QStringLiteral("Write7");
-    m.ServerFiles = {file};
-    m.FileCount = 1;
     return m;
 }
 
