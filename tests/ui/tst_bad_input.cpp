@@ -2,12 +2,12 @@
 #include "modal_player.h"
 
 #include "app/game_flow.h"
-#include "economy/owned_items.h"
 #include "missions/console_window.h"
 #include "saves/rc4.h"
 #include "saves/save_file.h"
 #include "saves/save_keys.h"
 #include "shell/game_folder.h"
+#include "support/game_states.h"
 #include "support/game_texts.h"
 #include "world/game_clock.h"
 
@@ -51,19 +51,14 @@ void write(const QString& path, const QByteArray& bytes)
         qFatal("cannot write %s", qPrintable(path));
 }
 
-// A game in the middle of its career, as a save of this build holds it.
+// A game far along its career, as a save of this build holds it, with the date-time
+// `dateTime` and a programmer's whole-dollar wage, so that the calendar's pay shows.
 SaveRecord midCareer(const QString& dateTime = QStringLiteral("10:00:00 05.03.07"))
 {
     PlayerState state;
-    state.setMoney(QStringLiteral("1234$"));
-    state.setBank(QStringLiteral("56"));
-    state.setLevel(QStringLiteral("Programmer - 4"));
+    playFarAlong(state);
     state.setJob(QStringLiteral("30$ в день, програм."));
-    state.setMood(QStringLiteral("Классное"));
     state.setDateTime(dateTime);
-    state.setSoftOwned(SoftItem::Antivirus, true);
-    state.setCompOwned(CompItem::Modem, true);
-    state.setLastMission(103);
     return SaveRecord::fromState(state);
 }
 
