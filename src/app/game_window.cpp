@@ -232,16 +232,6 @@ QList<Panel*> GameWindow::panelList() const
             m_panels.plus, m_panels.hack, m_panels.mainMenu};
 }
 
-Panel* GameWindow::panel(const QString& objectName) const
-{
-    const QList<Panel*> panels = panelList();
-    for (Panel* panel : panels) {
-        if (panel->objectName() == objectName)
-            return panel;
-    }
-    return nullptr;
-}
-
 void GameWindow::HideAllFrm()
 {
     const auto frames = findChildren<Panel*>(Qt::FindDirectChildrenOnly);

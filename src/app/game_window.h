@@ -67,8 +67,6 @@ public:
         MainMenuPanel* mainMenu = nullptr;
     };
     const Panels& panels() const { return m_panels; }
-    // A panel by its object name, the way the players' tools and the tests find it.
-    Panel* panel(const QString& objectName) const;
 
     // The timers' ticks, public so that tests step them instead of waiting.
     void timTimeTick();

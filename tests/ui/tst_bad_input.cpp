@@ -325,7 +325,7 @@ void tst_BadInput::names()
     const QByteArray other = enciphered(midCareer(), SaveKeys::saveKey());
     write(fixture.path(QStringLiteral("Other.kns")), other);
     StartWindow* start = GameFlow::showStart(fixture.context);
-    auto* text1 = control<QLineEdit>(start, QStringLiteral("Text1"));
+    auto* text1 = newNameBox(start);
     retype(text1, QString());
     // Pasted: a keyboard types neither control characters nor a thousand letters at once.
     text1->insert(name);
@@ -468,7 +468,7 @@ void tst_BadInput::bankAmounts()
 
     click(game, deposit ? QStringLiteral("cmdAddBank") : QStringLiteral("cmdRestoreBank"));
     QCOMPARE(control<QLabel>(game, QStringLiteral("Label1_11"))->text(), status);
-    QCOMPARE(control<QLabel>(game, QStringLiteral("lblMoney"))->text(), QStringLiteral("100$"));
+    QCOMPARE(moneyLabel(game)->text(), QStringLiteral("100$"));
     QCOMPARE(control<QLabel>(game, QStringLiteral("lblBank"))->text(), QStringLiteral("60"));
     QCOMPARE(amount->text(), pasted.left(10));
     QVERIFY(windowsNamed(QStringLiteral("frmMsg")).isEmpty());
@@ -517,7 +517,7 @@ void tst_BadInput::consoleLines()
 
     auto* console = new ConsoleWindow(*game);
     console->show();
-    auto* input = control<QLineEdit>(console, QStringLiteral("txtSend"));
+    auto* input = consoleInput(console);
     const qsizetype before = console->output().size();
     typeText(input, typed);
     QTest::keyClick(input, Qt::Key_Return);

@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "ui/window_controls.h"
 
 #include "controls/button.h"
 #include "economy/settlement.h"
@@ -39,13 +40,13 @@ private:
     static Bank openBank(GameFixture& fixture)
     {
         GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdBank"));
-        Panel* panel = game->panel(QStringLiteral("frmBank"));
+        Panel* panel = panelNamed(game, QStringLiteral("frmBank"));
         return {game,
-                panel->findChild<QLineEdit*>(QStringLiteral("txtBank")),
-                panel->findChild<QLabel*>(QStringLiteral("lblBank")),
-                panel->findChild<QLabel*>(QStringLiteral("Label1_11")),
-                panel->findChild<Button*>(QStringLiteral("cmdAddBank")),
-                panel->findChild<Button*>(QStringLiteral("cmdRestoreBank"))};
+                control<QLineEdit>(panel, QStringLiteral("txtBank")),
+                control<QLabel>(panel, QStringLiteral("lblBank")),
+                control<QLabel>(panel, QStringLiteral("Label1_11")),
+                control<Button>(panel, QStringLiteral("cmdAddBank")),
+                control<Button>(panel, QStringLiteral("cmdRestoreBank"))};
     }
 };
 
@@ -53,7 +54,7 @@ void tst_BankPanel::layoutAndStartingTexts()
 {
     GameFixture fixture;
     const Bank bank = openBank(fixture);
-    Panel* panel = bank.game->panel(QStringLiteral("frmBank"));
+    Panel* panel = panelNamed(bank.game, QStringLiteral("frmBank"));
     QCOMPARE(panel->heading()->text(), QStringLiteral("Банк"));
     QCOMPARE(bank.balance->text(), QStringLiteral("0"));
     QCOMPARE(QAccessible::queryAccessibleInterface(bank.balance)->text(QAccessible::Name), QStringLiteral("Счет: 0"));

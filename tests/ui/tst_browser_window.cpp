@@ -1,5 +1,6 @@
 #include "game_fixture.h"
 #include "midway_ticks.h"
+#include "ui/window_controls.h"
 
 #include "controls/button.h"
 #include "controls/light_button.h"
@@ -100,7 +101,7 @@ QString visiblePage(BrowserWindow* browser)
 {
     QStringList shown;
     for (const QString& name : kPages) {
-        if (browser->findChild<QFrame*>(name)->isVisible())
+        if (control<QFrame>(browser, name)->isVisible())
             shown.append(name);
     }
     return shown.join(QLatin1Char('+'));
@@ -156,7 +157,7 @@ private:
             if (browser && browser->isVisible())
                 browser->close();
         });
-        click(game->panel(QStringLiteral("frmDesktop"))->findChild<Button*>(QStringLiteral("IEStart")));
+        click(control<Button>(panelNamed(game, QStringLiteral("frmDesktop")), QStringLiteral("IEStart")));
     }
     // Selects `entry` (none with kAsListed) and opens it; the wait window is answered by
     // one progress tick, as its timer would, after `duringLoad` has run.
@@ -164,13 +165,13 @@ private:
     static void openEntry(BrowserWindow* browser, int entry, std::function<void(ProgressWindow*)> duringLoad = {})
     {
         if (entry != kAsListed)
-            browser->findChild<QComboBox*>(QStringLiteral("cboAddress"))->setCurrentIndex(entry);
+            addressBox(browser)->setCurrentIndex(entry);
         whenModalNamed(QStringLiteral("frmProgress"), [browser, duringLoad](QWidget* modal) {
             if (duringLoad)
                 duringLoad(static_cast<ProgressWindow*>(modal));
             browser->timProgressTick();
         });
-        click(browser->findChild<LightButton*>(QStringLiteral("cmdOpen")));
+        click(openButton(browser));
     }
 };
 
@@ -184,24 +185,24 @@ void tst_BrowserWindow::everyOpeningStartsFresh()
             QVERIFY(browser->isModal());
             QCOMPARE(browser->parentWidget(), game);
             QCOMPARE(browser->windowTitle(), QStringLiteral("Inernet Explorer"));
-            QCOMPARE(browser->findChild<QLabel*>(QStringLiteral("lblHeading"))->text(),
+            QCOMPARE(control<QLabel>(browser, QStringLiteral("lblHeading"))->text(),
                      QStringLiteral("Internet Explorer"));
             QCOMPARE(browser->minimumSize(), browser->maximumSize());
             QVERIFY(!(browser->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
             // Not a dialog the game window closes by its tag.
             QVERIFY(browser->property("Tag").toString().isEmpty());
-            auto* address = browser->findChild<QComboBox*>(QStringLiteral("cboAddress"));
+            auto* address = addressBox(browser);
             QVERIFY(!address->isEditable());
             QCOMPARE(address->count(), 4);
             QCOMPARE(address->currentIndex(), 0);
-            auto* open = browser->findChild<LightButton*>(QStringLiteral("cmdOpen"));
+            auto* open = openButton(browser);
             QCOMPARE(open->Caption(), QStringLiteral("Открыть"));
             QVERIFY(open->Runing());
             QCOMPARE(visiblePage(browser), QStringLiteral("frmNotFound"));
-            auto* boom = browser->findChild<QTimer*>(QStringLiteral("timBoom"));
+            auto* boom = control<QTimer>(browser, QStringLiteral("timBoom"));
             QVERIFY(boom->isActive());
             QCOMPARE(boom->interval(), 30000);
-            auto* progress = browser->findChild<QTimer*>(QStringLiteral("timProgress"));
+            auto* progress = control<QTimer>(browser, QStringLiteral("timProgress"));
             QVERIFY(!progress->isActive());
             QCOMPARE(progress->interval(), 1);
             // What the opening selected is what "Открыть" loads before the list is touched.
@@ -261,7 +262,7 @@ void tst_BrowserWindow::pagePerEntry()
         QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
         QVERIFY(browser->findChildren<ProgressWindow*>().isEmpty());
         if (page == QLatin1String("frmAnekdot")) {
-            auto* jokes = browser->findChild<QPlainTextEdit*>(QStringLiteral("txtAnekdot"));
+            auto* jokes = control<QPlainTextEdit>(browser, QStringLiteral("txtAnekdot"));
             QVERIFY(jokes->isReadOnly());
             QVERIFY(jokes->toPlainText().count(QLatin1Char('\n')) > 10);
         }
@@ -312,7 +313,7 @@ void tst_BrowserWindow::loadingSteps()
         // Once per opening: a second tick finds its timer off.
         browser->timProgressTick();
     });
-    click(browser->findChild<LightButton*>(QStringLiteral("cmdOpen")));
+    click(openButton(browser));
 
     const QList<int> expected = barWidths(step);
     QCOMPARE(expected.size(), step == 100 ? 25 : 246);
@@ -332,10 +333,10 @@ void tst_BrowserWindow::progressTimerRunsTheLoadByItself()
     live.runTimers = true;
     auto* browser = new BrowserWindow(live, game);
     browser->show();
-    browser->findChild<QComboBox*>(QStringLiteral("cboAddress"))->setCurrentIndex(1);
-    click(browser->findChild<LightButton*>(QStringLiteral("cmdOpen")));
+    addressBox(browser)->setCurrentIndex(1);
+    click(openButton(browser));
     QCOMPARE(visiblePage(browser), QStringLiteral("frmPanda"));
-    QVERIFY(!browser->findChild<QTimer*>(QStringLiteral("timProgress"))->isActive());
+    QVERIFY(!control<QTimer>(browser, QStringLiteral("timProgress"))->isActive());
     delete browser;
 }
 
@@ -357,7 +358,7 @@ void tst_BrowserWindow::vendorPage()
     auto* browser = new BrowserWindow(fixture.context, game);
     browser->show();
     openEntry(browser, 1);
-    auto* page = browser->findChild<QFrame*>(QStringLiteral("frmPanda"));
+    auto* page = control<QFrame>(browser, QStringLiteral("frmPanda"));
     QVERIFY(page->isVisible());
     const auto labels = page->findChildren<QLabel*>();
     QStringList shown;
@@ -387,7 +388,7 @@ void tst_BrowserWindow::updateLinkHidesAndShowsItsMessage()
     auto* browser = new BrowserWindow(fixture.context, game);
     browser->show();
     openEntry(browser, 1);
-    link = browser->findChild<QLabel*>(QStringLiteral("lblAntirvirus"));
+    link = control<QLabel>(browser, QStringLiteral("lblAntirvirus"));
     QVERIFY(link->isVisible());
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(link->font().underline());
@@ -406,7 +407,7 @@ void tst_BrowserWindow::updateLinkHidesAndShowsItsMessage()
     auto* again = new BrowserWindow(fixture.context, game);
     again->show();
     openEntry(again, 1);
-    link = again->findChild<QLabel*>(QStringLiteral("lblAntirvirus"));
+    link = control<QLabel>(again, QStringLiteral("lblAntirvirus"));
     QVERIFY(link->isVisible());
     click(link);
     QCOMPARE(answerer.texts.size(), 2);
@@ -430,7 +431,7 @@ void tst_BrowserWindow::onlyAPressAndReleaseOnTheLinkUpdates()
     auto* browser = new BrowserWindow(fixture.context, game);
     browser->show();
     openEntry(browser, 1);
-    auto* link = browser->findChild<QLabel*>(QStringLiteral("lblAntirvirus"));
+    auto* link = control<QLabel>(browser, QStringLiteral("lblAntirvirus"));
     gesture(link, how);
     QCOMPARE(answerer.texts.size(), clicks ? 1 : 0);
     QCOMPARE(link->isHidden(), clicks);
@@ -482,7 +483,7 @@ void tst_BrowserWindow::crashTick()
     // Opening it again starts from the not-found page.
     runBrowser(game, [&](BrowserWindow* window) {
         QCOMPARE(visiblePage(window), QStringLiteral("frmNotFound"));
-        QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("cboAddress"))->currentIndex(), 0);
+        QCOMPARE(addressBox(window)->currentIndex(), 0);
         window->close();
     });
 }
@@ -588,8 +589,8 @@ void tst_BrowserWindow::crashWhileAClickIsHandled()
         watch.start(5);
         fixture.random.setValues({0.25});
         QMetaObject::invokeMethod(window, &BrowserWindow::timBoomTick, Qt::QueuedConnection);
-        QWidget* target = onLink ? static_cast<QWidget*>(window->findChild<QLabel*>(QStringLiteral("lblAntirvirus")))
-                                 : window->findChild<LightButton*>(QStringLiteral("cmdOpen"));
+        QWidget* target = onLink ? static_cast<QWidget*>(control<QLabel>(window, QStringLiteral("lblAntirvirus")))
+                                 : openButton(window);
         click(target);
     });
     QTRY_VERIFY(browser.isNull());
@@ -659,7 +660,7 @@ void tst_BrowserWindow::escapeDoesNothing()
         browser = window;
         if (entry != kAsListed) {
             openEntry(window, entry);
-            window->findChild<QPlainTextEdit*>(QStringLiteral("txtAnekdot"))->setFocus();
+            control<QPlainTextEdit>(window, QStringLiteral("txtAnekdot"))->setFocus();
         }
         QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
         QTest::keyClick(focus, Qt::Key_Escape);

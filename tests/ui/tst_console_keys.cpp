@@ -7,6 +7,7 @@
 #include "support/mission_server.h"
 #include "ui/game_fixture.h"
 #include "ui/modal_player.h"
+#include "ui/window_controls.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -22,12 +23,12 @@ namespace {
 
 QLineEdit* inputOf(QWidget* console)
 {
-    return console->findChild<QLineEdit*>(QStringLiteral("txtSend"));
+    return consoleInput(console);
 }
 
 QPlainTextEdit* outputOf(QWidget* console)
 {
-    return console->findChild<QPlainTextEdit*>(QStringLiteral("txtConsole"));
+    return consoleText(console);
 }
 
 void send(ConsoleWindow* console, const QString& line)
@@ -193,7 +194,7 @@ void tst_ConsoleKeys::keysDoNothingWhileAConsoleWindowIsUp()
         if (window == QLatin1String("frmEdit1File")) {
             closeBox(shown);
         } else if (window == QLatin1String("frmInput")) {
-            auto* answer = shown->findChild<QLineEdit*>(QStringLiteral("txtEnter"));
+            auto* answer = answerBox(shown);
             QTest::keyClicks(answer, QStringLiteral("Read42"));
             QTest::keyClick(answer, Qt::Key_Return);
         }

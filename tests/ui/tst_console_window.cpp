@@ -10,6 +10,7 @@
 #include "ui/heard_announcements.h"
 #include "ui/midway_ticks.h"
 #include "ui/modal_player.h"
+#include "ui/window_controls.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -43,14 +44,14 @@ MissionState contract()
 
 void type(ConsoleWindow* console, const QString& line)
 {
-    auto* send = console->findChild<QLineEdit*>(QStringLiteral("txtSend"));
+    auto* send = consoleInput(console);
     QTest::keyClicks(send, line);
     QTest::keyClick(send, Qt::Key_Return);
 }
 
 QPlainTextEdit* outputOf(ConsoleWindow* console)
 {
-    return console->findChild<QPlainTextEdit*>(QStringLiteral("txtConsole"));
+    return consoleText(console);
 }
 
 enum class Dismiss { Enter, Escape, ClickOK };
@@ -61,14 +62,14 @@ void answerWith(ModalPlayer& player, const QString& typed, Dismiss how, QStringL
                 QList<QWidget*>* owners = nullptr)
 {
     player.then(QStringLiteral("frmInput"), [=, &prompts, &windows](QWidget* window) {
-        prompts << window->findChild<QLabel*>(QStringLiteral("lbl"))->text();
+        prompts << windowText(window)->text();
         windows << window;
         if (owners)
             *owners << window->parentWidget();
-        auto* field = window->findChild<QLineEdit*>(QStringLiteral("txtEnter"));
+        auto* field = answerBox(window);
         QTest::keyClicks(field, typed);
         if (how == Dismiss::ClickOK)
-            QTest::mouseClick(window->findChild<Button*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+            QTest::mouseClick(okButton(window), Qt::LeftButton);
         else
             QTest::keyClick(field, how == Dismiss::Enter ? Qt::Key_Return : Qt::Key_Escape);
     });
@@ -80,7 +81,7 @@ void closeMessage(ModalPlayer& player, QString& text, QString& owner)
     player.then(QStringLiteral("frmMsg"), [&text, &owner](QWidget* window) {
         text = qobject_cast<MessageWindow*>(window)->text();
         owner = window->parentWidget()->objectName();
-        QTest::mouseClick(window->findChild<Button*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QTest::mouseClick(okButton(window), Qt::LeftButton);
     });
 }
 
@@ -161,7 +162,7 @@ void tst_ConsoleWindow::opensOnTheBriefing()
 void tst_ConsoleWindow::inputLineTakesAThousandCharacters()
 {
     ConsoleWindow* console = open();
-    auto* send = console->findChild<QLineEdit*>(QStringLiteral("txtSend"));
+    auto* send = consoleInput(console);
     QTest::keyClicks(send, QString(1005, QLatin1Char('a')));
     QCOMPARE(send->text().size(), 1000);
 }
@@ -189,7 +190,7 @@ void tst_ConsoleWindow::typedLinesGetTheReplies()
     for (const QString& line : typed)
         type(console, line);
     QVERIFY2(console->output().endsWith(ending), qPrintable(console->output()));
-    QVERIFY(console->findChild<QLineEdit*>(QStringLiteral("txtSend"))->text().isEmpty());
+    QVERIFY(consoleInput(console)->text().isEmpty());
     QVERIFY(console->isVisible());
 }
 
@@ -223,7 +224,7 @@ void tst_ConsoleWindow::repliesAreSpokenOnce()
 void tst_ConsoleWindow::enterOnAnEmptyLineDoesNothing()
 {
     ConsoleWindow* console = open();
-    QTest::keyClick(console->findChild<QLineEdit*>(QStringLiteral("txtSend")), Qt::Key_Return);
+    QTest::keyClick(consoleInput(console), Qt::Key_Return);
     QCOMPARE(console->output(), kOpening);
 }
 
@@ -460,7 +461,7 @@ void tst_ConsoleWindow::editOpensTheFileAsTyped()
     player.then(QStringLiteral("frmEdit1File"), [&](QWidget* window) {
         caption = window->windowTitle();
         owner = window->parentWidget();
-        auto* editor = window->findChild<QPlainTextEdit*>(QStringLiteral("txtEdit"));
+        auto* editor = control<QPlainTextEdit>(window, QStringLiteral("txtEdit"));
         shown = editor->toPlainText();
         QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClick(editor, Qt::Key_Return);
@@ -598,7 +599,7 @@ void tst_ConsoleWindow::dialogsOpenInTheMiddleOfTheScreen()
     for (const QString& answer : {QStringLiteral("Read42"), QStringLiteral("Write7")}) {
         player.then(QStringLiteral("frmInput"), [&, answer](QWidget* window) {
             offsets << window->geometry().center() - middle;
-            auto* field = window->findChild<QLineEdit*>(QStringLiteral("txtEnter"));
+            auto* field = answerBox(window);
             QTest::keyClicks(field, answer);
             QTest::keyClick(field, Qt::Key_Return);
         });
@@ -626,7 +627,7 @@ void tst_ConsoleWindow::inputWindowLivesWithTheGameWindow()
                 inputs << window;
                 if (!first)
                     first = window;
-                auto* field = window->findChild<QLineEdit*>(QStringLiteral("txtEnter"));
+                auto* field = answerBox(window);
                 QTest::keyClicks(field, answer);
                 QTest::keyClick(field, Qt::Key_Return);
             });

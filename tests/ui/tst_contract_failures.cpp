@@ -71,7 +71,7 @@ void answerQuiz(ModalPlayer& player, const QStringList& answers)
 {
     for (const QString& text : answers) {
         player.then(QStringLiteral("frmInput"), [text](QWidget* window) {
-            auto* answer = control<QLineEdit>(window, QStringLiteral("txtEnter"));
+            auto* answer = answerBox(window);
             typeText(answer, text);
             QTest::keyClick(answer, Qt::Key_Return);
         });

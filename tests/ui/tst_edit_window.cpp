@@ -5,6 +5,7 @@
 #include "shell/dialog_tag.h"
 #include "shell/tick_source.h"
 #include "ui/modal_player.h"
+#include "ui/window_controls.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -28,7 +29,7 @@ MissionState oneFile()
 
 QPlainTextEdit* editorOf(QWidget* window)
 {
-    return window->findChild<QPlainTextEdit*>(QStringLiteral("txtEdit"));
+    return control<QPlainTextEdit>(window, QStringLiteral("txtEdit"));
 }
 
 // Types at the end of the text, as the player would.

@@ -262,7 +262,7 @@ void tst_EnglishEdition::switchAppliesAtOnceAndIsKept()
 
     press("cmdLangEn");
     QCOMPARE(windowsNamed<StartWindow>(QStringLiteral("frmStart")).size(), 1);
-    QCOMPARE(control<Button>(openStartWindow(), QStringLiteral("cmdNew"))->Caption(), QStringLiteral("Create"));
+    QCOMPARE(newGameButton(openStartWindow())->Caption(), QStringLiteral("Create"));
     QCOMPARE(saved(), QStringLiteral("en"));
     QCOMPARE(savedLanguage(m_game->dir.path()), Language::English);
     // The game chosen afterwards opens in English.
@@ -277,7 +277,7 @@ void tst_EnglishEdition::switchAppliesAtOnceAndIsKept()
     QCOMPARE(openStartWindow(), start);
     press("cmdLangRu");
     QCOMPARE(windowsNamed<StartWindow>(QStringLiteral("frmStart")).size(), 1);
-    QCOMPARE(control<Button>(openStartWindow(), QStringLiteral("cmdNew"))->Caption(), QStringLiteral("Создать"));
+    QCOMPARE(newGameButton(openStartWindow())->Caption(), QStringLiteral("Создать"));
     QCOMPARE(saved(), QStringLiteral("ru"));
 }
 
@@ -444,9 +444,9 @@ void tst_EnglishEdition::englishGamePlayedThroughAndReopenedInRussian()
     player.whenever(QStringLiteral("frmProgress"), [](QWidget*) {});
     player.whenever(QStringLiteral("frmConsole"), [](QWidget*) {});
     player.whenever(QStringLiteral("frmInput"), [&](QWidget* window) {
-        const QString prompt = control<QLabel>(window, QStringLiteral("lbl"))->text();
+        const QString prompt = windowText(window)->text();
         prompts << prompt;
-        auto* answer = control<QLineEdit>(window, QStringLiteral("txtEnter"));
+        auto* answer = answerBox(window);
         typeText(answer, prompt.contains(QStringLiteral("reading")) ? read : write);
         QTest::keyClick(answer, Qt::Key_Return);
     });

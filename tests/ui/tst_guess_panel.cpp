@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "ui/window_controls.h"
 
 #include "shell/panel.h"
 
@@ -19,7 +20,7 @@ private slots:
 private:
     static QLabel* label(GameWindow* game, const QString& name)
     {
-        return game->panel(QStringLiteral("frmPlus"))->findChild<QLabel*>(name);
+        return control<QLabel>(panelNamed(game, QStringLiteral("frmPlus")), name);
     }
     static void clickTile(GameWindow* game, int tile)
     {
@@ -32,7 +33,7 @@ void tst_GuessPanel::tilesAndEmptyResultAtStart()
 {
     GameFixture fixture;
     GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdPlus"));
-    QVERIFY(game->panel(QStringLiteral("frmPlus"))->isVisible());
+    QVERIFY(panelNamed(game, QStringLiteral("frmPlus"))->isVisible());
     QCOMPARE(label(game, QStringLiteral("Label1_15"))->text(), QStringLiteral("Угадай число:"));
     for (int tile = 1; tile <= 3; ++tile) {
         QLabel* lblUgaday = label(game, QStringLiteral("lblUgaday_%1").arg(tile));
@@ -80,7 +81,7 @@ void tst_GuessPanel::outcomes()
     clickTile(game, tile);
     QCOMPARE(label(game, QStringLiteral("Label1_18"))->text(), result);
     QCOMPARE(fixture.state.mood(), moodAfter);
-    QCOMPARE(game->findChild<QLabel*>(QStringLiteral("lblPlus"))->text(), moodAfter);
+    QCOMPARE(control<QLabel>(game, QStringLiteral("lblPlus"))->text(), moodAfter);
     QCOMPARE(fixture.random.draws(), 2);
     QCOMPARE(fixture.state.money(), money);
     QCOMPARE(fixture.state.level(), level);

@@ -229,13 +229,13 @@ QWidget* tst_KeyboardPlay::open(Setup setup)
         m_game->state.setSoftOwned(SoftItem::Antivirus, true);
         auto* browser = new BrowserWindow(m_game->context, game);
         browser->show();
-        browser->findChild<QComboBox*>(QStringLiteral("cboAddress"))->setCurrentIndex(1);
+        addressBox(browser)->setCurrentIndex(1);
         ModalPlayer player;
         player.then(QStringLiteral("frmProgress"), [browser](QWidget* modal) {
             if (modal->objectName() == QLatin1String("frmProgress"))
                 browser->timProgressTick();
         });
-        control<LightButton>(browser, QStringLiteral("cmdOpen"))->press();
+        openButton(browser)->press();
         window = browser;
         break;
     }

@@ -1,5 +1,6 @@
 #include "game_fixture.h"
 #include "midway_ticks.h"
+#include "ui/window_controls.h"
 
 #include "controls/button.h"
 #include "economy/owned_items.h"
@@ -36,7 +37,7 @@ private slots:
 private:
     static Button* button(GameWindow* game, const QString& name)
     {
-        return game->panel(QStringLiteral("frmLessons"))->findChild<Button*>(name);
+        return control<Button>(panelNamed(game, QStringLiteral("frmLessons")), name);
     }
 };
 
@@ -44,7 +45,7 @@ void tst_LessonsPanel::buttonsTopToBottom()
 {
     GameFixture fixture;
     GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdLesson"));
-    QCOMPARE(game->panel(QStringLiteral("frmLessons"))->heading()->text(), QStringLiteral("Обучение"));
+    QCOMPARE(panelNamed(game, QStringLiteral("frmLessons"))->heading()->text(), QStringLiteral("Обучение"));
     const QList<QPair<QString, QString>> expected = {
         {"Button24", "Стать слесарем(3$), бесплатно"},
         {"Button13", "Стать компьютерщиком(15$), треб. 10$"},
@@ -107,7 +108,7 @@ void tst_LessonsPanel::hires()
     // The wait was played in full and is gone; the panel takes clicks again.
     QVERIFY(fixture.ticks.reads() - readsBefore >= 2 * 246);
     QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
-    QVERIFY(game->panel(QStringLiteral("frmLessons"))->isEnabled());
+    QVERIFY(panelNamed(game, QStringLiteral("frmLessons"))->isEnabled());
 }
 
 void tst_LessonsPanel::refusals_data()
@@ -182,7 +183,7 @@ void tst_LessonsPanel::gameGoesOnDuringTheWaitAndTheFeeComesOffAtTheEnd()
     MidwayTicks ticks(100, [&] {
         ranMidway = true;
         QCOMPARE(windowsNamed(QStringLiteral("frmProgress")).size(), 1);
-        QVERIFY(!game->panel(QStringLiteral("frmLessons"))->isEnabled());
+        QVERIFY(!panelNamed(game, QStringLiteral("frmLessons"))->isEnabled());
         // A click on the disabled panel does nothing...
         button(game, QStringLiteral("Button24"))->press();
         QVERIFY(openMessages().isEmpty());
@@ -202,14 +203,14 @@ void tst_LessonsPanel::gameGoesOnDuringTheWaitAndTheFeeComesOffAtTheEnd()
     // 500 + the computer specialist's 15, less the fee of 10.
     QCOMPARE(fixture.state.money(), QStringLiteral("505$"));
     QCOMPARE(openMessages(), QStringList{GameTexts::becameComputerist});
-    QVERIFY(game->panel(QStringLiteral("frmLessons"))->isEnabled());
+    QVERIFY(panelNamed(game, QStringLiteral("frmLessons"))->isEnabled());
 }
 
 void tst_LessonsPanel::leavingDuringTheWaitChargesNothing()
 {
     GameFixture fixture;
     GameWindow* game = nullptr;
-    MidwayTicks ticks(100, [&] { game->findChild<Button*>(QStringLiteral("cmdExit"))->press(); });
+    MidwayTicks ticks(100, [&] { control<Button>(game, QStringLiteral("cmdExit"))->press(); });
     fixture.context.ticks = &ticks;
     game = showPanel(fixture.openGame(), QStringLiteral("cmdLesson"));
 
@@ -241,7 +242,7 @@ void tst_LessonsPanel::aWaitWindowClosedEarlyStillEndsTheHire()
     QCOMPARE(fixture.state.level(), QStringLiteral("Advanced User - 2"));
     QCOMPARE(fixture.state.mood(), QStringLiteral("Неплохое"));
     QCOMPARE(openMessages(), QStringList{GameTexts::becameComputerist});
-    QVERIFY(game->panel(QStringLiteral("frmLessons"))->isEnabled());
+    QVERIFY(panelNamed(game, QStringLiteral("frmLessons"))->isEnabled());
 }
 
 void tst_LessonsPanel::waitLeavesTheGameUsableFor246Ticks_data()
@@ -278,10 +279,10 @@ void tst_LessonsPanel::waitLeavesTheGameUsableFor246Ticks()
             modal = QApplication::activeModalWidget() != nullptr;
             const auto waits = windowsNamed(QStringLiteral("frmProgress"));
             ownedByTheGame = waits.size() == 1 && waits.first()->parentWidget() == game;
-            game->findChild<Button*>(QStringLiteral("cmdBank"))->press();
-            Panel* bankPanel = game->panel(QStringLiteral("frmBank"));
-            bankPanel->findChild<QLineEdit*>(QStringLiteral("txtBank"))->setText(QStringLiteral("30"));
-            bankPanel->findChild<Button*>(QStringLiteral("cmdAddBank"))->press();
+            control<Button>(game, QStringLiteral("cmdBank"))->press();
+            Panel* bankPanel = panelNamed(game, QStringLiteral("frmBank"));
+            control<QLineEdit>(bankPanel, QStringLiteral("txtBank"))->setText(QStringLiteral("30"));
+            control<Button>(bankPanel, QStringLiteral("cmdAddBank"))->press();
             bank = fixture.state.bank();
         },
         4);
@@ -289,10 +290,10 @@ void tst_LessonsPanel::waitLeavesTheGameUsableFor246Ticks()
     ticks.watch = [&widths] { noteBarWidth(widths, windowsNamed<ProgressWindow>(QStringLiteral("frmProgress"))); };
     fixture.context.ticks = &ticks;
     game = fixture.openGame();
-    game->findChild<Button*>(navigation)->press();
+    control<Button>(game, navigation)->press();
     const quint32 before = ticks.count();
 
-    game->panel(panel)->findChild<Button*>(button)->press();
+    control<Button>(panelNamed(game, panel), button)->press();
 
     const quint32 lasted = ticks.count() - before;
     QVERIFY(ranMidway);
@@ -304,7 +305,7 @@ void tst_LessonsPanel::waitLeavesTheGameUsableFor246Ticks()
     QCOMPARE(widths.last(), 2451);
     QVERIFY2(lasted >= 246 && lasted <= 247, qPrintable(QString::number(lasted)));
     QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
-    QVERIFY(game->panel(panel)->isEnabled());
+    QVERIFY(panelNamed(game, panel)->isEnabled());
 }
 
 void tst_LessonsPanel::aSaveHoldsTheStateBeforeOrAfterTheWaitWhole_data()
@@ -338,8 +339,8 @@ void tst_LessonsPanel::aSaveHoldsTheStateBeforeOrAfterTheWaitWhole()
     GameFixture fixture;
     GameWindow* game = nullptr;
     const auto save = [&] {
-        game->findChild<Button*>(QStringLiteral("cmdMainMenu"))->press();
-        game->findChild<Button*>(QStringLiteral("cmdSave"))->press();
+        control<Button>(game, QStringLiteral("cmdMainMenu"))->press();
+        control<Button>(game, QStringLiteral("cmdSave"))->press();
     };
     MidwayTicks ticks(100, [&] {
         if (savedDuringTheWait)
@@ -347,8 +348,8 @@ void tst_LessonsPanel::aSaveHoldsTheStateBeforeOrAfterTheWaitWhole()
     });
     fixture.context.ticks = &ticks;
     game = fixture.openGame();
-    game->findChild<Button*>(navigation)->press();
-    game->panel(panel)->findChild<Button*>(button)->press();
+    control<Button>(game, navigation)->press();
+    control<Button>(panelNamed(game, panel), button)->press();
     if (!savedDuringTheWait)
         save();
     QVERIFY(openMessages().contains(GameTexts::saved));
@@ -363,7 +364,7 @@ void tst_LessonsPanel::aSaveHoldsTheStateBeforeOrAfterTheWaitWhole()
     QTEST(fixture.state.compOwned(CompItem::Modem), "modemOwned");
     // A hire the save did not keep can be made again.
     fixture.context.ticks = &fixture.ticks;
-    game->findChild<Button*>(QStringLiteral("cmdLesson"))->press();
+    control<Button>(game, QStringLiteral("cmdLesson"))->press();
     this->button(game, QStringLiteral("Button13"))->press();
     QCOMPARE(fixture.state.job(), QStringLiteral("15$ в день, компьют."));
 }
@@ -408,17 +409,17 @@ void tst_LessonsPanel::theAmountIsCheckedAgainWhenTaken()
     GameFixture fixture;
     GameWindow* game = nullptr;
     MidwayTicks ticks(100, [&] {
-        game->findChild<Button*>(QStringLiteral("cmdBank"))->press();
-        Panel* bankPanel = game->panel(QStringLiteral("frmBank"));
-        bankPanel->findChild<QLineEdit*>(QStringLiteral("txtBank"))->setText(deposit);
-        bankPanel->findChild<Button*>(QStringLiteral("cmdAddBank"))->press();
+        control<Button>(game, QStringLiteral("cmdBank"))->press();
+        Panel* bankPanel = panelNamed(game, QStringLiteral("frmBank"));
+        control<QLineEdit>(bankPanel, QStringLiteral("txtBank"))->setText(deposit);
+        control<Button>(bankPanel, QStringLiteral("cmdAddBank"))->press();
     });
     fixture.context.ticks = &ticks;
     game = fixture.openGame();
     fixture.state.setMoney(money);
-    game->findChild<Button*>(navigation)->press();
+    control<Button>(game, navigation)->press();
 
-    game->panel(panel)->findChild<Button*>(button)->press();
+    control<Button>(panelNamed(game, panel), button)->press();
 
     QCOMPARE(openMessages(), QStringList{message});
     QTEST(fixture.state.money(), "moneyAfter");
@@ -428,7 +429,7 @@ void tst_LessonsPanel::theAmountIsCheckedAgainWhenTaken()
     for (int position = 1; position <= 9; ++position)
         QCOMPARE(fixture.state.compOwned(position), position == ownedComp);
     QCOMPARE(fixture.state.bank(), deposit);
-    QVERIFY(game->panel(panel)->isEnabled());
+    QVERIFY(panelNamed(game, panel)->isEnabled());
     // The next payday adds the wage of the job held to what is left.
     fixture.state.setDateTime(QStringLiteral("23:59:59 1.07.07"));
     game->timTimeTick();

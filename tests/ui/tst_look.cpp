@@ -1,3 +1,4 @@
+#include "ui/window_controls.h"
 #include "window_renderings.h"
 
 #include "controls/light_button.h"
@@ -388,7 +389,7 @@ void tst_Look::buttons()
         const QString name = button->objectName();
         const QColor inner = shown.image.pixelColor(pointIn(area, QPoint(3, 3)));
         QVERIFY2(colourIs(inner, face), qPrintable(name + describe(inner)));
-        const QWidget* label = button->findChild<QWidget*>(QStringLiteral("lbl"));
+        const QWidget* label = control<QWidget>(button, QStringLiteral("lbl"));
         const QColor ink = inkColour(shown.image, placeIn(shown.window, label));
         QVERIFY2(colourIs(ink, caption, kInkSlack), qPrintable(name + describe(ink)));
         // The caption shows whole on the face, not cut off at the edge of its label.
@@ -593,7 +594,7 @@ void tst_Look::longTextsWrap()
     // second line instead of running off the label.
     QFETCH(QString, rendering);
     const WindowRenderings::Rendering shown = this->rendering(rendering);
-    auto* label = shown.window->findChild<QLabel*>(QStringLiteral("lbl"));
+    auto* label = windowText(shown.window);
     const QRect inside = placeIn(shown.window, label).adjusted(2, 2, -2, -2);
     const int lineHeight = label->fontMetrics().height();
     QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) > inside.width());

@@ -8,6 +8,7 @@
 #include "support/mission_server.h"
 #include "ui/game_fixture.h"
 #include "ui/modal_player.h"
+#include "ui/window_controls.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -183,12 +184,11 @@ void tst_Messages::typingGoesOnThroughAMessage()
         if (!becameActive(up))
             return;
         for (const QString& line : consoleLines) {
-            QTest::keyClicks(up->findChild<QLineEdit*>(QStringLiteral("txtSend")), line);
+            QTest::keyClicks(consoleInput(up), line);
             // The last line may open the window typed into, which must not start inside
             // this step.
             QMetaObject::invokeMethod(
-                up, [up] { QTest::keyClick(up->findChild<QLineEdit*>(QStringLiteral("txtSend")), Qt::Key_Return); },
-                Qt::QueuedConnection);
+                up, [up] { QTest::keyClick(consoleInput(up), Qt::Key_Return); }, Qt::QueuedConnection);
             if (line != consoleLines.last())
                 QCoreApplication::processEvents();
         }
@@ -260,7 +260,7 @@ void tst_Messages::f6MovesTheKeysBetweenTheWindowAndItsMessages()
                     active << nameOfActive();
                 }
                 typeWhereTheFocusIs(QStringLiteral("DIR"));
-                typed = up->findChild<QLineEdit*>(QStringLiteral("txtSend"))->text();
+                typed = consoleInput(up)->text();
                 pressWhereTheFocusIs(Qt::Key_F6);
                 betweenTwoKeys();
                 active << nameOfActive();
@@ -373,7 +373,7 @@ void tst_Messages::theContractOfferedAfterAVisitIsAnnounced()
 {
     QFETCH(QString, answer);
     QFETCH(QStringList, announced);
-    auto* panel = qobject_cast<HackPanel*>(m_game->window->panel(QStringLiteral("frmHack")));
+    auto* panel = qobject_cast<HackPanel*>(panelNamed(m_game->window, QStringLiteral("frmHack")));
     m_game->window->HideAllFrm();
     panel->show();
     HeardEverywhere heard;
@@ -383,7 +383,7 @@ void tst_Messages::theContractOfferedAfterAVisitIsAnnounced()
             DialogTag::closeByProgram(console);
             return;
         }
-        auto* line = console->findChild<QLineEdit*>(QStringLiteral("txtSend"));
+        auto* line = consoleInput(console);
         QTest::keyClicks(line, QStringLiteral("EXIT"));
         QMetaObject::invokeMethod(
             line, [line] { QTest::keyClick(line, Qt::Key_Return); }, Qt::QueuedConnection);
@@ -397,7 +397,7 @@ void tst_Messages::theContractOfferedAfterAVisitIsAnnounced()
     player.whenever(QStringLiteral("frmMsg"), [](QWidget* message) { message->close(); });
     // On top again between its own dialogs.
     player.whenever(QStringLiteral("frmConsole"), [](QWidget*) {});
-    QTest::mouseClick(panel->findChild<Button*>(QStringLiteral("cmdHackContract")), Qt::LeftButton);
+    QTest::mouseClick(control<Button>(panel, QStringLiteral("cmdHackContract")), Qt::LeftButton);
     QVERIFY(player.allPlayed());
     QVERIFY2(player.unexpected.isEmpty(), qPrintable(player.unexpected.join(QLatin1Char(' '))));
     const auto contracts = [&heard] {

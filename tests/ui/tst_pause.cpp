@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "ui/window_controls.h"
 
 #include "controls/button.h"
 #include "controls/hover_poll.h"
@@ -12,7 +13,7 @@ const QStringList kNavigation = {"cmdBank", "cmdSoft", "cmdDesktop", "cmdLesson"
 
 StyledButton* styled(QWidget* window, const QString& name)
 {
-    return window->findChild<StyledButton*>(name);
+    return control<StyledButton>(window, name);
 }
 
 QString shownPanel(GameWindow* game)

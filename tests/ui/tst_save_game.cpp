@@ -33,7 +33,7 @@ private slots:
     void deletingReturnsToTheStartWindow();
 
 private:
-    static void press(GameWindow* game, const char* name) { game->findChild<Button*>(QLatin1String(name))->press(); }
+    static void press(GameWindow* game, const char* name) { control<Button>(game, QLatin1String(name))->press(); }
     static QString lastMessage()
     {
         const auto messages = windowsNamed<MessageWindow>(QStringLiteral("frmMsg"));
@@ -108,7 +108,7 @@ void tst_SaveGame::savedGameReopensExactly()
     fixture.state.setMoney(QStringLiteral("1$"));
     fixture.state.setSoftOwned(SoftItem::InternetExplorer, !explorer);
     game = fixture.openGame();
-    QCOMPARE(game->findChild<QLabel*>(QStringLiteral("lblMoney"))->text(), money);
+    QCOMPARE(moneyLabel(game)->text(), money);
     QCOMPARE(fixture.state.money(), money);
     QCOMPARE(fixture.state.bank(), bank);
     QCOMPARE(fixture.state.level(), level);
@@ -284,7 +284,7 @@ void tst_SaveGame::deletingReturnsToTheStartWindow()
     QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
     const auto starts = windowsNamed(QStringLiteral("frmStart"));
     QCOMPARE(starts.size(), 1);
-    auto* list1 = starts.first()->findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* list1 = savedGamesList(starts.first());
     QCOMPARE(list1->count(), 1);
     QCOMPARE(list1->item(0)->text(), QStringLiteral("Other"));
 }

@@ -35,7 +35,7 @@ private slots:
 private:
     static Button* button(GameWindow* game, const QString& name)
     {
-        return game->panel(QStringLiteral("frmMagazin"))->findChild<Button*>(name);
+        return control<Button>(panelNamed(game, QStringLiteral("frmMagazin")), name);
     }
 };
 
@@ -43,7 +43,7 @@ void tst_ShopPanel::columnsAndCaptions()
 {
     GameFixture fixture;
     GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
-    Panel* shop = game->panel(QStringLiteral("frmMagazin"));
+    Panel* shop = panelNamed(game, QStringLiteral("frmMagazin"));
     const struct {
         const char* frame;
         const char* title;
@@ -74,7 +74,7 @@ void tst_ShopPanel::columnsAndCaptions()
     };
     int columnLeft = -1;
     for (const auto& column : columns) {
-        auto* frame = shop->findChild<QGroupBox*>(QLatin1String(column.frame));
+        auto* frame = control<QGroupBox>(shop, QLatin1String(column.frame));
         QVERIFY2(frame, column.frame);
         QCOMPARE(frame->title(), QString::fromUtf8(column.title));
         QVERIFY(frame->x() > columnLeft);
@@ -82,7 +82,7 @@ void tst_ShopPanel::columnsAndCaptions()
         columnLeft = frame->x();
         int above = -1;
         for (const auto& [name, caption] : column.buttons) {
-            Button* b = frame->findChild<Button*>(name);
+            Button* b = control<Button>(frame, name);
             QVERIFY2(b, qPrintable(name));
             QCOMPARE(b->Caption(), caption);
             QVERIFY2(b->y() > above, qPrintable(name));
@@ -184,7 +184,7 @@ void tst_ShopPanel::buysTheModemThenDialer()
     QCOMPARE(openMessages(), QStringList{QStringLiteral("Dialer успешно установлен.")});
     QVERIFY(fixture.state.softOwned(SoftItem::Dialer));
     QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
-    QVERIFY(game->panel(QStringLiteral("frmMagazin"))->isEnabled());
+    QVERIFY(panelNamed(game, QStringLiteral("frmMagazin"))->isEnabled());
 }
 
 void tst_ShopPanel::purchases_data()
@@ -315,13 +315,13 @@ void tst_ShopPanel::priceComesOffTheMoneyAfterTheWait()
     bool ranMidway = false;
     MidwayTicks ticks(100, [&] {
         ranMidway = true;
-        QVERIFY(!game->panel(QStringLiteral("frmMagazin"))->isEnabled());
+        QVERIFY(!panelNamed(game, QStringLiteral("frmMagazin"))->isEnabled());
         // The disabled shop takes no second click...
         button(game, QStringLiteral("cmdSoftIE"))->press();
         QVERIFY(openMessages().isEmpty());
         // ...but the money may change and training runs a wait of its own inside this one.
         fixture.state.setMoney(QStringLiteral("1000$"));
-        game->panel(QStringLiteral("frmLessons"))->findChild<Button*>(QStringLiteral("Button13"))->press();
+        control<Button>(panelNamed(game, QStringLiteral("frmLessons")), QStringLiteral("Button13"))->press();
         QCOMPARE(openMessages(), QStringList{GameTexts::becameComputerist});
         QVERIFY(!fixture.state.compOwned(CompItem::Modem));
     });
@@ -337,7 +337,7 @@ void tst_ShopPanel::priceComesOffTheMoneyAfterTheWait()
     QVERIFY(!fixture.state.softOwned(SoftItem::InternetExplorer));
     QCOMPARE(openMessages().size(), 2);
     QVERIFY(openMessages().contains(QStringLiteral("Modem успешно установлен и настроен.")));
-    QVERIFY(game->panel(QStringLiteral("frmMagazin"))->isEnabled());
+    QVERIFY(panelNamed(game, QStringLiteral("frmMagazin"))->isEnabled());
 }
 
 void tst_ShopPanel::ownedItemsStayOwnedAfterReopening()
@@ -380,7 +380,7 @@ void tst_ShopPanel::aWaitWindowClosedEarlyStillEndsThePurchase()
     QVERIFY(fixture.state.compOwned(CompItem::CallerIdBlocker));
     QCOMPARE(fixture.state.level(), QStringLiteral("Advanced User - 2"));
     QCOMPARE(openMessages(), QStringList{QStringLiteral("AntiAOH успешно установлен и настроен.")});
-    QVERIFY(game->panel(QStringLiteral("frmMagazin"))->isEnabled());
+    QVERIFY(panelNamed(game, QStringLiteral("frmMagazin"))->isEnabled());
 }
 
 QTEST_MAIN(tst_ShopPanel)

@@ -194,16 +194,16 @@ void tst_StartWindow::emptyFolder()
     GameFixture game;
     touch(game, QStringLiteral(".kns"));
     StartWindow* window = start(game);
-    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
-    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    auto* list1 = savedGamesList(window);
+    auto* list2 = existingGamesList(window);
     QVERIFY(entries(list1).isEmpty());
     QVERIFY(entries(list2).isEmpty());
     QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget() : window->focusWidget(), list2);
 
-    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    loadButton(window)->press();
     QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
 
-    window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
+    newGameButton(window)->press();
     QVERIFY(QFile::exists(game.path(QStringLiteral("Mazafaka.kns"))));
     QCOMPARE(QFileInfo(game.path(QStringLiteral("Mazafaka.kns"))).size(), 0);
     QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), 1);
@@ -230,9 +230,9 @@ void tst_StartWindow::namesInOrderWhateverTheirCase()
     for (const QString& fileName : files)
         touch(game, fileName);
     StartWindow* window = start(game);
-    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* list1 = savedGamesList(window);
     QCOMPARE(entries(list1), listed);
-    QCOMPARE(entries(window->findChild<QListWidget*>(QStringLiteral("List2"))), listed);
+    QCOMPARE(entries(existingGamesList(window)), listed);
 }
 
 void tst_StartWindow::mazafakaIsPreselectedInAnyCase_data()
@@ -251,8 +251,8 @@ void tst_StartWindow::mazafakaIsPreselectedInAnyCase()
     touch(game, QStringLiteral("Alpha.kns"));
     touch(game, fileName, "kept");
     StartWindow* window = start(game);
-    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
-    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    auto* list1 = savedGamesList(window);
+    auto* list2 = existingGamesList(window);
     QCOMPARE(entries(list1), QStringList({QStringLiteral("Alpha"), fileName.chopped(4)}));
     QCOMPARE(list1->currentRow(), 0);
     QCOMPARE(list2->selectedItems().size(), 1);
@@ -279,8 +279,8 @@ void tst_StartWindow::nameBoxMatchesIgnoringCase()
     touch(game, QStringLiteral("Mazafaka.kns"));
     touch(game, QStringLiteral("хакер.kns"));
     StartWindow* window = start(game);
-    auto* text1 = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
-    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    auto* text1 = newNameBox(window);
+    auto* list2 = existingGamesList(window);
     text1->clear();
     typeText(text1, typed);
     const auto items = list2->selectedItems();
@@ -303,8 +303,8 @@ void tst_StartWindow::replacingAsks()
     touch(game, QStringLiteral("Mazafaka.kns"), "old save");
     touch(game, QStringLiteral("Other.kns"), "other save");
     StartWindow* window = start(game);
-    auto* text1 = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
-    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    auto* text1 = newNameBox(window);
+    auto* list2 = existingGamesList(window);
     // A typed name that matches nothing, then a click on an entry by hand: still asked.
     text1->setText(QStringLiteral("Новичок"));
     QVERIFY(list2->selectedItems().isEmpty());
@@ -324,7 +324,7 @@ void tst_StartWindow::replacingAsks()
         safe = box->defaultButton() ? box->defaultButton()->text().remove(QLatin1Char('&')) : QString();
         box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
     });
-    window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
+    newGameButton(window)->press();
     QCOMPARE(title, QStringLiteral("Новая игра"));
     // Enter, as the question comes up after the Enter that pressed "Создать", keeps the save.
     QCOMPARE(safe, QStringLiteral("Нет"));
@@ -375,7 +375,7 @@ void tst_StartWindow::createOnAnExistingName()
 
     StartWindow* window = start(game);
     if (!typed.isEmpty())
-        retype(window->findChild<QLineEdit*>(QStringLiteral("Text1")), typed);
+        retype(newNameBox(window), typed);
     bool asked = false;
     ModalPlayer player;
     player.then(QStringLiteral("questionNewGame"), [&](QWidget* modal) {
@@ -384,7 +384,7 @@ void tst_StartWindow::createOnAnExistingName()
         asked = true;
         box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
     });
-    window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
+    newGameButton(window)->press();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QVERIFY(asked);
@@ -427,7 +427,7 @@ void tst_StartWindow::listsKeepTheirSelection()
     touch(game, QStringLiteral("Mazafaka.kns"));
     touch(game, QStringLiteral("Zeta.kns"));
     StartWindow* window = start(game);
-    auto* box = window->findChild<QListWidget*>(list);
+    auto* box = control<QListWidget>(window, list);
     QCOMPARE(box->selectedItems().value(0) ? box->selectedItems().first()->text() : QString(),
              QStringLiteral("Mazafaka"));
 
@@ -435,7 +435,7 @@ void tst_StartWindow::listsKeepTheirSelection()
     QCOMPARE(box->selectedItems().size(), 1);
     QCOMPARE(box->selectedItems().first()->text(), selected);
     if (list == QLatin1String("List1")) {
-        window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+        loadButton(window)->press();
         QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), 1);
         QCOMPARE(game.state.name(), selected);
     }
@@ -480,7 +480,7 @@ void tst_StartWindow::createAsksWheneverTheSaveHoldsData()
         QCOMPARE(before.size(), 6040);
     }
     StartWindow* window = start(game);
-    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    auto* list2 = existingGamesList(window);
     for (const char gesture : gestures)
         play(list2, ListGesture(gesture));
     if (savedAfterListing) {
@@ -498,7 +498,7 @@ void tst_StartWindow::createAsksWheneverTheSaveHoldsData()
         questions << box->text();
         box->button(QMessageBox::No)->click();
     });
-    window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
+    newGameButton(window)->press();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(questions, asked ? QStringList({QStringLiteral("Заменить существующею игру?")}) : QStringList());
     QVERIFY(player.unexpected.isEmpty());
@@ -530,7 +530,7 @@ void tst_StartWindow::enterAsksOnce()
     const QString path = game.path(QStringLiteral("Mazafaka.kns"));
     const QByteArray before = writeRealSave(path);
     StartWindow* window = start(game);
-    auto* name = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* name = newNameBox(window);
     int asked = 0;
     ModalPlayer player;
     player.whenever(QStringLiteral("questionNewGame"), [&asked](QWidget* modal) {
@@ -702,9 +702,9 @@ void tst_StartWindow::severalMatchesSelectTheLast()
     for (const QString& fileName : files)
         touch(game, fileName);
     StartWindow* window = start(game);
-    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    auto* list2 = existingGamesList(window);
     if (!typed.isEmpty())
-        retype(window->findChild<QLineEdit*>(QStringLiteral("Text1")), typed);
+        retype(newNameBox(window), typed);
     const QString name = typed.isEmpty() ? QStringLiteral("mazafaka") : typed;
     QList<int> matches;
     for (int row = 0; row < list2->count(); ++row) {
@@ -735,8 +735,8 @@ void tst_StartWindow::refusedNames()
     QFETCH(QString, name);
     GameFixture game;
     StartWindow* window = start(game);
-    window->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(name);
-    window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
+    newNameBox(window)->setText(name);
+    newGameButton(window)->press();
     QCOMPARE(windowsNamed(QStringLiteral("frmMsg")).size(), 1);
     QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
     QVERIFY(window->isVisible());
@@ -768,8 +768,8 @@ void tst_StartWindow::namesWindowsCannotHold()
     QFETCH(QString, name);
     GameFixture game;
     StartWindow* window = start(game);
-    window->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(name);
-    window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
+    newNameBox(window)->setText(name);
+    newGameButton(window)->press();
     const QStringList entries = QDir(game.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 #ifdef Q_OS_WIN
     QCOMPARE(openMessages(), QStringList{QStringLiteral("Такое имя для игры не подходит!")});
@@ -812,19 +812,19 @@ void tst_StartWindow::savedGameKeepsItsFilesSpelling()
     const QByteArray old = writeRealSave(game.path(file));
     QVERIFY(!old.isEmpty());
     StartWindow* window = start(game);
-    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* list1 = savedGamesList(window);
     QCOMPARE(entries(list1), listed ? QStringList{QStringLiteral("Хакер")} : QStringList());
-    QCOMPARE(entries(window->findChild<QListWidget*>(QStringLiteral("List2"))), entries(list1));
+    QCOMPARE(entries(existingGamesList(window)), entries(list1));
     if (!listed)
         return;
 
-    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    loadButton(window)->press();
     const auto games = windowsNamed<GameWindow>(QStringLiteral("frmGame"));
     QCOMPARE(games.size(), 1);
     QCOMPARE(game.state.name(), QStringLiteral("Хакер"));
     QCOMPARE(game.state.money(), QStringLiteral("2710$"));
     game.state.setMoney(QStringLiteral("9999$"));
-    games.first()->findChild<Button*>(QStringLiteral("cmdSave"))->press();
+    control<Button>(games.first(), QStringLiteral("cmdSave"))->press();
     QCOMPARE(openMessages().value(0), GameTexts::saved);
 
     QStringList saves = QDir(game.dir.path()).entryList(QDir::Files | QDir::Hidden);
@@ -845,8 +845,8 @@ void tst_StartWindow::loadOpensTheSelectedGame()
     touch(game, QStringLiteral("Alpha.kns"));
     touch(game, QStringLiteral("Beta.kns"));
     StartWindow* window = start(game);
-    window->findChild<QListWidget*>(QStringLiteral("List1"))->setCurrentRow(1);
-    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    savedGamesList(window)->setCurrentRow(1);
+    loadButton(window)->press();
     QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), 1);
     QCOMPARE(game.state.name(), QStringLiteral("Beta"));
     QVERIFY(windowsNamed(QStringLiteral("frmStart")).isEmpty());
@@ -866,7 +866,7 @@ void tst_StartWindow::loadWhileAnotherProgramHoldsTheSave()
     const HANDLE holder = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
                                       GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     QVERIFY(holder != INVALID_HANDLE_VALUE);
-    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    loadButton(window)->press();
     CloseHandle(holder);
     QCOMPARE(openMessages(), QStringList{GameTexts::fileBusy});
     QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
@@ -876,7 +876,7 @@ void tst_StartWindow::loadWhileAnotherProgramHoldsTheSave()
     QCOMPARE(file.readAll(), saved);
     file.close();
 
-    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    loadButton(window)->press();
     QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), 1);
     QCOMPARE(game.state.money(), QStringLiteral("2710$"));
     QCOMPARE(game.state.lastMission(), 103);
@@ -908,8 +908,8 @@ void tst_StartWindow::keysAndDoubleClickDoWhatTheButtonsDo()
     touch(game, QStringLiteral("Alpha.kns"));
     touch(game, QStringLiteral("Beta.kns"));
     StartWindow* window = start(game);
-    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
-    auto* name = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* list1 = savedGamesList(window);
+    auto* name = newNameBox(window);
     QWidget* viewport = list1->viewport();
     const QPoint beta = list1->visualItemRect(list1->item(1)).center();
     if (gesture == QLatin1String("enter name")) {
@@ -942,11 +942,11 @@ void tst_StartWindow::relistsAfterLeavingAGame()
     GameWindow* window = game.openGame(QStringLiteral("Old.kns"));
     touch(game, QStringLiteral("New.kns"));
     QFile::remove(game.path(QStringLiteral("Old.kns")));
-    window->findChild<Button*>(QStringLiteral("cmdExit"))->press();
+    control<Button>(window, QStringLiteral("cmdExit"))->press();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const auto starts = windowsNamed<StartWindow>(QStringLiteral("frmStart"));
     QCOMPARE(starts.size(), 1);
-    QCOMPARE(entries(starts.first()->findChild<QListWidget*>(QStringLiteral("List1"))), QStringList({"New"}));
+    QCOMPARE(entries(savedGamesList(starts.first())), QStringList({"New"}));
     QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
 }
 
@@ -955,8 +955,8 @@ void tst_StartWindow::relistsWhenActivated()
     GameFixture game;
     touch(game, QStringLiteral("Alpha.kns"));
     StartWindow* window = start(game);
-    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
-    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    auto* list1 = savedGamesList(window);
+    auto* list2 = existingGamesList(window);
     touch(game, QStringLiteral("Beta.kns"));
     touch(game, QStringLiteral("mazafaka.kns"));
     QFile::remove(game.path(QStringLiteral("Alpha.kns")));
@@ -979,8 +979,8 @@ void tst_StartWindow::activationKeepsThePlayersSelection()
     touch(game, QStringLiteral("Alpha.kns"));
     touch(game, QStringLiteral("Beta.kns"));
     StartWindow* window = start(game);
-    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
-    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    auto* list1 = savedGamesList(window);
+    auto* list2 = existingGamesList(window);
     list1->setCurrentRow(1);
     list2->setCurrentRow(0);
     QEvent activate(QEvent::WindowActivate);
@@ -990,7 +990,7 @@ void tst_StartWindow::activationKeepsThePlayersSelection()
     QCOMPARE(list2->selectedItems().size(), 1);
     QCOMPARE(list2->selectedItems().first()->text(), QStringLiteral("Alpha"));
 
-    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    loadButton(window)->press();
     QCOMPARE(game.state.name(), QStringLiteral("Beta"));
 }
 
@@ -1038,7 +1038,7 @@ void tst_StartWindow::subtitleAtTopUnderTheTitleAndAtBottom()
     std::sort(subtitles.begin(), subtitles.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
     const QLabel* title = labelsShowing(window, QStringLiteral("KERNOVA")).value(0);
     QVERIFY(title);
-    const QWidget* below = window->findChild<QWidget*>(QStringLiteral("cmdNew"));
+    const QWidget* below = control<QWidget>(window, QStringLiteral("cmdNew"));
     // A small line at the very top, a large one under the title, a small one at the very
     // bottom under everything else.
     QVERIFY(subtitles.at(0)->geometry().bottom() < title->y());

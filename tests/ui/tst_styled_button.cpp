@@ -2,6 +2,7 @@
 #include "controls/hover_poll.h"
 #include "controls/light_button.h"
 #include "controls/twips.h"
+#include "ui/window_controls.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -149,7 +150,7 @@ void tst_StyledButton::captionDoesNotRelayout()
     auto* button = new Button(m_window.get());
     button->resize(110, 34);
     button->show();
-    auto* label = button->findChild<QLabel*>(QStringLiteral("lbl"));
+    auto* label = windowText(button);
     const QRect before = label->geometry();
     button->setCaption(QStringLiteral("Очень длинная надпись на кнопке"));
     QCOMPARE(button->Caption(), QStringLiteral("Очень длинная надпись на кнопке"));
@@ -175,8 +176,8 @@ void tst_StyledButton::faceAndCaptionPlacement()
     auto* button = new Button(m_window.get());
     button->resize(size);
     button->show();
-    auto* face = button->findChild<QWidget*>(QStringLiteral("Frame1"));
-    auto* label = button->findChild<QLabel*>(QStringLiteral("lbl"));
+    auto* face = control<QWidget>(button, QStringLiteral("Frame1"));
+    auto* label = windowText(button);
     QCOMPARE(face->geometry(), QRect(1, 1, size.width() - 2, size.height() - 2));
     // The caption's top is measured inside the face, in twips: H/2 - h/2 + 30.
     QCOMPARE(label->parentWidget(), face);

@@ -152,7 +152,7 @@ void playContract(GameFixture& fixture)
     player.whenever(QStringLiteral("frmConsole"), [](QWidget*) {});
     player.whenever(QStringLiteral("frmProgress"), [](QWidget*) {});
     answerByHiding(player, {QStringLiteral("frmEdit1File"), QStringLiteral("frmInput"), QStringLiteral("frmMsg")});
-    click(game->panel(QStringLiteral("frmHack")), QStringLiteral("cmdHackContract"));
+    click(panelNamed(game, QStringLiteral("frmHack")), QStringLiteral("cmdHackContract"));
     QVERIFY(player.unexpected.isEmpty());
 }
 
@@ -171,8 +171,8 @@ void playBrowser(GameFixture& fixture)
         QMetaObject::invokeMethod(
             browser,
             [browser] {
-                control<QComboBox>(browser, QStringLiteral("cboAddress"))->setCurrentIndex(1);
-                control<LightButton>(browser, QStringLiteral("cmdOpen"))->press();
+                addressBox(browser)->setCurrentIndex(1);
+                openButton(browser)->press();
                 auto* link = control<QWidget>(browser, QStringLiteral("lblAntirvirus"));
                 QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
                 browser->close();
@@ -182,7 +182,7 @@ void playBrowser(GameFixture& fixture)
     player.whenever(QStringLiteral("frmIE"), [](QWidget*) {});
     player.whenever(QStringLiteral("frmProgress"), [](QWidget*) {});
     answerByHiding(player, {QStringLiteral("frmMsg")});
-    click(game->panel(QStringLiteral("frmDesktop")), QStringLiteral("IEStart"));
+    click(panelNamed(game, QStringLiteral("frmDesktop")), QStringLiteral("IEStart"));
     QVERIFY(player.unexpected.isEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "ui/window_controls.h"
 
 #include "economy/owned_items.h"
 #include "shell/message_window.h"
@@ -20,12 +21,12 @@ PlayerState::OwnedFlags setOfNine(int missing = 0)
 
 QString text(GameWindow* game, const char* name)
 {
-    return game->findChild<QLabel*>(QLatin1String(name))->text();
+    return control<QLabel>(game, QLatin1String(name))->text();
 }
 
 bool pictureShown(GameWindow* game, const char* name)
 {
-    return game->findChild<QLabel*>(QLatin1String(name))->isVisible();
+    return control<QLabel>(game, QLatin1String(name))->isVisible();
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ void tst_WorldTicks::moneyTooltipFollowsTheMoney()
     GameWindow* game = fixture.openGame();
     fixture.state.setMoney(QStringLiteral("2147483647$"));
     game->timNagradaTick();
-    QCOMPARE(game->findChild<QLabel*>(QStringLiteral("lblMoney"))->toolTip(), QStringLiteral("2147483647$"));
+    QCOMPARE(moneyLabel(game)->toolTip(), QStringLiteral("2147483647$"));
 }
 
 void tst_WorldTicks::viruses_data()
