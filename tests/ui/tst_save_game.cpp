@@ -236,20 +236,19 @@ void tst_SaveGame::firstSaveInThePlayersFolderSaysWhere()
     QFETCH(bool, fellBack);
     GameFixture fixture;
     fixture.context.noteFolder = fellBack;
-    const QString saved = QStringLiteral("Игра успешно сохранена.");
     GameWindow* game = fixture.openGame();
     press(game, "cmdSave");
     // The toolkit lists the open windows in no fixed order.
     QStringList said = openMessages();
     QCOMPARE(said.size(), fellBack ? 2 : 1);
-    QVERIFY(said.removeOne(saved));
+    QVERIFY(said.removeOne(GameTexts::saved));
     if (fellBack)
         QVERIFY2(said.at(0).contains(QDir::toNativeSeparators(fixture.dir.path())), qPrintable(said.at(0)));
     deleteAllWindows();
 
     game = fixture.openGame();
     press(game, "cmdSave");
-    QCOMPARE(openMessages(), QStringList{saved});
+    QCOMPARE(openMessages(), QStringList{GameTexts::saved});
     leave(game);
     // The start window lists the saves alone.
     QCOMPARE(QDir(fixture.dir.path()).entryList({QStringLiteral("*.kns")}, QDir::Files),
