@@ -270,10 +270,9 @@ void GameWindow::navigateToHack()
 
 void GameWindow::openJournal()
 {
-    JournalWindow* journal = findChild<JournalWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!journal)
-        journal = new JournalWindow(*m_journal, this);
-    journal->showOverModal();
+    if (!m_journalWindow)
+        m_journalWindow = new JournalWindow(*m_journal, this);
+    m_journalWindow->showOverModal();
 }
 
 void GameWindow::Msg(const QString& MessageText)

@@ -98,6 +98,7 @@ private slots:
     void theContractOfferedAfterAVisitIsAnnounced();
     void ctrlJOpensTheJournalOfWhatWasTold_data();
     void ctrlJOpensTheJournalOfWhatWasTold();
+    void ctrlJAgainKeepsOneJournal();
 
 private:
     GameFixture* m_game = nullptr;
@@ -477,6 +478,29 @@ void tst_Messages::ctrlJOpensTheJournalOfWhatWasTold()
     QCOMPARE(current, rows.size() - 1);
     QVERIFY2(closedByEscape, "Escape did not close the journal");
     QCOMPARE(m_game->state.money(), QStringLiteral("100$"));
+}
+
+// Ctrl+J while the journal is open brings that one journal up, not a second; once Escape
+// has closed it, Ctrl+J opens it afresh.
+void tst_Messages::ctrlJAgainKeepsOneJournal()
+{
+    GameWindow* game = m_game->window;
+    const auto journals = [] { return windowsNamed(QStringLiteral("frmJournal")); };
+    for (int opening = 1; opening <= 2; ++opening) {
+        game->activateWindow();
+        QVERIFY(becameActive(game));
+        QTest::keyClick(game->windowHandle(), Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(journals().size(), 1);
+        const QPointer<QWidget> journal = journals().first();
+        QVERIFY(becameActive(journal));
+        QTest::keyClick(journal->windowHandle(), Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(journals().size(), 1);
+        QCOMPARE(journals().first(), journal.data());
+        QVERIFY(becameActive(journal));
+        QTest::keyClick(journal->windowHandle(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!journal, "Escape did not close the journal");
+    }
 }
 
 QTEST_MAIN(tst_Messages)
