@@ -187,9 +187,9 @@ void GameWindow::buildPanels()
     addNavigation("cmdDesktop", tr("Рабочий стол"), QRect(412, upperTop, 186, height), desktop);
     addNavigation("cmdLesson", tr("Обучиться"), QRect(14, lowerTop, 137, height), lessons);
     addNavigation("cmdPlus", tr("Развлечения"), QRect(163, lowerTop, 137, height), plus);
-    addNavigation("cmdHack", tr("Хакинг"), QRect(312, lowerTop, 137, height), nullptr);
+    Button* cmdHack = addNavigation("cmdHack", tr("Хакинг"), QRect(312, lowerTop, 137, height), nullptr);
     addNavigation("cmdMainMenu", tr("Главное меню KERNOVA"), QRect(461, lowerTop, 137, height), mainMenu);
-    connect(findChild<Button*>(QStringLiteral("cmdHack")), &StyledButton::Click, this, &GameWindow::navigateToHack);
+    connect(cmdHack, &StyledButton::Click, this, &GameWindow::navigateToHack);
     connect(mainMenu, &MainMenuPanel::saveClicked, this, &GameWindow::saveGame);
     connect(mainMenu, &MainMenuPanel::pauseClicked, this, [this](StyledButton* cmdPause) {
         Pause::togglePause(*cmdPause, *this, kShape1);
@@ -232,16 +232,6 @@ QList<Panel*> GameWindow::panelList() const
             m_panels.plus, m_panels.hack, m_panels.mainMenu};
 }
 
-Panel* GameWindow::panel(const QString& objectName) const
-{
-    const QList<Panel*> panels = panelList();
-    for (Panel* panel : panels) {
-        if (panel->objectName() == objectName)
-            return panel;
-    }
-    return nullptr;
-}
-
 void GameWindow::HideAllFrm()
 {
     const auto frames = findChildren<Panel*>(Qt::FindDirectChildrenOnly);
@@ -280,10 +270,9 @@ void GameWindow::navigateToHack()
 
 void GameWindow::openJournal()
 {
-    JournalWindow* journal = findChild<JournalWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!journal)
-        journal = new JournalWindow(*m_journal, this);
-    journal->showOverModal();
+    if (!m_journalWindow)
+        m_journalWindow = new JournalWindow(*m_journal, this);
+    m_journalWindow->showOverModal();
 }
 
 void GameWindow::Msg(const QString& MessageText)

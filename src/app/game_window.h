@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,6 +19,7 @@ class GameSession;
 class GuessPanel;
 class HackPanel;
 class Journal;
+class JournalWindow;
 class LessonsPanel;
 class MainMenuPanel;
 class Panel;
@@ -67,8 +69,6 @@ public:
         MainMenuPanel* mainMenu = nullptr;
     };
     const Panels& panels() const { return m_panels; }
-    // A panel by its object name, the way the players' tools and the tests find it.
-    Panel* panel(const QString& objectName) const;
 
     // The timers' ticks, public so that tests step them instead of waiting.
     void timTimeTick();
@@ -123,6 +123,8 @@ private:
     QList<QPair<const QLabel*, QString>> m_pending;
     bool m_sayWhenEnabled = false;
     Journal* m_journal = nullptr;
+    // The journal's window while it is open: it deletes itself when closed.
+    QPointer<JournalWindow> m_journalWindow;
     GameSession* m_session = nullptr;
     bool m_unloading = false;
     // Set once OpenGame has put the saved game's values in place.

@@ -41,3 +41,22 @@ inline MissionState bankServer()
     m.FileCount = qint32(m.ServerFiles.size());
     return m;
 }
+
+// A one-question contract on a mail server with one file: the quiz asks for the read
+// password, and the write password is there for the console to find.
+inline MissionState mailContract()
+{
+    MissionState m;
+    m.CurMission = 101;
+    m.Title = QStringLiteral("Проба");
+    m.Text = QStringLiteral("Соберите пароли.\r\nНичего не трогайте.");
+    m.Cost = 10;
+    m.EndMsg = 1;
+    m.Questions = {{QStringLiteral("Пароль для чтения?"), QStringLiteral("Read42")}};
+    m.Server = QStringLiteral("Mail.Server");
+    m.PasswordRead = QStringLiteral("Read42");
+    m.PasswordWrite = QStringLiteral("Write7");
+    m.ServerFiles = {serverFile(QStringLiteral("Server.cfg"), QStringLiteral("port=25"))};
+    m.FileCount = 1;
+    return m;
+}

@@ -5,9 +5,11 @@
 #include "missions/mission_state.h"
 #include "shell/game_context.h"
 #include "shell/message_window.h"
+#include "shell/panel.h"
 #include "shell/player_state.h"
 #include "shell/random_source.h"
 #include "shell/tick_source.h"
+#include "ui/window_controls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,11 +42,23 @@ inline void click(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
+// The game window's panel `name` ("frmBank", "frmMagazin", ...); a missing one ends the
+// test run, since nothing a player could do would go on from there.
+inline Panel* panelNamed(const GameWindow* game, const QString& name)
+{
+    const auto panels = game->findChildren<Panel*>(Qt::FindDirectChildrenOnly);
+    for (Panel* panel : panels) {
+        if (panel->objectName() == name)
+            return panel;
+    }
+    qFatal("no panel %s", qPrintable(name));
+}
+
 // Shows the panel of one of the game window's navigation buttons as the player's click
 // on the button does; returns the game window.
 inline GameWindow* showPanel(GameWindow* game, const QString& navigationButton)
 {
-    click(game->findChild<QWidget*>(navigationButton));
+    click(control<QWidget>(game, navigationButton));
     return game;
 }
 

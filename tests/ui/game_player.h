@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_fixture.h"
+#include "window_controls.h"
 
 #include "app/start_window.h"
 #include "controls/button.h"
@@ -15,17 +16,6 @@
 
 // What a player does with the windows: clicks on buttons found by name, typing, the
 // start window's two ways into a game, and the message windows read and closed.
-
-// The child `name` of `parent`; a missing control ends the test run, since nothing a
-// player could do would go on from there.
-template <typename T = QWidget>
-T* control(const QWidget* parent, const QString& name)
-{
-    T* found = parent ? parent->findChild<T*>(name) : nullptr;
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
 
 inline void click(const QWidget* parent, const QString& button)
 {
@@ -56,7 +46,7 @@ inline void retype(QLineEdit* edit, const QString& text)
 // opens, or null when none did.
 inline GameWindow* createFromStart(StartWindow* start, const QString& name)
 {
-    retype(control<QLineEdit>(start, QStringLiteral("Text1")), name);
+    retype(newNameBox(start), name);
     click(start, QStringLiteral("cmdNew"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return openGameWindow();
@@ -65,7 +55,7 @@ inline GameWindow* createFromStart(StartWindow* start, const QString& name)
 inline QStringList listedGames(const StartWindow* start)
 {
     QStringList names;
-    const auto* list = control<QListWidget>(start, QStringLiteral("List1"));
+    const auto* list = savedGamesList(start);
     for (int row = 0; row < list->count(); ++row)
         names << list->item(row)->text();
     return names;
@@ -74,7 +64,7 @@ inline QStringList listedGames(const StartWindow* start)
 // Clicks the game's entry in the left list, then "Загрузить"; null when no game opened.
 inline GameWindow* loadFromStart(StartWindow* start, const QString& name)
 {
-    auto* list = control<QListWidget>(start, QStringLiteral("List1"));
+    auto* list = savedGamesList(start);
     const auto items = list->findItems(name, Qt::MatchExactly);
     if (items.isEmpty())
         return nullptr;
@@ -116,13 +106,13 @@ inline QStringList closeMessages()
 // The pocket money as the status area shows it, without its "$".
 inline qint64 shownMoney(const GameWindow* game)
 {
-    return control<QLabel>(game, QStringLiteral("lblMoney"))->text().chopped(1).toLongLong();
+    return moneyLabel(game)->text().chopped(1).toLongLong();
 }
 
 // Types a line into the console's command line and sends it with Return.
 inline void typeLine(ConsoleWindow* console, const QString& line)
 {
-    auto* input = control<QLineEdit>(console, QStringLiteral("txtSend"));
+    auto* input = consoleInput(console);
     typeText(input, line);
     QTest::keyClick(input, Qt::Key_Return);
 }

@@ -232,38 +232,19 @@ QWidget* tst_Accessibility::open(Window which)
 // the value itself, also after it changed.
 void tst_Accessibility::statusLabelsTellCaptionAndValue_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("changed");
-    QTest::newRow("name") << "lName"
-                          << "Имя"
-                          << "Tester"
-                          << "Хакер";
-    QTest::newRow("job") << "lblWork"
-                         << "Работа"
-                         << "Дворник"
-                         << "Программист";
-    QTest::newRow("mood") << "lblPlus"
-                          << "Настроение"
-                          << "Нормальное"
-                          << "Отличное";
-    QTest::newRow("level") << "lblLevel"
-                           << "Уровень"
-                           << "Ламер"
-                           << "Хакер";
-    QTest::newRow("money") << "lblMoney"
-                           << "Денег в кармане"
-                           << "1 234$"
-                           << "99$";
-    QTest::newRow("date") << "lblDateTime"
-                          << "Сегодня"
-                          << "1.07.07"
-                          << "2.07.07";
-    QTest::newRow("bank") << "lblBank"
-                          << "Счет"
-                          << "500$"
-                          << "0$";
+    QTest::newRow("name") << "lName" << "Имя" << "Tester" << "Хакер";
+    QTest::newRow("job") << "lblWork" << "Работа" << "Дворник" << "Программист";
+    QTest::newRow("mood") << "lblPlus" << "Настроение" << "Нормальное" << "Отличное";
+    QTest::newRow("level") << "lblLevel" << "Уровень" << "Ламер" << "Хакер";
+    QTest::newRow("money") << "lblMoney" << "Денег в кармане" << "1 234$" << "99$";
+    QTest::newRow("date") << "lblDateTime" << "Сегодня" << "1.07.07" << "2.07.07";
+    QTest::newRow("bank") << "lblBank" << "Счет" << "500$" << "0$";
+    // clang-format on
 }
 
 // Qt's Linux bridge carries a label's name and not its value, so the name holds both
@@ -314,6 +295,7 @@ void tst_Accessibility::statusLabelsTellCaptionAndValue()
 // last, without moving the focus or typing the digit, here into the bank's amount box.
 void tst_Accessibility::statusKeysReadAValueWhereThePlayerIs_data()
 {
+    // clang-format off
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("said");
     QTest::newRow("Alt+1 name") << int(Qt::Key_1) << "Имя: Tester";
@@ -323,6 +305,7 @@ void tst_Accessibility::statusKeysReadAValueWhereThePlayerIs_data()
     QTest::newRow("Alt+5 money") << int(Qt::Key_5) << "Денег в кармане: 100$";
     QTest::newRow("Alt+6 date") << int(Qt::Key_6) << "Сегодня: 01.01.07";
     QTest::newRow("Alt+7 bank") << int(Qt::Key_7) << "Счет: 0";
+    // clang-format on
 }
 
 void tst_Accessibility::statusKeysReadAValueWhereThePlayerIs()
@@ -345,11 +328,13 @@ void tst_Accessibility::statusKeysReadAValueWhereThePlayerIs()
 // not announced.
 void tst_Accessibility::moneyChangesAreHeard_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("how");
     QTest::addColumn<QStringList>("said");
     QTest::newRow("a deposit") << "deposit" << QStringList{QStringLiteral("Денег в кармане: 60$. Счет: 40")};
     QTest::newRow("a change by any other rule") << "other" << QStringList{QStringLiteral("Денег в кармане: 1100$")};
     QTest::newRow("a new day's date") << "date" << QStringList{};
+    // clang-format on
 }
 
 void tst_Accessibility::moneyChangesAreHeard()
@@ -394,49 +379,28 @@ void tst_Accessibility::openingAGameAnnouncesNothing()
 // What changes at once is said in one notice.
 void tst_Accessibility::whatChangesIsHeardOnce_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("said");
     const QString desktop = QStringLiteral(
         "Рабочий стол: запуск программ. Если рабочий стол пуст, установите программы из магазина и они появяться "
         "здесь. (Не все программы появляються на рабочем столе.)");
-    QTest::newRow("every panel's heading")
-        << QStringList{"click cmdBank",   "click cmdSoft", "click cmdDesktop",
-                       "click cmdLesson", "click cmdPlus", "click cmdMainMenu"}
-        << QStringList{"Банк", "Магазин софта и железа", desktop, "Обучение", "Развлечения", "Главное меню"};
+    QTest::newRow("every panel's heading") << QStringList{"click cmdBank",   "click cmdSoft", "click cmdDesktop", "click cmdLesson", "click cmdPlus", "click cmdMainMenu"} << QStringList{"Банк", "Магазин софта и железа", desktop, "Обучение", "Развлечения", "Главное меню"};
     QTest::newRow("the panel already shown") << QStringList{"click cmdMainMenu"} << QStringList{""};
-    QTest::newRow("contracts from level 4")
-        << QStringList{"level Programmer - 4", "click cmdHack"} << QStringList{"Уровень: Programmer - 4", "Хакинг"};
-    QTest::newRow("level, job and mood") << QStringList{"level Advanced User - 2", "job 15$ в день, компьют.",
-                                                        "mood Классное"}
-                                         << QStringList{"Уровень: Advanced User - 2", "Работа: 15$ в день, компьют.",
-                                                        "Настроение: Классное"};
+    QTest::newRow("contracts from level 4") << QStringList{"level Programmer - 4", "click cmdHack"} << QStringList{"Уровень: Programmer - 4", "Хакинг"};
+    QTest::newRow("level, job and mood") << QStringList{"level Advanced User - 2", "job 15$ в день, компьют.", "mood Классное"} << QStringList{"Уровень: Advanced User - 2", "Работа: 15$ в день, компьют.", "Настроение: Классное"};
     QTest::newRow("the same text again") << QStringList{"mood Хорошее"} << QStringList{""};
-    QTest::newRow("the bank's balance and refusals")
-        << QStringList{"click cmdBank",        "amount 40", "click cmdAddBank",     "amount 20",
-                       "click cmdRestoreBank", "amount 30", "click cmdRestoreBank", "click cmdRestoreBank"}
-        << QStringList{"Банк",
-                       "",
-                       "Денег в кармане: 60$. Счет: 40",
-                       "",
-                       "Денег в кармане: 80$. Счет: 20",
-                       "",
-                       "Сумма должна быть на вашем счету!",
-                       "Сумма должна быть на вашем счету!"};
+    QTest::newRow("the bank's balance and refusals") << QStringList{"click cmdBank",        "amount 40", "click cmdAddBank",     "amount 20", "click cmdRestoreBank", "amount 30", "click cmdRestoreBank", "click cmdRestoreBank"} << QStringList{"Банк", "", "Денег в кармане: 60$. Счет: 40", "", "Денег в кармане: 80$. Счет: 20", "", "Сумма должна быть на вашем счету!", "Сумма должна быть на вашем счету!"};
     // Ten days' wages at once, 3$ each, are one change of the money.
     QTest::newRow("the money word") << QStringList{"type zOrKa"} << QStringList{"Денег в кармане: 130$"};
-    QTest::newRow("pause and back") << QStringList{"click cmdPause", "click cmdPause"}
-                                    << QStringList{"Снять с паузы", "Пауза"};
+    QTest::newRow("pause and back") << QStringList{"click cmdPause", "click cmdPause"} << QStringList{"Снять с паузы", "Пауза"};
     // The hidden number is the draw times 2, rounded, plus 1; a win lifts the mood
     // unless the next draw times 10 rounds to 1, a loss lowers it when times 4 it
     // rounds above 1.
-    QTest::newRow("a right guess") << QStringList{"click cmdPlus", "random 0.5", "tile 2"}
-                                   << QStringList{"Развлечения", "", "Настроение: Отличное. Вы угадали!"};
-    QTest::newRow("the same wrong guess twice")
-        << QStringList{"click cmdPlus", "random 0", "tile 3", "tile 3"}
-        << QStringList{"Развлечения", "", "Вы НЕ угадали. Правельно: 1.", "Вы НЕ угадали. Правельно: 1."};
-    QTest::newRow("a wrong guess that lowers the mood")
-        << QStringList{"click cmdPlus", "random 0.9", "tile 1"}
-        << QStringList{"Развлечения", "", "Настроение: Неплохое. Вы НЕ угадали. Правельно: 3."};
+    QTest::newRow("a right guess") << QStringList{"click cmdPlus", "random 0.5", "tile 2"} << QStringList{"Развлечения", "", "Настроение: Отличное. Вы угадали!"};
+    QTest::newRow("the same wrong guess twice") << QStringList{"click cmdPlus", "random 0", "tile 3", "tile 3"} << QStringList{"Развлечения", "", "Вы НЕ угадали. Правельно: 1.", "Вы НЕ угадали. Правельно: 1."};
+    QTest::newRow("a wrong guess that lowers the mood") << QStringList{"click cmdPlus", "random 0.9", "tile 1"} << QStringList{"Развлечения", "", "Настроение: Неплохое. Вы НЕ угадали. Правельно: 3."};
+    // clang-format on
 }
 
 void tst_Accessibility::whatChangesIsHeardOnce()
@@ -536,15 +500,14 @@ void tst_Accessibility::numberTilesArePushButtons()
 // or the game that is selected, also when it is the only one.
 void tst_Accessibility::savedGamesListTellsWhatItHolds_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("games");
     QTest::addColumn<QString>("savedGames");
     QTest::addColumn<QString>("existingGames");
-    QTest::newRow("empty folder") << QStringList{} << "Список пуст."
-                                  << "Список пуст.";
-    QTest::newRow("one game") << QStringList{"Tester"} << "Выбрано: Tester"
-                              << "";
-    QTest::newRow("the initial name's game") << QStringList{"Alpha", "mazafaka"} << "Выбрано: Alpha"
-                                             << "Выбрано: mazafaka";
+    QTest::newRow("empty folder") << QStringList{} << "Список пуст." << "Список пуст.";
+    QTest::newRow("one game") << QStringList{"Tester"} << "Выбрано: Tester" << "";
+    QTest::newRow("the initial name's game") << QStringList{"Alpha", "mazafaka"} << "Выбрано: Alpha" << "Выбрано: mazafaka";
+    // clang-format on
 }
 
 void tst_Accessibility::savedGamesListTellsWhatItHolds()
@@ -568,11 +531,13 @@ void tst_Accessibility::savedGamesListTellsWhatItHolds()
 // The page the browser loaded is said once the browser is back from its wait.
 void tst_Accessibility::aLoadedPageIsHeard_data()
 {
+    // clang-format off
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("said");
     QTest::newRow("jokes") << 0 << "Страница загружена: Анекдот дня";
     QTest::newRow("antivirus vendor") << 1 << "Страница загружена: Panda Security";
     QTest::newRow("not found") << 3 << "Страница загружена: Невозможно отобразить страницу. Сервер не найден.";
+    // clang-format on
 }
 
 void tst_Accessibility::aLoadedPageIsHeard()
@@ -597,17 +562,15 @@ void tst_Accessibility::aLoadedPageIsHeard()
 // attributes (for the language of each): the runs must reach the last character.
 void tst_Accessibility::aSelectedTextIsReadToItsLastCharacter_data()
 {
+    // clang-format off
     QTest::addColumn<Window>("window");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
-    QTest::newRow("the initial name") << Window::Start << "Text1"
-                                      << "Mazafaka";
-    QTest::newRow("one character") << Window::Game << "txtBank"
-                                   << "0";
-    QTest::newRow("an amount") << Window::Game << "txtBank"
-                               << "100";
-    QTest::newRow("a command") << Window::Console << "txtSend"
-                               << "CONNECT Mail.Server";
+    QTest::newRow("the initial name") << Window::Start << "Text1" << "Mazafaka";
+    QTest::newRow("one character") << Window::Game << "txtBank" << "0";
+    QTest::newRow("an amount") << Window::Game << "txtBank" << "100";
+    QTest::newRow("a command") << Window::Console << "txtSend" << "CONNECT Mail.Server";
+    // clang-format on
 }
 
 void tst_Accessibility::aSelectedTextIsReadToItsLastCharacter()
@@ -645,14 +608,13 @@ void tst_Accessibility::aSelectedTextIsReadToItsLastCharacter()
 // Screen readers and the desktop tests write into a box over the bus, as a paste would.
 void tst_Accessibility::aTextBoxTakesTextFromTheBus_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("text");
-    QTest::newRow("the whole text replaced") << "replace"
-                                             << "Tester";
-    QTest::newRow("inserted at the end") << "insert"
-                                         << "Mazafaka2";
-    QTest::newRow("the first letter deleted") << "delete"
-                                              << "azafaka";
+    QTest::newRow("the whole text replaced") << "replace" << "Tester";
+    QTest::newRow("inserted at the end") << "insert" << "Mazafaka2";
+    QTest::newRow("the first letter deleted") << "delete" << "azafaka";
+    // clang-format on
 }
 
 void tst_Accessibility::aTextBoxTakesTextFromTheBus()
@@ -695,6 +657,7 @@ void tst_Accessibility::announcementsAreNotInTheWindowsReview()
 
 void tst_Accessibility::gameWindowControls_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("control");
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
@@ -724,6 +687,7 @@ void tst_Accessibility::gameWindowControls_data()
     row("cmdHackContract", QAccessible::Button, "Заключить контракт");
     row("NagradaComp", QAccessible::Graphic, "Лучший комп");
     row("NagradaSoft", QAccessible::Graphic, "Лучшие проги");
+    // clang-format on
 }
 
 void tst_Accessibility::gameWindowControls()
@@ -765,6 +729,7 @@ void tst_Accessibility::consoleOutputAndInputLine()
 
 void tst_Accessibility::controlsOfTheOtherWindows_data()
 {
+    // clang-format off
     QTest::addColumn<Window>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QAccessible::Role>("role");
@@ -778,6 +743,7 @@ void tst_Accessibility::controlsOfTheOtherWindows_data()
     QTest::newRow("edited file") << Window::Edit << "txtEdit" << QAccessible::EditableText << "Редактирование файла";
     QTest::newRow("jokes") << Window::Browser << "txtAnekdot" << QAccessible::EditableText << "Анекдот дня";
     QTest::newRow("wait") << Window::Progress << "Label2" << QAccessible::StaticText << "Подбор пароля... Подождите...";
+    // clang-format on
 }
 
 void tst_Accessibility::controlsOfTheOtherWindows()
@@ -817,7 +783,9 @@ void tst_Accessibility::addressBoxTellsTheAddress()
 
 void tst_Accessibility::everyPaintedButtonReportsItself_data()
 {
+    // clang-format off
     addWindowRows({Window::Game, Window::Start, Window::Message, Window::Input, Window::Browser});
+    // clang-format on
 }
 
 void tst_Accessibility::everyPaintedButtonReportsItself()
@@ -842,8 +810,10 @@ void tst_Accessibility::everyPaintedButtonReportsItself()
 
 void tst_Accessibility::everyBoxListAndWindowIsNamed_data()
 {
+    // clang-format off
     addWindowRows({Window::Game, Window::Start, Window::Message, Window::Input, Window::Browser, Window::Console,
                    Window::Edit, Window::Progress});
+    // clang-format on
 }
 
 void tst_Accessibility::everyBoxListAndWindowIsNamed()
@@ -866,7 +836,9 @@ void tst_Accessibility::everyBoxListAndWindowIsNamed()
 
 void tst_Accessibility::onlyWindowsClaimToBeWindows_data()
 {
+    // clang-format off
     everyBoxListAndWindowIsNamed_data();
+    // clang-format on
 }
 
 // Qt's Linux bridge puts these roles on the bus as a frame, a window, a dialog or an
@@ -892,6 +864,7 @@ void tst_Accessibility::onlyWindowsClaimToBeWindows()
 
 void tst_Accessibility::windowsOpenWithTheFocusWhereThePlayerTypes_data()
 {
+    // clang-format off
     QTest::addColumn<Window>("window");
     QTest::addColumn<QString>("focus");
     const auto row = [](Window window, const char* focus) { QTest::newRow(tagOf(window)) << window << focus; };
@@ -899,6 +872,7 @@ void tst_Accessibility::windowsOpenWithTheFocusWhereThePlayerTypes_data()
     row(Window::Input, "txtEnter");
     row(Window::Edit, "txtEdit");
     row(Window::Browser, "cboAddress");
+    // clang-format on
 }
 
 void tst_Accessibility::windowsOpenWithTheFocusWhereThePlayerTypes()
@@ -915,10 +889,12 @@ void tst_Accessibility::windowsOpenWithTheFocusWhereThePlayerTypes()
 // focus is in it.
 void tst_Accessibility::saveQuestionAnswersFromTheKeyboard_data()
 {
+    // clang-format off
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("saved");
     QTest::newRow("Enter answers Yes") << int(Qt::Key_Return) << true;
     QTest::newRow("Escape answers No") << int(Qt::Key_Escape) << false;
+    // clang-format on
 }
 
 void tst_Accessibility::saveQuestionAnswersFromTheKeyboard()

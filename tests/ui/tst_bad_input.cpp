@@ -2,12 +2,12 @@
 #include "modal_player.h"
 
 #include "app/game_flow.h"
-#include "economy/owned_items.h"
 #include "missions/console_window.h"
 #include "saves/rc4.h"
 #include "saves/save_file.h"
 #include "saves/save_keys.h"
 #include "shell/game_folder.h"
+#include "support/game_states.h"
 #include "support/game_texts.h"
 #include "world/game_clock.h"
 
@@ -51,19 +51,14 @@ void write(const QString& path, const QByteArray& bytes)
         qFatal("cannot write %s", qPrintable(path));
 }
 
-// A game in the middle of its career, as a save of this build holds it.
+// A game far along its career, as a save of this build holds it, with the date-time
+// `dateTime` and a programmer's whole-dollar wage, so that the calendar's pay shows.
 SaveRecord midCareer(const QString& dateTime = QStringLiteral("10:00:00 05.03.07"))
 {
     PlayerState state;
-    state.setMoney(QStringLiteral("1234$"));
-    state.setBank(QStringLiteral("56"));
-    state.setLevel(QStringLiteral("Programmer - 4"));
+    playFarAlong(state);
     state.setJob(QStringLiteral("30$ в день, програм."));
-    state.setMood(QStringLiteral("Классное"));
     state.setDateTime(dateTime);
-    state.setSoftOwned(SoftItem::Antivirus, true);
-    state.setCompOwned(CompItem::Modem, true);
-    state.setLastMission(103);
     return SaveRecord::fromState(state);
 }
 
@@ -169,6 +164,7 @@ enum class Opens { AsNew, AsSaved, Refused };
 
 void tst_BadInput::saveFiles_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("vanishes");
     QTest::addColumn<int>("opens");
@@ -185,9 +181,9 @@ void tst_BadInput::saveFiles_data()
     QTest::newRow("6041 random bytes") << randomBytes(6041, 4) << false << refused;
     QTest::newRow("a save and one byte more") << save + randomBytes(1, 5) << false << asSaved;
     QTest::newRow("a plain record") << midCareer().toBytes() << false << refused;
-    QTest::newRow("another key's record")
-        << enciphered(midCareer(), QStringLiteral("another-key-1234!")) << false << refused;
+    QTest::newRow("another key's record") << enciphered(midCareer(), QStringLiteral("another-key-1234!")) << false << refused;
     QTest::newRow("a save gone between the listing and the load") << save << true << asNew;
+    // clang-format on
 }
 
 // The player loads the file from the start window and plays on; the file stays exactly
@@ -244,12 +240,14 @@ void tst_BadInput::saveFiles()
 
 void tst_BadInput::damagedContractCounter_data()
 {
+    // clang-format off
     QTest::addColumn<qint32>("lastMission");
     QTest::newRow("one past the end marker") << 109;
     QTest::newRow("far beyond") << 12345;
     QTest::newRow("negative") << -7;
     QTest::newRow("largest number") << std::numeric_limits<qint32>::max();
     QTest::newRow("smallest number") << std::numeric_limits<qint32>::min();
+    // clang-format on
 }
 
 // A counter no contract follows opens the contract panel on a contract that is not
@@ -295,6 +293,7 @@ void tst_BadInput::directoryNamedLikeASave()
 
 void tst_BadInput::names_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("accepted");
     QTest::newRow("slash") << "a/b" << false;
@@ -313,6 +312,7 @@ void tst_BadInput::names_data()
     QTest::newRow("mixed case and blanks") << "ХаКеР MiXeD 2" << true;
     QTest::newRow("dots inside") << "v1.2..3" << true;
     QTest::newRow("ends in .kns") << "old.kns" << true;
+    // clang-format on
 }
 
 // A refused name shows the message and touches no file; an accepted one is a game that
@@ -325,7 +325,7 @@ void tst_BadInput::names()
     const QByteArray other = enciphered(midCareer(), SaveKeys::saveKey());
     write(fixture.path(QStringLiteral("Other.kns")), other);
     StartWindow* start = GameFlow::showStart(fixture.context);
-    auto* text1 = control<QLineEdit>(start, QStringLiteral("Text1"));
+    auto* text1 = newNameBox(start);
     retype(text1, QString());
     // Pasted: a keyboard types neither control characters nor a thousand letters at once.
     text1->insert(name);
@@ -357,11 +357,13 @@ void tst_BadInput::names()
 
 void tst_BadInput::nameOfAGameInAnotherLetterCase_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("replace");
     QTest::newRow("capitals, keep") << "ХАКЕР" << false;
     QTest::newRow("capitals, replace") << "ХАКЕР" << true;
     QTest::newRow("small letters, replace") << "хакер" << true;
+    // clang-format on
 }
 
 // The start window asks before a game of the same name in another letter case; No
@@ -409,6 +411,7 @@ void tst_BadInput::nameOfAGameInAnotherLetterCase()
 
 void tst_BadInput::bankAmounts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<bool>("deposit");
     QTest::addColumn<QString>("status");
@@ -443,6 +446,7 @@ void tst_BadInput::bankAmounts_data()
         QTest::addRow("%s, deposit", row.name) << QString::fromUtf8(row.pasted) << true << row.depositStatus;
         QTest::addRow("%s, withdrawal", row.name) << QString::fromUtf8(row.pasted) << false << row.withdrawalStatus;
     }
+    // clang-format on
 }
 
 // Pasted through the clipboard, which the box's key filter does not see: the transfer
@@ -464,7 +468,7 @@ void tst_BadInput::bankAmounts()
 
     click(game, deposit ? QStringLiteral("cmdAddBank") : QStringLiteral("cmdRestoreBank"));
     QCOMPARE(control<QLabel>(game, QStringLiteral("Label1_11"))->text(), status);
-    QCOMPARE(control<QLabel>(game, QStringLiteral("lblMoney"))->text(), QStringLiteral("100$"));
+    QCOMPARE(moneyLabel(game)->text(), QStringLiteral("100$"));
     QCOMPARE(control<QLabel>(game, QStringLiteral("lblBank"))->text(), QStringLiteral("60"));
     QCOMPARE(amount->text(), pasted.left(10));
     QVERIFY(windowsNamed(QStringLiteral("frmMsg")).isEmpty());
@@ -472,6 +476,7 @@ void tst_BadInput::bankAmounts()
 
 void tst_BadInput::consoleLines_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("echo");
     QTest::addColumn<QString>("reply");
@@ -479,29 +484,20 @@ void tst_BadInput::consoleLines_data()
     const QString notConnected = GameTexts::notConnected;
     const QString thousand(1000, QLatin1Char('x'));
     QTest::newRow("1001 characters, 1000 kept") << thousand + QLatin1Char('y') << thousand << unsupported;
-    QTest::newRow("1000 characters after CONNECT")
-        << QStringLiteral("CONNECT ") + QString(992, QLatin1Char('q'))
-        << QStringLiteral("CONNECT ") + QString(992, QLatin1Char('q'))
-        << QStringLiteral("Вам необходиимо подключиться к zaprosto.ru, а не к ") + QString(992, QLatin1Char('q'));
-    QTest::newRow("one blank") << " "
-                               << " " << unsupported;
-    QTest::newRow("blanks only") << "     "
-                                 << "     " << unsupported;
-    QTest::newRow("Cyrillic DIR") << "ДИР"
-                                  << "ДИР" << unsupported;
-    QTest::newRow("Cyrillic connect") << "соединить zaprosto.ru"
-                                      << "соединить zaprosto.ru" << unsupported;
-    QTest::newRow("Cyrillic exit") << "выход"
-                                   << "выход" << unsupported;
+    QTest::newRow("1000 characters after CONNECT") << QStringLiteral("CONNECT ") + QString(992, QLatin1Char('q')) << QStringLiteral("CONNECT ") + QString(992, QLatin1Char('q')) << QStringLiteral("Вам необходиимо подключиться к zaprosto.ru, а не к ") + QString(992, QLatin1Char('q'));
+    QTest::newRow("one blank") << " " << " " << unsupported;
+    QTest::newRow("blanks only") << "     " << "     " << unsupported;
+    QTest::newRow("Cyrillic DIR") << "ДИР" << "ДИР" << unsupported;
+    QTest::newRow("Cyrillic connect") << "соединить zaprosto.ru" << "соединить zaprosto.ru" << unsupported;
+    QTest::newRow("Cyrillic exit") << "выход" << "выход" << unsupported;
     const QString lookalike = QStringLiteral("C\u041ENN\u0415\u0421T zaprosto.ru");
     QTest::newRow("Cyrillic letters that look Latin") << lookalike << lookalike << unsupported;
     for (const char* command : {"DIR", "READ Server.cfg", "VIEW Server.cfg", "EDIT Server.cfg", "DELETE Server.cfg",
                                 "GETREAD Kaktus1", "GETWRITE Sekret1", "PASSWORD", "PASSFIND", "FINDPASS"}) {
         QTest::addRow("%s before CONNECT", command) << command << command << notConnected;
     }
-    QTest::newRow("DISCONNECT before CONNECT") << "DISCONNECT"
-                                               << "DISCONNECT"
-                                               << "Вы не подключены к серверу";
+    QTest::newRow("DISCONNECT before CONNECT") << "DISCONNECT" << "DISCONNECT" << "Вы не подключены к серверу";
+    // clang-format on
 }
 
 // Typed into the console of the first contract: the line is echoed as the box holds it,
@@ -521,7 +517,7 @@ void tst_BadInput::consoleLines()
 
     auto* console = new ConsoleWindow(*game);
     console->show();
-    auto* input = control<QLineEdit>(console, QStringLiteral("txtSend"));
+    auto* input = consoleInput(console);
     const qsizetype before = console->output().size();
     typeText(input, typed);
     QTest::keyClick(input, Qt::Key_Return);
@@ -549,6 +545,7 @@ void tst_BadInput::consoleLines()
 
 void tst_BadInput::clockTexts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("saved");
     QTest::newRow("empty") << "";
     QTest::newRow("no separators") << "garbage";
@@ -564,6 +561,7 @@ void tst_BadInput::clockTexts_data()
     QTest::newRow("last year there is") << "23:59:59 29.11.2147483647";
     QTest::newRow("a thousand nines") << QString(1000, QLatin1Char('9'));
     QTest::newRow("two blanks") << "09:30:30  1.07.07";
+    // clang-format on
 }
 
 // A saved date-time text that does not follow the format: every field that does not read
@@ -606,6 +604,7 @@ enum class Place { Writable, BelowAFile, Missing };
 
 void tst_BadInput::gameFolderNotWritable_data()
 {
+    // clang-format off
     QTest::addColumn<int>("program");
     QTest::addColumn<int>("user");
     QTest::addColumn<bool>("inUserFolder");
@@ -614,6 +613,7 @@ void tst_BadInput::gameFolderNotWritable_data()
     QTest::newRow("program folder below a file") << int(Place::BelowAFile) << int(Place::Writable) << true << true;
     QTest::newRow("user folder made on the way") << int(Place::BelowAFile) << int(Place::Missing) << true << true;
     QTest::newRow("neither can be written") << int(Place::BelowAFile) << int(Place::BelowAFile) << false << false;
+    // clang-format on
 }
 
 // The game folder falls back to the player's data folder; where neither can be written

@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "ui/window_controls.h"
 
 #include "controls/button.h"
 #include "economy/settlement.h"
@@ -39,13 +40,13 @@ private:
     static Bank openBank(GameFixture& fixture)
     {
         GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdBank"));
-        Panel* panel = game->panel(QStringLiteral("frmBank"));
+        Panel* panel = panelNamed(game, QStringLiteral("frmBank"));
         return {game,
-                panel->findChild<QLineEdit*>(QStringLiteral("txtBank")),
-                panel->findChild<QLabel*>(QStringLiteral("lblBank")),
-                panel->findChild<QLabel*>(QStringLiteral("Label1_11")),
-                panel->findChild<Button*>(QStringLiteral("cmdAddBank")),
-                panel->findChild<Button*>(QStringLiteral("cmdRestoreBank"))};
+                control<QLineEdit>(panel, QStringLiteral("txtBank")),
+                control<QLabel>(panel, QStringLiteral("lblBank")),
+                control<QLabel>(panel, QStringLiteral("Label1_11")),
+                control<Button>(panel, QStringLiteral("cmdAddBank")),
+                control<Button>(panel, QStringLiteral("cmdRestoreBank"))};
     }
 };
 
@@ -53,7 +54,7 @@ void tst_BankPanel::layoutAndStartingTexts()
 {
     GameFixture fixture;
     const Bank bank = openBank(fixture);
-    Panel* panel = bank.game->panel(QStringLiteral("frmBank"));
+    Panel* panel = panelNamed(bank.game, QStringLiteral("frmBank"));
     QCOMPARE(panel->heading()->text(), QStringLiteral("Банк"));
     QCOMPARE(bank.balance->text(), QStringLiteral("0"));
     QCOMPARE(QAccessible::queryAccessibleInterface(bank.balance)->text(QAccessible::Name), QStringLiteral("Счет: 0"));
@@ -83,6 +84,7 @@ void tst_BankPanel::layoutAndStartingTexts()
 
 void tst_BankPanel::transfers_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("deposit");
     QTest::addColumn<QString>("money");
     QTest::addColumn<QString>("bank");
@@ -95,92 +97,21 @@ void tst_BankPanel::transfers_data()
     const QString whole = QStringLiteral("Возможно переводть только \"целые\" деньги!");
     const QString notNumber = QStringLiteral("Введите число!");
     const QString notPositive = QStringLiteral("Сумма должна быть больше нуля!");
-    QTest::newRow("deposit 60 in a new game") << true << "100$"
-                                              << "0"
-                                              << "60"
-                                              << "40$"
-                                              << "60"
-                                              << "0" << quiet;
-    QTest::newRow("deposit the whole pocket") << true << "100$"
-                                              << "0"
-                                              << "100"
-                                              << "0$"
-                                              << "100"
-                                              << "0" << quiet;
-    QTest::newRow("deposit more than the pocket") << true << "100$"
-                                                  << "0"
-                                                  << "101"
-                                                  << "100$"
-                                                  << "0"
-                                                  << "101"
-                                                  << "У Вас нет такой суммы в кармане!";
-    QTest::newRow("withdraw the whole account") << false << "40$"
-                                                << "60"
-                                                << "60"
-                                                << "100$"
-                                                << "0"
-                                                << "0" << quiet;
-    QTest::newRow("withdraw more than the account") << false << "40$"
-                                                    << "60"
-                                                    << "61"
-                                                    << "40$"
-                                                    << "60"
-                                                    << "61"
-                                                    << "Сумма должна быть на вашем счету!";
-    QTest::newRow("deposit, empty box") << true << "100$"
-                                        << "0"
-                                        << ""
-                                        << "100$"
-                                        << "0"
-                                        << "" << notNumber;
-    QTest::newRow("withdraw, empty box") << false << "100$"
-                                         << "60"
-                                         << ""
-                                         << "100$"
-                                         << "60"
-                                         << "" << notNumber;
-    QTest::newRow("deposit zero") << true << "100$"
-                                  << "0"
-                                  << "0"
-                                  << "100$"
-                                  << "0"
-                                  << "0" << notPositive;
-    QTest::newRow("withdraw zero") << false << "100$"
-                                   << "60"
-                                   << "0"
-                                   << "100$"
-                                   << "60"
-                                   << "0" << notPositive;
-    QTest::newRow("leading zero") << true << "100$"
-                                  << "0"
-                                  << "050"
-                                  << "100$"
-                                  << "0"
-                                  << "050" << whole;
-    QTest::newRow("fraction") << false << "100$"
-                              << "60"
-                              << "12.5"
-                              << "100$"
-                              << "60"
-                              << "12.5" << whole;
-    QTest::newRow("sign") << true << "100$"
-                          << "0"
-                          << "-5"
-                          << "100$"
-                          << "0"
-                          << "-5" << whole;
-    QTest::newRow("deposit beyond 32 bits") << true << "100$"
-                                            << "0"
-                                            << "2147483648"
-                                            << "100$"
-                                            << "0"
-                                            << "2147483648" << whole;
-    QTest::newRow("withdrawal beyond 32 bits ignored") << false << "100$"
-                                                       << "60"
-                                                       << "2147483648"
-                                                       << "100$"
-                                                       << "60"
-                                                       << "2147483648" << quiet;
+    QTest::newRow("deposit 60 in a new game") << true << "100$" << "0" << "60" << "40$" << "60" << "0" << quiet;
+    QTest::newRow("deposit the whole pocket") << true << "100$" << "0" << "100" << "0$" << "100" << "0" << quiet;
+    QTest::newRow("deposit more than the pocket") << true << "100$" << "0" << "101" << "100$" << "0" << "101" << "У Вас нет такой суммы в кармане!";
+    QTest::newRow("withdraw the whole account") << false << "40$" << "60" << "60" << "100$" << "0" << "0" << quiet;
+    QTest::newRow("withdraw more than the account") << false << "40$" << "60" << "61" << "40$" << "60" << "61" << "Сумма должна быть на вашем счету!";
+    QTest::newRow("deposit, empty box") << true << "100$" << "0" << "" << "100$" << "0" << "" << notNumber;
+    QTest::newRow("withdraw, empty box") << false << "100$" << "60" << "" << "100$" << "60" << "" << notNumber;
+    QTest::newRow("deposit zero") << true << "100$" << "0" << "0" << "100$" << "0" << "0" << notPositive;
+    QTest::newRow("withdraw zero") << false << "100$" << "60" << "0" << "100$" << "60" << "0" << notPositive;
+    QTest::newRow("leading zero") << true << "100$" << "0" << "050" << "100$" << "0" << "050" << whole;
+    QTest::newRow("fraction") << false << "100$" << "60" << "12.5" << "100$" << "60" << "12.5" << whole;
+    QTest::newRow("sign") << true << "100$" << "0" << "-5" << "100$" << "0" << "-5" << whole;
+    QTest::newRow("deposit beyond 32 bits") << true << "100$" << "0" << "2147483648" << "100$" << "0" << "2147483648" << whole;
+    QTest::newRow("withdrawal beyond 32 bits ignored") << false << "100$" << "60" << "2147483648" << "100$" << "60" << "2147483648" << quiet;
+    // clang-format on
 }
 
 void tst_BankPanel::transfers()
@@ -229,20 +160,16 @@ void tst_BankPanel::balanceFollowsTheState()
 
 void tst_BankPanel::typing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
-    QTest::newRow("digits") << "1234567890"
-                            << "1234567890";
-    QTest::newRow("Latin letters") << "a1B2"
-                                   << "12";
-    QTest::newRow("Cyrillic letters") << "я5Ж"
-                                      << "5";
-    QTest::newRow("minus, point, blank") << "-1. 2,"
-                                         << "12";
-    QTest::newRow("plus and exponent") << "+1e5"
-                                       << "15";
-    QTest::newRow("ten characters at most") << "123456789012"
-                                            << "1234567890";
+    QTest::newRow("digits") << "1234567890" << "1234567890";
+    QTest::newRow("Latin letters") << "a1B2" << "12";
+    QTest::newRow("Cyrillic letters") << "я5Ж" << "5";
+    QTest::newRow("minus, point, blank") << "-1. 2," << "12";
+    QTest::newRow("plus and exponent") << "+1e5" << "15";
+    QTest::newRow("ten characters at most") << "123456789012" << "1234567890";
+    // clang-format on
 }
 
 void tst_BankPanel::typing()
@@ -278,14 +205,13 @@ void tst_BankPanel::editingKeysStillWork()
 
 void tst_BankPanel::pastedTextIsNotFilteredButRefused_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("status");
-    QTest::newRow("letters") << "abc"
-                             << "Введите число!";
-    QTest::newRow("minus") << "-7"
-                           << "Возможно переводть только \"целые\" деньги!";
-    QTest::newRow("blank around digits") << " 7"
-                                         << "Возможно переводть только \"целые\" деньги!";
+    QTest::newRow("letters") << "abc" << "Введите число!";
+    QTest::newRow("minus") << "-7" << "Возможно переводть только \"целые\" деньги!";
+    QTest::newRow("blank around digits") << " 7" << "Возможно переводть только \"целые\" деньги!";
+    // clang-format on
 }
 
 void tst_BankPanel::pastedTextIsNotFilteredButRefused()

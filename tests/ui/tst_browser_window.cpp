@@ -1,5 +1,6 @@
 #include "game_fixture.h"
 #include "midway_ticks.h"
+#include "ui/window_controls.h"
 
 #include "controls/button.h"
 #include "controls/light_button.h"
@@ -100,7 +101,7 @@ QString visiblePage(BrowserWindow* browser)
 {
     QStringList shown;
     for (const QString& name : kPages) {
-        if (browser->findChild<QFrame*>(name)->isVisible())
+        if (control<QFrame>(browser, name)->isVisible())
             shown.append(name);
     }
     return shown.join(QLatin1Char('+'));
@@ -156,7 +157,7 @@ private:
             if (browser && browser->isVisible())
                 browser->close();
         });
-        click(game->panel(QStringLiteral("frmDesktop"))->findChild<Button*>(QStringLiteral("IEStart")));
+        click(control<Button>(panelNamed(game, QStringLiteral("frmDesktop")), QStringLiteral("IEStart")));
     }
     // Selects `entry` (none with kAsListed) and opens it; the wait window is answered by
     // one progress tick, as its timer would, after `duringLoad` has run.
@@ -164,13 +165,13 @@ private:
     static void openEntry(BrowserWindow* browser, int entry, std::function<void(ProgressWindow*)> duringLoad = {})
     {
         if (entry != kAsListed)
-            browser->findChild<QComboBox*>(QStringLiteral("cboAddress"))->setCurrentIndex(entry);
+            addressBox(browser)->setCurrentIndex(entry);
         whenModalNamed(QStringLiteral("frmProgress"), [browser, duringLoad](QWidget* modal) {
             if (duringLoad)
                 duringLoad(static_cast<ProgressWindow*>(modal));
             browser->timProgressTick();
         });
-        click(browser->findChild<LightButton*>(QStringLiteral("cmdOpen")));
+        click(openButton(browser));
     }
 };
 
@@ -184,24 +185,24 @@ void tst_BrowserWindow::everyOpeningStartsFresh()
             QVERIFY(browser->isModal());
             QCOMPARE(browser->parentWidget(), game);
             QCOMPARE(browser->windowTitle(), QStringLiteral("Inernet Explorer"));
-            QCOMPARE(browser->findChild<QLabel*>(QStringLiteral("lblHeading"))->text(),
+            QCOMPARE(control<QLabel>(browser, QStringLiteral("lblHeading"))->text(),
                      QStringLiteral("Internet Explorer"));
             QCOMPARE(browser->minimumSize(), browser->maximumSize());
             QVERIFY(!(browser->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
             // Not a dialog the game window closes by its tag.
             QVERIFY(browser->property("Tag").toString().isEmpty());
-            auto* address = browser->findChild<QComboBox*>(QStringLiteral("cboAddress"));
+            auto* address = addressBox(browser);
             QVERIFY(!address->isEditable());
             QCOMPARE(address->count(), 4);
             QCOMPARE(address->currentIndex(), 0);
-            auto* open = browser->findChild<LightButton*>(QStringLiteral("cmdOpen"));
+            auto* open = openButton(browser);
             QCOMPARE(open->Caption(), QStringLiteral("Открыть"));
             QVERIFY(open->Runing());
             QCOMPARE(visiblePage(browser), QStringLiteral("frmNotFound"));
-            auto* boom = browser->findChild<QTimer*>(QStringLiteral("timBoom"));
+            auto* boom = control<QTimer>(browser, QStringLiteral("timBoom"));
             QVERIFY(boom->isActive());
             QCOMPARE(boom->interval(), 30000);
-            auto* progress = browser->findChild<QTimer*>(QStringLiteral("timProgress"));
+            auto* progress = control<QTimer>(browser, QStringLiteral("timProgress"));
             QVERIFY(!progress->isActive());
             QCOMPARE(progress->interval(), 1);
             // What the opening selected is what "Открыть" loads before the list is touched.
@@ -220,6 +221,7 @@ void tst_BrowserWindow::everyOpeningStartsFresh()
 
 void tst_BrowserWindow::pagePerEntry_data()
 {
+    // clang-format off
     QTest::addColumn<int>("entry");
     QTest::addColumn<bool>("lan");
     QTest::addColumn<QString>("page");
@@ -229,6 +231,7 @@ void tst_BrowserWindow::pagePerEntry_data()
     QTest::newRow("news") << 3 << false << "frmNotFound";
     QTest::newRow("hackers over the network card") << 2 << true << "frmNotFound";
     QTest::newRow("antivirus vendor over the network card") << 1 << true << "frmPanda";
+    // clang-format on
 }
 
 void tst_BrowserWindow::pagePerEntry()
@@ -259,7 +262,7 @@ void tst_BrowserWindow::pagePerEntry()
         QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
         QVERIFY(browser->findChildren<ProgressWindow*>().isEmpty());
         if (page == QLatin1String("frmAnekdot")) {
-            auto* jokes = browser->findChild<QPlainTextEdit*>(QStringLiteral("txtAnekdot"));
+            auto* jokes = control<QPlainTextEdit>(browser, QStringLiteral("txtAnekdot"));
             QVERIFY(jokes->isReadOnly());
             QVERIFY(jokes->toPlainText().count(QLatin1Char('\n')) > 10);
         }
@@ -269,17 +272,16 @@ void tst_BrowserWindow::pagePerEntry()
 
 void tst_BrowserWindow::loadingSteps_data()
 {
+    // clang-format off
     QTest::addColumn<QList<int>>("soft");
     QTest::addColumn<QList<int>>("comp");
     QTest::addColumn<int>("step");
-    QTest::newRow("network card and LAN access: 25 steps")
-        << QList<int>{SoftItem::InetForLan} << QList<int>{CompItem::NetworkCard} << 100;
+    QTest::newRow("network card and LAN access: 25 steps") << QList<int>{SoftItem::InetForLan} << QList<int>{CompItem::NetworkCard} << 100;
     QTest::newRow("modem and Dialer: 246 steps") << QList<int>{SoftItem::Dialer} << QList<int>{CompItem::Modem} << 10;
     QTest::newRow("no connection: 246 steps") << QList<int>{} << QList<int>{} << 10;
-    QTest::newRow("network card with Dialer: 246 steps")
-        << QList<int>{SoftItem::Dialer} << QList<int>{CompItem::NetworkCard} << 10;
-    QTest::newRow("LAN access without the card: 246 steps")
-        << QList<int>{SoftItem::InetForLan} << QList<int>{CompItem::Modem} << 10;
+    QTest::newRow("network card with Dialer: 246 steps") << QList<int>{SoftItem::Dialer} << QList<int>{CompItem::NetworkCard} << 10;
+    QTest::newRow("LAN access without the card: 246 steps") << QList<int>{SoftItem::InetForLan} << QList<int>{CompItem::Modem} << 10;
+    // clang-format on
 }
 
 void tst_BrowserWindow::loadingSteps()
@@ -311,7 +313,7 @@ void tst_BrowserWindow::loadingSteps()
         // Once per opening: a second tick finds its timer off.
         browser->timProgressTick();
     });
-    click(browser->findChild<LightButton*>(QStringLiteral("cmdOpen")));
+    click(openButton(browser));
 
     const QList<int> expected = barWidths(step);
     QCOMPARE(expected.size(), step == 100 ? 25 : 246);
@@ -331,18 +333,20 @@ void tst_BrowserWindow::progressTimerRunsTheLoadByItself()
     live.runTimers = true;
     auto* browser = new BrowserWindow(live, game);
     browser->show();
-    browser->findChild<QComboBox*>(QStringLiteral("cboAddress"))->setCurrentIndex(1);
-    click(browser->findChild<LightButton*>(QStringLiteral("cmdOpen")));
+    addressBox(browser)->setCurrentIndex(1);
+    click(openButton(browser));
     QCOMPARE(visiblePage(browser), QStringLiteral("frmPanda"));
-    QVERIFY(!browser->findChild<QTimer*>(QStringLiteral("timProgress"))->isActive());
+    QVERIFY(!control<QTimer>(browser, QStringLiteral("timProgress"))->isActive());
     delete browser;
 }
 
 void tst_BrowserWindow::vendorPage_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("antivirus");
     QTest::newRow("antivirus owned: the update is offered") << true;
     QTest::newRow("no antivirus: heading and footer only") << false;
+    // clang-format on
 }
 
 void tst_BrowserWindow::vendorPage()
@@ -354,7 +358,7 @@ void tst_BrowserWindow::vendorPage()
     auto* browser = new BrowserWindow(fixture.context, game);
     browser->show();
     openEntry(browser, 1);
-    auto* page = browser->findChild<QFrame*>(QStringLiteral("frmPanda"));
+    auto* page = control<QFrame>(browser, QStringLiteral("frmPanda"));
     QVERIFY(page->isVisible());
     const auto labels = page->findChildren<QLabel*>();
     QStringList shown;
@@ -384,7 +388,7 @@ void tst_BrowserWindow::updateLinkHidesAndShowsItsMessage()
     auto* browser = new BrowserWindow(fixture.context, game);
     browser->show();
     openEntry(browser, 1);
-    link = browser->findChild<QLabel*>(QStringLiteral("lblAntirvirus"));
+    link = control<QLabel>(browser, QStringLiteral("lblAntirvirus"));
     QVERIFY(link->isVisible());
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(link->font().underline());
@@ -403,7 +407,7 @@ void tst_BrowserWindow::updateLinkHidesAndShowsItsMessage()
     auto* again = new BrowserWindow(fixture.context, game);
     again->show();
     openEntry(again, 1);
-    link = again->findChild<QLabel*>(QStringLiteral("lblAntirvirus"));
+    link = control<QLabel>(again, QStringLiteral("lblAntirvirus"));
     QVERIFY(link->isVisible());
     click(link);
     QCOMPARE(answerer.texts.size(), 2);
@@ -411,7 +415,9 @@ void tst_BrowserWindow::updateLinkHidesAndShowsItsMessage()
 
 void tst_BrowserWindow::onlyAPressAndReleaseOnTheLinkUpdates_data()
 {
+    // clang-format off
     addGestureRows();
+    // clang-format on
 }
 
 void tst_BrowserWindow::onlyAPressAndReleaseOnTheLinkUpdates()
@@ -425,7 +431,7 @@ void tst_BrowserWindow::onlyAPressAndReleaseOnTheLinkUpdates()
     auto* browser = new BrowserWindow(fixture.context, game);
     browser->show();
     openEntry(browser, 1);
-    auto* link = browser->findChild<QLabel*>(QStringLiteral("lblAntirvirus"));
+    auto* link = control<QLabel>(browser, QStringLiteral("lblAntirvirus"));
     gesture(link, how);
     QCOMPARE(answerer.texts.size(), clicks ? 1 : 0);
     QCOMPARE(link->isHidden(), clicks);
@@ -433,6 +439,7 @@ void tst_BrowserWindow::onlyAPressAndReleaseOnTheLinkUpdates()
 
 void tst_BrowserWindow::crashTick_data()
 {
+    // clang-format off
     QTest::addColumn<double>("draw");
     QTest::addColumn<bool>("crashes");
     QTest::newRow("0.25 makes 1") << 0.25 << true;
@@ -441,6 +448,7 @@ void tst_BrowserWindow::crashTick_data()
     QTest::newRow("0.375 makes one and a half, to the even 2") << 0.375 << false;
     QTest::newRow("0.0 makes 0") << 0.0 << false;
     QTest::newRow("0.99 makes 4") << 0.99 << false;
+    // clang-format on
 }
 
 void tst_BrowserWindow::crashTick()
@@ -475,7 +483,7 @@ void tst_BrowserWindow::crashTick()
     // Opening it again starts from the not-found page.
     runBrowser(game, [&](BrowserWindow* window) {
         QCOMPARE(visiblePage(window), QStringLiteral("frmNotFound"));
-        QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("cboAddress"))->currentIndex(), 0);
+        QCOMPARE(addressBox(window)->currentIndex(), 0);
         window->close();
     });
 }
@@ -548,9 +556,11 @@ void tst_BrowserWindow::secondOpeningDuringALoad()
 
 void tst_BrowserWindow::crashWhileAClickIsHandled_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("onLink");
     QTest::newRow("open button") << false;
     QTest::newRow("update link") << true;
+    // clang-format on
 }
 
 // The crash tick falls while the browser still handles a click, in the pending events
@@ -579,8 +589,8 @@ void tst_BrowserWindow::crashWhileAClickIsHandled()
         watch.start(5);
         fixture.random.setValues({0.25});
         QMetaObject::invokeMethod(window, &BrowserWindow::timBoomTick, Qt::QueuedConnection);
-        QWidget* target = onLink ? static_cast<QWidget*>(window->findChild<QLabel*>(QStringLiteral("lblAntirvirus")))
-                                 : window->findChild<LightButton*>(QStringLiteral("cmdOpen"));
+        QWidget* target = onLink ? static_cast<QWidget*>(control<QLabel>(window, QStringLiteral("lblAntirvirus")))
+                                 : openButton(window);
         click(target);
     });
     QTRY_VERIFY(browser.isNull());
@@ -631,9 +641,11 @@ void tst_BrowserWindow::oneCrashOneMessage()
 
 void tst_BrowserWindow::escapeDoesNothing_data()
 {
+    // clang-format off
     QTest::addColumn<int>("entry");
     QTest::newRow("not-found page, as opened") << kAsListed;
     QTest::newRow("jokes page, the text box holding the focus") << 0;
+    // clang-format on
 }
 
 // The browser is left by its close box or a crash only.
@@ -648,7 +660,7 @@ void tst_BrowserWindow::escapeDoesNothing()
         browser = window;
         if (entry != kAsListed) {
             openEntry(window, entry);
-            window->findChild<QPlainTextEdit*>(QStringLiteral("txtAnekdot"))->setFocus();
+            control<QPlainTextEdit>(window, QStringLiteral("txtAnekdot"))->setFocus();
         }
         QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
         QTest::keyClick(focus, Qt::Key_Escape);

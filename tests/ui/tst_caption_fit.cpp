@@ -46,9 +46,11 @@ QString overflow(const QString& window, const QLabel* label)
 
 void tst_CaptionFit::everyTextFitsItsControl_data()
 {
+    // clang-format off
     QTest::addColumn<Language>("language");
     QTest::newRow("Russian") << Language::Russian;
     QTest::newRow("English") << Language::English;
+    // clang-format on
 }
 
 void tst_CaptionFit::everyTextFitsItsControl()

@@ -4,8 +4,10 @@
 #include "missions/mission_texts.h"
 #include "shell/dialog_tag.h"
 #include "support/console_history_rows.h"
+#include "support/mission_server.h"
 #include "ui/game_fixture.h"
 #include "ui/modal_player.h"
+#include "ui/window_controls.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -19,35 +21,14 @@
 
 namespace {
 
-MissionState contract()
-{
-    MissionFile file;
-    file.Name = QStringLiteral("Server.cfg");
-    file.Content = QStringLiteral("port=25");
-    file.VisibleAtStart = 1;
-    MissionState m;
-    m.CurMission = 101;
-    m.Title = QStringLiteral("Проба");
-    m.Text = QStringLiteral("Соберите пароли.\r\nНичего не трогайте.");
-    m.Cost = 10;
-    m.EndMsg = 1;
-    m.Questions = {{QStringLiteral("Пароль для чтения?"), QStringLiteral("Read42")}};
-    m.Server = QStringLiteral("Mail.Server");
-    m.PasswordRead = QStringLiteral("Read42");
-    m.PasswordWrite = QStringLiteral("Write7");
-    m.ServerFiles = {file};
-    m.FileCount = 1;
-    return m;
-}
-
 QLineEdit* inputOf(QWidget* console)
 {
-    return console->findChild<QLineEdit*>(QStringLiteral("txtSend"));
+    return consoleInput(console);
 }
 
 QPlainTextEdit* outputOf(QWidget* console)
 {
-    return console->findChild<QPlainTextEdit*>(QStringLiteral("txtConsole"));
+    return consoleText(console);
 }
 
 void send(ConsoleWindow* console, const QString& line)
@@ -113,7 +94,7 @@ private:
 void tst_ConsoleKeys::init()
 {
     m_game = new GameFixture(GameFixture::WithWindow);
-    *m_game->context.mission = contract();
+    *m_game->context.mission = mailContract();
     QGuiApplication::clipboard()->clear();
 }
 
@@ -136,7 +117,9 @@ ConsoleWindow* tst_ConsoleKeys::open()
 
 void tst_ConsoleKeys::upAndDownWalkTheSentLines_data()
 {
+    // clang-format off
     addConsoleHistoryRows();
+    // clang-format on
 }
 
 void tst_ConsoleKeys::upAndDownWalkTheSentLines()
@@ -184,11 +167,13 @@ void tst_ConsoleKeys::everyConsoleStartsWithoutHistory()
 
 void tst_ConsoleKeys::keysDoNothingWhileAConsoleWindowIsUp_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("window");
     QTest::newRow("edit window") << QStringLiteral("EDIT Server.cfg") << QStringLiteral("frmEdit1File");
     QTest::newRow("guessing bar") << QStringLiteral("PASSWORD") << QStringLiteral("frmProgress");
     QTest::newRow("input window") << QStringLiteral("EXIT") << QStringLiteral("frmInput");
+    // clang-format on
 }
 
 void tst_ConsoleKeys::keysDoNothingWhileAConsoleWindowIsUp()
@@ -209,7 +194,7 @@ void tst_ConsoleKeys::keysDoNothingWhileAConsoleWindowIsUp()
         if (window == QLatin1String("frmEdit1File")) {
             closeBox(shown);
         } else if (window == QLatin1String("frmInput")) {
-            auto* answer = shown->findChild<QLineEdit*>(QStringLiteral("txtEnter"));
+            auto* answer = answerBox(shown);
             QTest::keyClicks(answer, QStringLiteral("Read42"));
             QTest::keyClick(answer, Qt::Key_Return);
         }
@@ -235,9 +220,11 @@ void tst_ConsoleKeys::keysDoNothingWhileAConsoleWindowIsUp()
 
 void tst_ConsoleKeys::ctrlCCopiesTheSelectedOutput_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("pressedInOutput");
     QTest::newRow("Ctrl+C in the input line") << false;
     QTest::newRow("Ctrl+C in the output") << true;
+    // clang-format on
 }
 
 void tst_ConsoleKeys::ctrlCCopiesTheSelectedOutput()
@@ -375,9 +362,11 @@ void tst_ConsoleKeys::tabCompletesInTheInputLine()
 
 void tst_ConsoleKeys::escapeDoesNothing_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("inOutput");
     QTest::newRow("in the input line") << false;
     QTest::newRow("in the output") << true;
+    // clang-format on
 }
 
 // Escape neither leaves the console nor runs the end check; what was typed stays.

@@ -5,10 +5,12 @@
 #include "shell/message_window.h"
 #include "shell/progress_window.h"
 #include "support/game_texts.h"
+#include "support/mission_server.h"
 #include "ui/game_fixture.h"
 #include "ui/heard_announcements.h"
 #include "ui/midway_ticks.h"
 #include "ui/modal_player.h"
+#include "ui/window_controls.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -25,28 +27,15 @@ const QString kOpening = QStringLiteral(
     "\r\nСоберите пароли.\r\nНичего не трогайте.\r\nИспользуйте 'Exit' для выхода из консоли");
 const QString kFailure = GameTexts::contractFailed;
 
-MissionFile serverFile(const QString& name, const QString& content)
-{
-    MissionFile file;
-    file.Name = name;
-    file.Content = content;
-    file.VisibleAtStart = 1;
-    return file;
-}
-
+// The mail contract with a second question, for the write password, and a second file.
 MissionState contract()
 {
-    MissionState m;
+    MissionState m = mailContract();
     m.CurMission = 102;
     m.Title = QStringLiteral("Узнать пароль");
-    m.Text = QStringLiteral("Соберите пароли.\r\nНичего не трогайте.");
     m.Cost = 30;
     m.EndMsg = 2;
-    m.Questions = {{QStringLiteral("Пароль для чтения?"), QStringLiteral("Read42")},
-                   {QStringLiteral("Пароль для записи?"), QStringLiteral("Write7")}};
-    m.Server = QStringLiteral("Mail.Server");
-    m.PasswordRead = QStringLiteral("Read42");
-    m.PasswordWrite = QStringLiteral("Write7");
+    m.Questions.append({QStringLiteral("Пароль для записи?"), QStringLiteral("Write7")});
     m.ServerFiles = {serverFile(QStringLiteral("Server.cfg"), QStringLiteral("port=25\\nhost=mail")),
                      serverFile(QStringLiteral("old.log"), QStringLiteral("x"))};
     m.FileCount = 2;
@@ -55,14 +44,14 @@ MissionState contract()
 
 void type(ConsoleWindow* console, const QString& line)
 {
-    auto* send = console->findChild<QLineEdit*>(QStringLiteral("txtSend"));
+    auto* send = consoleInput(console);
     QTest::keyClicks(send, line);
     QTest::keyClick(send, Qt::Key_Return);
 }
 
 QPlainTextEdit* outputOf(ConsoleWindow* console)
 {
-    return console->findChild<QPlainTextEdit*>(QStringLiteral("txtConsole"));
+    return consoleText(console);
 }
 
 enum class Dismiss { Enter, Escape, ClickOK };
@@ -73,14 +62,14 @@ void answerWith(ModalPlayer& player, const QString& typed, Dismiss how, QStringL
                 QList<QWidget*>* owners = nullptr)
 {
     player.then(QStringLiteral("frmInput"), [=, &prompts, &windows](QWidget* window) {
-        prompts << window->findChild<QLabel*>(QStringLiteral("lbl"))->text();
+        prompts << windowText(window)->text();
         windows << window;
         if (owners)
             *owners << window->parentWidget();
-        auto* field = window->findChild<QLineEdit*>(QStringLiteral("txtEnter"));
+        auto* field = answerBox(window);
         QTest::keyClicks(field, typed);
         if (how == Dismiss::ClickOK)
-            QTest::mouseClick(window->findChild<Button*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+            QTest::mouseClick(okButton(window), Qt::LeftButton);
         else
             QTest::keyClick(field, how == Dismiss::Enter ? Qt::Key_Return : Qt::Key_Escape);
     });
@@ -92,7 +81,7 @@ void closeMessage(ModalPlayer& player, QString& text, QString& owner)
     player.then(QStringLiteral("frmMsg"), [&text, &owner](QWidget* window) {
         text = qobject_cast<MessageWindow*>(window)->text();
         owner = window->parentWidget()->objectName();
-        QTest::mouseClick(window->findChild<Button*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QTest::mouseClick(okButton(window), Qt::LeftButton);
     });
 }
 
@@ -173,33 +162,24 @@ void tst_ConsoleWindow::opensOnTheBriefing()
 void tst_ConsoleWindow::inputLineTakesAThousandCharacters()
 {
     ConsoleWindow* console = open();
-    auto* send = console->findChild<QLineEdit*>(QStringLiteral("txtSend"));
+    auto* send = consoleInput(console);
     QTest::keyClicks(send, QString(1005, QLatin1Char('a')));
     QCOMPARE(send->text().size(), 1000);
 }
 
 void tst_ConsoleWindow::typedLinesGetTheReplies_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("ending");
-    QTest::newRow("lower-case dir") << QStringList{QStringLiteral("dir")}
-                                    << QStringLiteral("\r\ndir\r\nСначала соединитесь с сервером");
-    QTest::newRow("connect") << QStringList{QStringLiteral("connect mail.server")}
-                             << QStringLiteral(
-                                    "\r\nconnect mail.server\r\nСоединение установлено\r\nMail.Server>> HELLO");
-    QTest::newRow("listing after access")
-        << QStringList{QStringLiteral("CONNECT Mail.Server"), QStringLiteral("GETREAD Read42"), QStringLiteral("DIR")}
-        << QStringLiteral("\r\nDIR\r\nЛистинг файлов на сервере:\r\nServer.cfg\r\nold.log");
-    QTest::newRow("view shows the lines")
-        << QStringList{QStringLiteral("CONNECT Mail.Server"), QStringLiteral("GETREAD Read42"),
-                       QStringLiteral("view server.cfg")}
-        << QStringLiteral("\r\nСодержимое файла 'server.cfg':\r\nport=25\r\nhost=mail\r\n------------------------");
-    QTest::newRow("password not connected")
-        << QStringList{QStringLiteral("PASSWORD")} << QStringLiteral("\r\nPASSWORD\r\nСначала соединитесь с сервером");
-    QTest::newRow("unknown word") << QStringList{QStringLiteral("hack it")}
-                                  << QStringLiteral("\r\nhack it\r\nДанная комманда не поддерживаеться");
-    QTest::newRow("leading space") << QStringList{QStringLiteral(" DIR")}
-                                   << QStringLiteral("\r\n DIR\r\nДанная комманда не поддерживаеться");
+    QTest::newRow("lower-case dir") << QStringList{QStringLiteral("dir")} << QStringLiteral("\r\ndir\r\nСначала соединитесь с сервером");
+    QTest::newRow("connect") << QStringList{QStringLiteral("connect mail.server")} << QStringLiteral( "\r\nconnect mail.server\r\nСоединение установлено\r\nMail.Server>> HELLO");
+    QTest::newRow("listing after access") << QStringList{QStringLiteral("CONNECT Mail.Server"), QStringLiteral("GETREAD Read42"), QStringLiteral("DIR")} << QStringLiteral("\r\nDIR\r\nЛистинг файлов на сервере:\r\nServer.cfg\r\nold.log");
+    QTest::newRow("view shows the lines") << QStringList{QStringLiteral("CONNECT Mail.Server"), QStringLiteral("GETREAD Read42"), QStringLiteral("view server.cfg")} << QStringLiteral("\r\nСодержимое файла 'server.cfg':\r\nport=25\r\nhost=mail\r\n------------------------");
+    QTest::newRow("password not connected") << QStringList{QStringLiteral("PASSWORD")} << QStringLiteral("\r\nPASSWORD\r\nСначала соединитесь с сервером");
+    QTest::newRow("unknown word") << QStringList{QStringLiteral("hack it")} << QStringLiteral("\r\nhack it\r\nДанная комманда не поддерживаеться");
+    QTest::newRow("leading space") << QStringList{QStringLiteral(" DIR")} << QStringLiteral("\r\n DIR\r\nДанная комманда не поддерживаеться");
+    // clang-format on
 }
 
 void tst_ConsoleWindow::typedLinesGetTheReplies()
@@ -210,7 +190,7 @@ void tst_ConsoleWindow::typedLinesGetTheReplies()
     for (const QString& line : typed)
         type(console, line);
     QVERIFY2(console->output().endsWith(ending), qPrintable(console->output()));
-    QVERIFY(console->findChild<QLineEdit*>(QStringLiteral("txtSend"))->text().isEmpty());
+    QVERIFY(consoleInput(console)->text().isEmpty());
     QVERIFY(console->isVisible());
 }
 
@@ -218,28 +198,16 @@ void tst_ConsoleWindow::typedLinesGetTheReplies()
 // once, the lines of one answer together; the echo of the typed line it has heard typed.
 void tst_ConsoleWindow::repliesAreSpokenOnce_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("spoken");
-    QTest::newRow("not connected") << QStringList{QStringLiteral("DIR")}
-                                   << QStringList{QStringLiteral("Сначала соединитесь с сервером")};
-    QTest::newRow("connect: both lines in one")
-        << QStringList{QStringLiteral("connect mail.server")}
-        << QStringList{QStringLiteral("Соединение установлено\nMail.Server>> HELLO")};
-    QTest::newRow("refusal with its hint")
-        << QStringList{QStringLiteral("CONNECT Mail.Server"), QStringLiteral("DIR")}
-        << QStringList{QStringLiteral("Соединение установлено\nMail.Server>> HELLO"),
-                       QStringLiteral("В доступе отказано!\nВведите GETREAD [пароль] для получения доступа")};
-    QTest::newRow("unknown word") << QStringList{QStringLiteral("hack it")}
-                                  << QStringList{QStringLiteral("Данная комманда не поддерживаеться")};
-    QTest::newRow("help")
-        << QStringList{QStringLiteral("help")}
-        << QStringList{
-               QStringLiteral("Соберите пароли.\nНичего не трогайте.\nExit - выход из консоли\nDIR - листинг файлов\n"
-                              "HELP - справка\nEDIT - редактировать файл\nPASSWORD - подбор паролей\n"
-                              "READ - прочитать файл\nGETREAD/GETWRITE - получить доступ для чтения/записи\n"
-                              "CLEAR, CLS - очистить экран консоли\n"
-                              "CONNECT/DISCONNECT - соединиться с сервером/отсоединиться от сервера")};
+    QTest::newRow("not connected") << QStringList{QStringLiteral("DIR")} << QStringList{QStringLiteral("Сначала соединитесь с сервером")};
+    QTest::newRow("connect: both lines in one") << QStringList{QStringLiteral("connect mail.server")} << QStringList{QStringLiteral("Соединение установлено\nMail.Server>> HELLO")};
+    QTest::newRow("refusal with its hint") << QStringList{QStringLiteral("CONNECT Mail.Server"), QStringLiteral("DIR")} << QStringList{QStringLiteral("Соединение установлено\nMail.Server>> HELLO"), QStringLiteral("В доступе отказано!\nВведите GETREAD [пароль] для получения доступа")};
+    QTest::newRow("unknown word") << QStringList{QStringLiteral("hack it")} << QStringList{QStringLiteral("Данная комманда не поддерживаеться")};
+    QTest::newRow("help") << QStringList{QStringLiteral("help")} << QStringList{ QStringLiteral("Соберите пароли.\nНичего не трогайте.\nExit - выход из консоли\nDIR - листинг файлов\n" "HELP - справка\nEDIT - редактировать файл\nPASSWORD - подбор паролей\n" "READ - прочитать файл\nGETREAD/GETWRITE - получить доступ для чтения/записи\n" "CLEAR, CLS - очистить экран консоли\n" "CONNECT/DISCONNECT - соединиться с сервером/отсоединиться от сервера")};
     QTest::newRow("clear says nothing") << QStringList{QStringLiteral("cls")} << QStringList{};
+    // clang-format on
 }
 
 void tst_ConsoleWindow::repliesAreSpokenOnce()
@@ -256,7 +224,7 @@ void tst_ConsoleWindow::repliesAreSpokenOnce()
 void tst_ConsoleWindow::enterOnAnEmptyLineDoesNothing()
 {
     ConsoleWindow* console = open();
-    QTest::keyClick(console->findChild<QLineEdit*>(QStringLiteral("txtSend")), Qt::Key_Return);
+    QTest::keyClick(consoleInput(console), Qt::Key_Return);
     QCOMPARE(console->output(), kOpening);
 }
 
@@ -328,6 +296,7 @@ void cutInsideALineBreak(ConsoleWindow* console)
 
 void tst_ConsoleWindow::boxShowsTheOutput_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("typed");  // "<cut>": the limit cuts inside a line break
     QTest::newRow("opening") << QStringList{};
     QTest::newRow("replies") << QStringList{"CONNECT Mail.Server", "GETREAD Read42", "DIR", "VIEW Server.cfg"};
@@ -337,8 +306,8 @@ void tst_ConsoleWindow::boxShowsTheOutput_data()
     QTest::newRow("cut inside a line break") << QStringList{"<cut>"};
     QTest::newRow("lines after the cut") << QStringList{"<cut>", "DIR", "CONNECT x"};
     QTest::newRow("help after the cut") << QStringList{"<cut>", "HELP", "DIR"};
-    QTest::newRow("multi-line reply across the cut")
-        << QStringList{"<cut>", "CONNECT Mail.Server", "GETREAD Read42", "VIEW Server.cfg", "VIEW Server.cfg"};
+    QTest::newRow("multi-line reply across the cut") << QStringList{"<cut>", "CONNECT Mail.Server", "GETREAD Read42", "VIEW Server.cfg", "VIEW Server.cfg"};
+    // clang-format on
 }
 
 // The box is laid out line by line; whatever was logged, cleared or cut, it shows
@@ -469,10 +438,12 @@ void tst_ConsoleWindow::passwordLinesComeOnceTheBarIsFull()
 
 void tst_ConsoleWindow::editOpensTheFileAsTyped_data()
 {
+    // clang-format off
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<QString>("content");
     QTest::newRow("Yes") << QMessageBox::Yes << QStringLiteral("port=25\\nhost=mail\\ndebug=1");
     QTest::newRow("No") << QMessageBox::No << QStringLiteral("port=25\\nhost=mail");
+    // clang-format on
 }
 
 void tst_ConsoleWindow::editOpensTheFileAsTyped()
@@ -490,7 +461,7 @@ void tst_ConsoleWindow::editOpensTheFileAsTyped()
     player.then(QStringLiteral("frmEdit1File"), [&](QWidget* window) {
         caption = window->windowTitle();
         owner = window->parentWidget();
-        auto* editor = window->findChild<QPlainTextEdit*>(QStringLiteral("txtEdit"));
+        auto* editor = control<QPlainTextEdit>(window, QStringLiteral("txtEdit"));
         shown = editor->toPlainText();
         QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClick(editor, Qt::Key_Return);
@@ -516,20 +487,19 @@ void tst_ConsoleWindow::editOpensTheFileAsTyped()
 
 void tst_ConsoleWindow::endCheck_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<Dismiss>("how");
     QTest::addColumn<bool>("deleteWanted");
     QTest::addColumn<bool>("passes");
     const QStringList right{QStringLiteral("Read42"), QStringLiteral("Write7")};
     QTest::newRow("right answers, Enter") << right << Dismiss::Enter << false << true;
-    QTest::newRow("other letter case, OK")
-        << QStringList{QStringLiteral("read42"), QStringLiteral("WRITE7")} << Dismiss::ClickOK << false << true;
+    QTest::newRow("other letter case, OK") << QStringList{QStringLiteral("read42"), QStringLiteral("WRITE7")} << Dismiss::ClickOK << false << true;
     QTest::newRow("Escape submits the text") << right << Dismiss::Escape << false << true;
-    QTest::newRow("trailing space is wrong")
-        << QStringList{QStringLiteral("Read42 "), QStringLiteral("Write7")} << Dismiss::Enter << false << false;
-    QTest::newRow("first wrong, second still asked")
-        << QStringList{QString(), QStringLiteral("Write7")} << Dismiss::Escape << false << false;
+    QTest::newRow("trailing space is wrong") << QStringList{QStringLiteral("Read42 "), QStringLiteral("Write7")} << Dismiss::Enter << false << false;
+    QTest::newRow("first wrong, second still asked") << QStringList{QString(), QStringLiteral("Write7")} << Dismiss::Escape << false << false;
     QTest::newRow("file not deleted, both still asked") << right << Dismiss::Enter << true << false;
+    // clang-format on
 }
 
 void tst_ConsoleWindow::endCheck()
@@ -629,7 +599,7 @@ void tst_ConsoleWindow::dialogsOpenInTheMiddleOfTheScreen()
     for (const QString& answer : {QStringLiteral("Read42"), QStringLiteral("Write7")}) {
         player.then(QStringLiteral("frmInput"), [&, answer](QWidget* window) {
             offsets << window->geometry().center() - middle;
-            auto* field = window->findChild<QLineEdit*>(QStringLiteral("txtEnter"));
+            auto* field = answerBox(window);
             QTest::keyClicks(field, answer);
             QTest::keyClick(field, Qt::Key_Return);
         });
@@ -657,7 +627,7 @@ void tst_ConsoleWindow::inputWindowLivesWithTheGameWindow()
                 inputs << window;
                 if (!first)
                     first = window;
-                auto* field = window->findChild<QLineEdit*>(QStringLiteral("txtEnter"));
+                auto* field = answerBox(window);
                 QTest::keyClicks(field, answer);
                 QTest::keyClick(field, Qt::Key_Return);
             });

@@ -71,7 +71,7 @@ void answerQuiz(ModalPlayer& player, const QStringList& answers)
 {
     for (const QString& text : answers) {
         player.then(QStringLiteral("frmInput"), [text](QWidget* window) {
-            auto* answer = control<QLineEdit>(window, QStringLiteral("txtEnter"));
+            auto* answer = answerBox(window);
             typeText(answer, text);
             QTest::keyClick(answer, Qt::Key_Return);
         });
@@ -120,6 +120,7 @@ private slots:
 
 void tst_ContractFailures::failedContractIsOfferedAgain_data()
 {
+    // clang-format off
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("title");
     QTest::addColumn<Visit>("visit");
@@ -174,6 +175,7 @@ void tst_ContractFailures::failedContractIsOfferedAgain_data()
                       QStringLiteral("Вам необходимо подключиться к другому серверу"),
                       QStringLiteral("vtoraya-realnost.com"));
            });
+    // clang-format on
 }
 
 void tst_ContractFailures::failedContractIsOfferedAgain()

@@ -5,6 +5,7 @@
 #include "shell/dialog_tag.h"
 #include "shell/tick_source.h"
 #include "ui/modal_player.h"
+#include "ui/window_controls.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -28,7 +29,7 @@ MissionState oneFile()
 
 QPlainTextEdit* editorOf(QWidget* window)
 {
-    return window->findChild<QPlainTextEdit*>(QStringLiteral("txtEdit"));
+    return control<QPlainTextEdit>(window, QStringLiteral("txtEdit"));
 }
 
 // Types at the end of the text, as the player would.
@@ -72,15 +73,16 @@ void tst_EditWindow::initTestCase()
 
 void tst_EditWindow::closeAsksToSave_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<QString>("content");
     QTest::addColumn<bool>("edited");
     const QString untouched = oneFile().ServerFiles.at(1).Content;
-    QTest::newRow("Yes saves the text") << QStringLiteral("Sidorov: 5") << QMessageBox::Yes
-                                        << QStringLiteral("Ivanov: 3\\nPetrov: 4\\nSidorov: 5") << true;
+    QTest::newRow("Yes saves the text") << QStringLiteral("Sidorov: 5") << QMessageBox::Yes << QStringLiteral("Ivanov: 3\\nPetrov: 4\\nSidorov: 5") << true;
     QTest::newRow("Yes unchanged still counts as edited") << QString() << QMessageBox::Yes << untouched << true;
     QTest::newRow("No writes nothing") << QStringLiteral("Sidorov: 5") << QMessageBox::No << untouched << false;
+    // clang-format on
 }
 
 void tst_EditWindow::closeAsksToSave()

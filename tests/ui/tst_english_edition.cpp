@@ -200,7 +200,9 @@ QStringList tst_EnglishEdition::textsIn(Window window)
 
 void tst_EnglishEdition::russianWithoutATranslation_data()
 {
+    // clang-format off
     addTextRows();
+    // clang-format on
 }
 
 void tst_EnglishEdition::russianWithoutATranslation()
@@ -213,7 +215,9 @@ void tst_EnglishEdition::russianWithoutATranslation()
 
 void tst_EnglishEdition::englishWithTheTranslation_data()
 {
+    // clang-format off
     addTextRows();
+    // clang-format on
 }
 
 void tst_EnglishEdition::englishWithTheTranslation()
@@ -258,7 +262,7 @@ void tst_EnglishEdition::switchAppliesAtOnceAndIsKept()
 
     press("cmdLangEn");
     QCOMPARE(windowsNamed<StartWindow>(QStringLiteral("frmStart")).size(), 1);
-    QCOMPARE(control<Button>(openStartWindow(), QStringLiteral("cmdNew"))->Caption(), QStringLiteral("Create"));
+    QCOMPARE(newGameButton(openStartWindow())->Caption(), QStringLiteral("Create"));
     QCOMPARE(saved(), QStringLiteral("en"));
     QCOMPARE(savedLanguage(m_game->dir.path()), Language::English);
     // The game chosen afterwards opens in English.
@@ -273,7 +277,7 @@ void tst_EnglishEdition::switchAppliesAtOnceAndIsKept()
     QCOMPARE(openStartWindow(), start);
     press("cmdLangRu");
     QCOMPARE(windowsNamed<StartWindow>(QStringLiteral("frmStart")).size(), 1);
-    QCOMPARE(control<Button>(openStartWindow(), QStringLiteral("cmdNew"))->Caption(), QStringLiteral("Создать"));
+    QCOMPARE(newGameButton(openStartWindow())->Caption(), QStringLiteral("Создать"));
     QCOMPARE(saved(), QStringLiteral("ru"));
 }
 
@@ -307,6 +311,7 @@ void tst_EnglishEdition::consoleRepliesInEnglishWithItsCommandsUntouched()
 
 void tst_EnglishEdition::everyContractWinnableInEnglish_data()
 {
+    // clang-format off
     QTest::addColumn<int>("number");
     QTest::addColumn<Edit>("edit");
     QTest::newRow("101") << 101 << Edit::None;
@@ -317,6 +322,7 @@ void tst_EnglishEdition::everyContractWinnableInEnglish_data()
     QTest::newRow("106") << 106 << Edit::None;
     QTest::newRow("107") << 107 << Edit::None;
     QTest::newRow("108") << 108 << Edit::Unban;
+    // clang-format on
 }
 
 // Each contract, loaded in English, reads in English all through, names the same server,
@@ -438,9 +444,9 @@ void tst_EnglishEdition::englishGamePlayedThroughAndReopenedInRussian()
     player.whenever(QStringLiteral("frmProgress"), [](QWidget*) {});
     player.whenever(QStringLiteral("frmConsole"), [](QWidget*) {});
     player.whenever(QStringLiteral("frmInput"), [&](QWidget* window) {
-        const QString prompt = control<QLabel>(window, QStringLiteral("lbl"))->text();
+        const QString prompt = windowText(window)->text();
         prompts << prompt;
-        auto* answer = control<QLineEdit>(window, QStringLiteral("txtEnter"));
+        auto* answer = answerBox(window);
         typeText(answer, prompt.contains(QStringLiteral("reading")) ? read : write);
         QTest::keyClick(answer, Qt::Key_Return);
     });

@@ -56,7 +56,9 @@ void expectRunning(const QTimer* timer, int interval)
 
 void tst_GameTimers::runFromLoad_data()
 {
+    // clang-format off
     timerTable();
+    // clang-format on
 }
 
 void tst_GameTimers::runFromLoad()
@@ -74,20 +76,16 @@ void tst_GameTimers::runFromLoad()
 
 void tst_GameTimers::eachTimerDrivesItsOwnTick_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("dateTime");
     QTest::addColumn<QString>("money");
     // Each tick has its own mark: the clock moves the date, the awards pay 300 for a full
     // set of hardware, a virus takes 150 of 1000 (ceiling 250, draw 0.6).
-    QTest::newRow("clock") << "timTime"
-                           << "09:30:59 01.07.07"
-                           << "1000$";
-    QTest::newRow("awards") << "timNagrada"
-                            << "09:30:30 1.07.07"
-                            << "1300$";
-    QTest::newRow("viruses") << "timVir"
-                             << "09:30:30 1.07.07"
-                             << "850$";
+    QTest::newRow("clock") << "timTime" << "09:30:59 01.07.07" << "1000$";
+    QTest::newRow("awards") << "timNagrada" << "09:30:30 1.07.07" << "1300$";
+    QTest::newRow("viruses") << "timVir" << "09:30:30 1.07.07" << "850$";
+    // clang-format on
 }
 
 void tst_GameTimers::eachTimerDrivesItsOwnTick()
@@ -109,7 +107,9 @@ void tst_GameTimers::eachTimerDrivesItsOwnTick()
 
 void tst_GameTimers::pauseLeavesThemRunning_data()
 {
+    // clang-format off
     timerTable();
+    // clang-format on
 }
 
 void tst_GameTimers::pauseLeavesThemRunning()

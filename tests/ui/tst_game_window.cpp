@@ -1,5 +1,6 @@
 #include "game_fixture.h"
 #include "modal_player.h"
+#include "ui/window_controls.h"
 
 #include "app/game_flow.h"
 #include "app/start_window.h"
@@ -63,10 +64,10 @@ private slots:
 private:
     static void activate(QWidget* window);
     static void goAwayAndBack(GameWindow* game, bool viaMessage, const std::function<void()>& meanwhile);
-    static Button* button(GameWindow* game, const char* name) { return game->findChild<Button*>(QLatin1String(name)); }
+    static Button* button(GameWindow* game, const char* name) { return control<Button>(game, QLatin1String(name)); }
     static QString labelText(GameWindow* game, const char* name)
     {
-        return game->findChild<QLabel*>(QLatin1String(name))->text();
+        return control<QLabel>(game, QLatin1String(name))->text();
     }
 };
 
@@ -83,7 +84,7 @@ void tst_GameWindow::newGameShowsBuiltInTexts()
         !(game->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
     QVERIFY(!DialogTag::isMarked(game));
     QCOMPARE(labelText(game, "lName"), QStringLiteral("Вася"));
-    QCOMPARE(game->findChild<QLabel*>(QStringLiteral("lName"))->toolTip(), QStringLiteral("Вася"));
+    QCOMPARE(control<QLabel>(game, QStringLiteral("lName"))->toolTip(), QStringLiteral("Вася"));
     QCOMPARE(labelText(game, "lblLevel"), QStringLiteral("Лузер - 1"));
     QCOMPARE(labelText(game, "lblWork"), QStringLiteral("3$ в день, слесарь"));
     QCOMPARE(labelText(game, "lblMoney"), QStringLiteral("100$"));
@@ -91,10 +92,10 @@ void tst_GameWindow::newGameShowsBuiltInTexts()
     QCOMPARE(labelText(game, "lblDateTime"), QStringLiteral("01.01.07"));
     QCOMPARE(fixture.state.dateTime(), QStringLiteral("09:30:30 1.07.07"));
     QCOMPARE(fixture.state.bank(), QStringLiteral("0"));
-    QVERIFY(!game->findChild<QLabel*>(QStringLiteral("NagradaComp"))->isVisible());
-    QVERIFY(!game->findChild<QLabel*>(QStringLiteral("NagradaSoft"))->isVisible());
-    QCOMPARE(game->findChild<QWidget*>(QStringLiteral("NagradaComp"))->toolTip(), QStringLiteral("Лучший комп"));
-    QCOMPARE(game->findChild<QWidget*>(QStringLiteral("NagradaSoft"))->toolTip(), QStringLiteral("Лучшие проги"));
+    QVERIFY(!control<QLabel>(game, QStringLiteral("NagradaComp"))->isVisible());
+    QVERIFY(!control<QLabel>(game, QStringLiteral("NagradaSoft"))->isVisible());
+    QCOMPARE(control<QWidget>(game, QStringLiteral("NagradaComp"))->toolTip(), QStringLiteral("Лучший комп"));
+    QCOMPARE(control<QWidget>(game, QStringLiteral("NagradaSoft"))->toolTip(), QStringLiteral("Лучшие проги"));
     QCOMPARE(button(game, "cmdSoft")->toolTip(),
              QStringLiteral("Большой выбор железа и софта за сравниетельно небольшие цены"));
     // A new game starts with nothing owned and no contract passed.
@@ -109,7 +110,7 @@ void tst_GameWindow::awardsShowTheirMedals()
     fixture.state.setCompAward(true);
     fixture.state.setSoftAward(true);
     for (const char* name : {"NagradaComp", "NagradaSoft"}) {
-        auto* award = game->findChild<QLabel*>(QLatin1String(name));
+        auto* award = control<QLabel>(game, QLatin1String(name));
         QVERIFY2(award->isVisible(), name);
         // The medal itself, not an empty frame: the picture is drawn only once it shows.
         const QImage medal = award->pixmap().toImage();
@@ -120,20 +121,16 @@ void tst_GameWindow::awardsShowTheirMedals()
 
 void tst_GameWindow::statusCaptionsStopBeforeTheirValues_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("value");
-    QTest::newRow("name") << "Имя:"
-                          << "lName";
-    QTest::newRow("job") << "Работа:"
-                         << "lblWork";
-    QTest::newRow("mood") << "Настроение:"
-                          << "lblPlus";
-    QTest::newRow("level") << "Уровень:"
-                           << "lblLevel";
-    QTest::newRow("money") << "Денег в кармане:"
-                           << "lblMoney";
-    QTest::newRow("date") << "Сегодня:"
-                          << "lblDateTime";
+    QTest::newRow("name") << "Имя:" << "lName";
+    QTest::newRow("job") << "Работа:" << "lblWork";
+    QTest::newRow("mood") << "Настроение:" << "lblPlus";
+    QTest::newRow("level") << "Уровень:" << "lblLevel";
+    QTest::newRow("money") << "Денег в кармане:" << "lblMoney";
+    QTest::newRow("date") << "Сегодня:" << "lblDateTime";
+    // clang-format on
 }
 
 void tst_GameWindow::statusCaptionsStopBeforeTheirValues()
@@ -149,7 +146,7 @@ void tst_GameWindow::statusCaptionsStopBeforeTheirValues()
             captionLabel = label;
     }
     QVERIFY(captionLabel);
-    auto* valueLabel = game->findChild<QLabel*>(value);
+    auto* valueLabel = control<QLabel>(game, value);
     QCOMPARE(valueLabel->y(), captionLabel->y());
     // A caption's text ends a few pixels before its value starts, never running into it.
     const int captionEnd = captionLabel->x() + captionLabel->fontMetrics().horizontalAdvance(caption);
@@ -183,27 +180,25 @@ namespace {
 // The navigation buttons and the panel each shows; the hacking one also needs a level.
 void addNavigationRows()
 {
+    // clang-format off
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("panel");
-    QTest::newRow("bank") << "cmdBank"
-                          << "frmBank";
-    QTest::newRow("shop") << "cmdSoft"
-                          << "frmMagazin";
-    QTest::newRow("desktop") << "cmdDesktop"
-                             << "frmDesktop";
-    QTest::newRow("lessons") << "cmdLesson"
-                             << "frmLessons";
-    QTest::newRow("entertainment") << "cmdPlus"
-                                   << "frmPlus";
-    QTest::newRow("main menu") << "cmdMainMenu"
-                               << "frmMainMenu";
+    QTest::newRow("bank") << "cmdBank" << "frmBank";
+    QTest::newRow("shop") << "cmdSoft" << "frmMagazin";
+    QTest::newRow("desktop") << "cmdDesktop" << "frmDesktop";
+    QTest::newRow("lessons") << "cmdLesson" << "frmLessons";
+    QTest::newRow("entertainment") << "cmdPlus" << "frmPlus";
+    QTest::newRow("main menu") << "cmdMainMenu" << "frmMainMenu";
+    // clang-format on
 }
 
 }  // namespace
 
 void tst_GameWindow::navigation_data()
 {
+    // clang-format off
     addNavigationRows();
+    // clang-format on
 }
 
 void tst_GameWindow::navigation()
@@ -213,7 +208,7 @@ void tst_GameWindow::navigation()
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
     this->button(game, "cmdBank")->press();
-    game->findChild<Button*>(button)->press();
+    control<Button>(game, button)->press();
     const auto panels = game->findChildren<Panel*>();
     for (Panel* frame : panels)
         QCOMPARE(frame->isVisible(), frame->objectName() == panel);
@@ -221,9 +216,10 @@ void tst_GameWindow::navigation()
 
 void tst_GameWindow::navigatingToTheShownPanelChangesNothing_data()
 {
+    // clang-format off
     addNavigationRows();
-    QTest::newRow("hacking") << "cmdHack"
-                             << "frmHack";
+    QTest::newRow("hacking") << "cmdHack" << "frmHack";
+    // clang-format on
 }
 
 // A second click on the button of the panel shown hides nothing, shows nothing new
@@ -235,8 +231,8 @@ void tst_GameWindow::navigatingToTheShownPanelChangesNothing()
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
     fixture.state.setLevel(QStringLiteral("Programmer - 4"));
-    game->findChild<Button*>(button)->press();
-    Panel* shown = game->panel(panel);
+    control<Button>(game, button)->press();
+    Panel* shown = panelNamed(game, panel);
     QVERIFY(shown->isVisible());
     const int draws = fixture.random.draws();
     int hides = 0;
@@ -251,7 +247,7 @@ void tst_GameWindow::navigatingToTheShownPanelChangesNothing()
         }
     } counter(&hides);
     shown->installEventFilter(&counter);
-    game->findChild<Button*>(button)->press();
+    control<Button>(game, button)->press();
     QCOMPARE(hides, 0);
     QVERIFY(shown->isVisible());
     QCOMPARE(fixture.random.draws(), draws);
@@ -266,7 +262,7 @@ void tst_GameWindow::aPanelShownFirstHasNoBorders()
     // The buttons were armed while their panels were hidden; the polls since then must
     // have taken their borders away, so a panel does not flash green when it first shows.
     HoverPoll::instance().poll();
-    Panel* bank = game->panel(QStringLiteral("frmBank"));
+    Panel* bank = panelNamed(game, QStringLiteral("frmBank"));
     const auto buttons = bank->findChildren<StyledButton*>();
     QVERIFY(!buttons.isEmpty());
     for (StyledButton* button : buttons)
@@ -288,16 +284,19 @@ void tst_GameWindow::allPanelsShareOneRectangle()
     for (int y = 107; y < expected.top(); ++y)
         QCOMPARE(QColor(shot.pixel(300, y)), QColor(Qt::black));
     // The panels lay their controls out in a box of this size.
-    QCOMPARE(game->panel(QStringLiteral("frmMainMenu"))->box()->size(), QSize(Panel::kBoxWidth, Panel::kBoxHeight));
+    QCOMPARE(panelNamed(game, QStringLiteral("frmMainMenu"))->box()->size(),
+             QSize(Panel::kBoxWidth, Panel::kBoxHeight));
 }
 
 void tst_GameWindow::hackNeedsLevelFour_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("level");
     QTest::addColumn<bool>("opens");
     QTest::newRow("level 3") << "Advanced User - 3" << false;
     QTest::newRow("level 4") << "Programmer - 4" << true;
     QTest::newRow("not a digit") << "Programmer" << false;
+    // clang-format on
 }
 
 void tst_GameWindow::hackNeedsLevelFour()
@@ -308,7 +307,7 @@ void tst_GameWindow::hackNeedsLevelFour()
     GameWindow* game = fixture.openGame();
     fixture.state.setLevel(level);
     button(game, "cmdHack")->press();
-    QCOMPARE(game->panel(QStringLiteral("frmHack"))->isVisible(), opens);
+    QCOMPARE(panelNamed(game, QStringLiteral("frmHack"))->isVisible(), opens);
     const auto messages = windowsNamed<MessageWindow>(QStringLiteral("frmMsg"));
     QCOMPARE(messages.size(), opens ? 0 : 1);
     if (!opens)
@@ -328,7 +327,7 @@ void tst_GameWindow::twoMessagesAtOnce()
         QVERIFY(!message->isModal());
         QCOMPARE(message->windowTitle(), QStringLiteral("Внимание"));
     }
-    messages.first()->findChild<Button*>(QStringLiteral("cmdOK"))->press();
+    okButton(messages.first())->press();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(windowsNamed<MessageWindow>(QStringLiteral("frmMsg")).size(), 1);
 }
@@ -357,16 +356,14 @@ void pressEnterAt(QWidget* window)
 // behind.
 void tst_GameWindow::messagesStayWithinReachOfTheKeys_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("modal");
     QTest::addColumn<QString>("when");
-    QTest::newRow("raised over the console, closed at once") << "console"
-                                                             << "closed during";
-    QTest::newRow("raised over the browser, closed at once") << "browser"
-                                                             << "closed during";
-    QTest::newRow("raised over the console, open when it closes") << "console"
-                                                                  << "open after";
-    QTest::newRow("raised before the console opened") << "console"
-                                                      << "raised before";
+    QTest::newRow("raised over the console, closed at once") << "console" << "closed during";
+    QTest::newRow("raised over the browser, closed at once") << "browser" << "closed during";
+    QTest::newRow("raised over the console, open when it closes") << "console" << "open after";
+    QTest::newRow("raised before the console opened") << "console" << "raised before";
+    // clang-format on
 }
 
 void tst_GameWindow::messagesStayWithinReachOfTheKeys()
@@ -419,6 +416,7 @@ void tst_GameWindow::messagesStayWithinReachOfTheKeys()
 
 void tst_GameWindow::enterAndEscapeCloseAMessage_data()
 {
+    // clang-format off
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<bool>("closes");
@@ -428,6 +426,7 @@ void tst_GameWindow::enterAndEscapeCloseAMessage_data()
     QTest::newRow("keypad enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
     QTest::newRow("escape") << int(Qt::Key_Escape) << none << true;
     QTest::newRow("space") << int(Qt::Key_Space) << none << false;
+    // clang-format on
 }
 
 void tst_GameWindow::enterAndEscapeCloseAMessage()
@@ -451,7 +450,7 @@ void tst_GameWindow::messageTextStartsAtTheTop()
     GameWindow* game = fixture.openGame();
     const auto shown = [game](const QString& text) {
         MessageWindow message(text, game);
-        return message.findChild<QLabel*>(QStringLiteral("lbl"))->grab().toImage();
+        return windowText(&message)->grab().toImage();
     };
     const QImage oneLine = shown(QStringLiteral("Первая"));
     // Rows with dark text pixels, inside the label's border.
@@ -478,7 +477,7 @@ void tst_GameWindow::messageTextIsBoxedAndCentred()
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
     MessageWindow message(QStringLiteral("Коротко"), game);
-    const QImage label = message.findChild<QLabel*>(QStringLiteral("lbl"))->grab().toImage();
+    const QImage label = windowText(&message)->grab().toImage();
     const QRgb background = label.pixel(label.width() / 4, label.height() - 4);
     // A line runs along all four edges of the label.
     for (const QPoint& edge : {QPoint(label.width() / 4, 0), QPoint(label.width() / 4, label.height() - 1),
@@ -561,7 +560,7 @@ void tst_GameWindow::closeRequestIsRefused()
     QVERIFY(game->isVisible());
     QVERIFY(windowsNamed(QStringLiteral("frmStart")).isEmpty());
     button(game, "cmdBank")->press();
-    QVERIFY(game->panel(QStringLiteral("frmBank"))->isVisible());
+    QVERIFY(panelNamed(game, QStringLiteral("frmBank"))->isVisible());
 }
 
 void tst_GameWindow::waitBarGrowsWithTheTicks()
@@ -609,14 +608,14 @@ Q_DECLARE_METATYPE(OpenDialog)
 
 void tst_GameWindow::dialogDefinitions_data()
 {
+    // clang-format off
     QTest::addColumn<OpenDialog>("open");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("message") << &openMessage << "frmMsg"
-                             << "Внимание" << QSize(375, 113);
-    QTest::newRow("wait") << &openWait << "frmProgress"
-                          << "Подождите..." << QSize(198, 58);
+    QTest::newRow("message") << &openMessage << "frmMsg" << "Внимание" << QSize(375, 113);
+    QTest::newRow("wait") << &openWait << "frmProgress" << "Подождите..." << QSize(198, 58);
+    // clang-format on
 }
 
 void tst_GameWindow::dialogDefinitions()
@@ -643,10 +642,12 @@ void tst_GameWindow::dialogDefinitions()
 
 void tst_GameWindow::waitWindowIgnoresKeys_data()
 {
+    // clang-format off
     QTest::addColumn<int>("key");
     QTest::newRow("escape") << int(Qt::Key_Escape);
     QTest::newRow("enter") << int(Qt::Key_Return);
     QTest::newRow("space") << int(Qt::Key_Space);
+    // clang-format on
 }
 
 void tst_GameWindow::waitWindowIgnoresKeys()
@@ -664,10 +665,12 @@ void tst_GameWindow::waitWindowIgnoresKeys()
 
 void tst_GameWindow::waitTextsFit_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("ownText");
     QTest::newRow("the window's own text") << QString();
     QTest::newRow("password guessing") << QStringLiteral("Подбор пароля... Подождите...");
     QTest::newRow("page loading") << QStringLiteral("Идет загрузка страницы...");
+    // clang-format on
 }
 
 void tst_GameWindow::waitTextsFit()
@@ -695,15 +698,17 @@ void tst_GameWindow::aKeyThatTravelsOnIsCountedOnce()
     GameWindow* game = fixture.openGame();
     // The panel ignores typed keys, so each one goes on to the window behind it; the
     // money word must still pay ten days, not one pass of ten for every parent.
-    typeText(game->panel(QStringLiteral("frmMainMenu")), QStringLiteral("zOrKa"));
+    typeText(panelNamed(game, QStringLiteral("frmMainMenu")), QStringLiteral("zOrKa"));
     QCOMPARE(fixture.state.money(), QStringLiteral("130$"));
 }
 
 void tst_GameWindow::keysAfterComingBackToTheGame_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("viaMessage");
     QTest::newRow("a message came and went") << true;
     QTest::newRow("the player was in another window") << false;
+    // clang-format on
 }
 
 // The player clicks into the bank's amount box, goes to the training panel and leaves
@@ -716,7 +721,7 @@ void tst_GameWindow::keysAfterComingBackToTheGame()
     GameWindow* game = fixture.openGame();
     activate(game);
     button(game, "cmdBank")->press();
-    auto* box = game->panel(QStringLiteral("frmBank"))->findChild<QLineEdit*>(QStringLiteral("txtBank"));
+    auto* box = control<QLineEdit>(panelNamed(game, QStringLiteral("frmBank")), QStringLiteral("txtBank"));
     QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), box);
     button(game, "cmdLesson")->press();
@@ -734,7 +739,7 @@ void tst_GameWindow::moneyWordReachesAControlHiddenMeanwhile()
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
     activate(game);
-    auto* box = new QLineEdit(game->panel(QStringLiteral("frmMainMenu")));
+    auto* box = new QLineEdit(panelNamed(game, QStringLiteral("frmMainMenu")));
     box->show();
     QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), box);

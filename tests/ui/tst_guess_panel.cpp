@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "ui/window_controls.h"
 
 #include "shell/panel.h"
 
@@ -19,7 +20,7 @@ private slots:
 private:
     static QLabel* label(GameWindow* game, const QString& name)
     {
-        return game->panel(QStringLiteral("frmPlus"))->findChild<QLabel*>(name);
+        return control<QLabel>(panelNamed(game, QStringLiteral("frmPlus")), name);
     }
     static void clickTile(GameWindow* game, int tile)
     {
@@ -32,7 +33,7 @@ void tst_GuessPanel::tilesAndEmptyResultAtStart()
 {
     GameFixture fixture;
     GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdPlus"));
-    QVERIFY(game->panel(QStringLiteral("frmPlus"))->isVisible());
+    QVERIFY(panelNamed(game, QStringLiteral("frmPlus"))->isVisible());
     QCOMPARE(label(game, QStringLiteral("Label1_15"))->text(), QStringLiteral("Угадай число:"));
     for (int tile = 1; tile <= 3; ++tile) {
         QLabel* lblUgaday = label(game, QStringLiteral("lblUgaday_%1").arg(tile));
@@ -44,6 +45,7 @@ void tst_GuessPanel::tilesAndEmptyResultAtStart()
 
 void tst_GuessPanel::outcomes_data()
 {
+    // clang-format off
     QTest::addColumn<int>("tile");
     QTest::addColumn<QList<double>>("draws");  // the hidden number, then the mood draw
     QTest::addColumn<QString>("mood");
@@ -53,17 +55,13 @@ void tst_GuessPanel::outcomes_data()
     const QString miss = QStringLiteral("Вы НЕ угадали. Правельно: %1.");
     QTest::newRow("hit on 2 lifts the mood") << 2 << QList<double>{0.5, 0.0} << "Хорошее" << hit << "Отличное";
     QTest::newRow("hit, mood draw 1 keeps the mood") << 1 << QList<double>{0.0, 0.1} << "Хорошее" << hit << "Хорошее";
-    QTest::newRow("0.25 hides 1: a half goes to the even 0")
-        << 1 << QList<double>{0.25, 0.0} << "Плохое" << hit << "Неплохое";
-    QTest::newRow("0.75 hides 3: a half goes to the even 2")
-        << 1 << QList<double>{0.75, 0.375} << "Хорошее" << miss.arg(3) << "Неплохое";
-    QTest::newRow("miss, mood draw 1 keeps the mood")
-        << 3 << QList<double>{0.5, 0.25} << "Хорошее" << miss.arg(2) << "Хорошее";
-    QTest::newRow("miss, mood draw 0.5 rounds to 0")
-        << 2 << QList<double>{0.0, 0.125} << "Хорошее" << miss.arg(1) << "Хорошее";
+    QTest::newRow("0.25 hides 1: a half goes to the even 0") << 1 << QList<double>{0.25, 0.0} << "Плохое" << hit << "Неплохое";
+    QTest::newRow("0.75 hides 3: a half goes to the even 2") << 1 << QList<double>{0.75, 0.375} << "Хорошее" << miss.arg(3) << "Неплохое";
+    QTest::newRow("miss, mood draw 1 keeps the mood") << 3 << QList<double>{0.5, 0.25} << "Хорошее" << miss.arg(2) << "Хорошее";
+    QTest::newRow("miss, mood draw 0.5 rounds to 0") << 2 << QList<double>{0.0, 0.125} << "Хорошее" << miss.arg(1) << "Хорошее";
     QTest::newRow("best mood stays best") << 3 << QList<double>{0.9, 0.0} << "Ваще круто!" << hit << "Ваще круто!";
-    QTest::newRow("worst mood stays worst")
-        << 2 << QList<double>{0.0, 0.9} << "Хуже некуда" << miss.arg(1) << "Хуже некуда";
+    QTest::newRow("worst mood stays worst") << 2 << QList<double>{0.0, 0.9} << "Хуже некуда" << miss.arg(1) << "Хуже некуда";
+    // clang-format on
 }
 
 void tst_GuessPanel::outcomes()
@@ -83,7 +81,7 @@ void tst_GuessPanel::outcomes()
     clickTile(game, tile);
     QCOMPARE(label(game, QStringLiteral("Label1_18"))->text(), result);
     QCOMPARE(fixture.state.mood(), moodAfter);
-    QCOMPARE(game->findChild<QLabel*>(QStringLiteral("lblPlus"))->text(), moodAfter);
+    QCOMPARE(control<QLabel>(game, QStringLiteral("lblPlus"))->text(), moodAfter);
     QCOMPARE(fixture.random.draws(), 2);
     QCOMPARE(fixture.state.money(), money);
     QCOMPARE(fixture.state.level(), level);
@@ -104,7 +102,9 @@ void tst_GuessPanel::resultLineShowsTheLastRound()
 
 void tst_GuessPanel::onlyAPressAndReleaseOnATilePlays_data()
 {
+    // clang-format off
     addGestureRows();
+    // clang-format on
 }
 
 void tst_GuessPanel::onlyAPressAndReleaseOnATilePlays()

@@ -3,6 +3,7 @@
 #include "shell/dialog_tag.h"
 #include "ui/game_fixture.h"
 #include "ui/modal_player.h"
+#include "ui/window_controls.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -19,7 +20,7 @@ private slots:
 private:
     static HackPanel* panelOf(GameFixture& game)
     {
-        return qobject_cast<HackPanel*>(game.window->panel(QStringLiteral("frmHack")));
+        return qobject_cast<HackPanel*>(panelNamed(game.window, QStringLiteral("frmHack")));
     }
 };
 
@@ -29,7 +30,7 @@ void tst_HackPanel::contractButtonOpensTheConsole()
     game.context.mission->Title = QStringLiteral("Узнать пароль");
     HackPanel* panel = panelOf(game);
     panel->showContract(QStringLiteral("УЗНАТЬ ПАРОЛЬ\r\n\r\nПодключитесь."));
-    QCOMPARE(panel->findChild<QPlainTextEdit*>(QStringLiteral("txtHackContract"))->toPlainText(),
+    QCOMPARE(control<QPlainTextEdit>(panel, QStringLiteral("txtHackContract"))->toPlainText(),
              QStringLiteral("УЗНАТЬ ПАРОЛЬ\n\nПодключитесь."));
 
     QString caption;
@@ -40,7 +41,7 @@ void tst_HackPanel::contractButtonOpensTheConsole()
         owner = console->parentWidget();
         DialogTag::closeByProgram(console);
     });
-    QTest::mouseClick(panel->findChild<Button*>(QStringLiteral("cmdHackContract")), Qt::LeftButton);
+    QTest::mouseClick(control<Button>(panel, QStringLiteral("cmdHackContract")), Qt::LeftButton);
 
     QVERIFY(player.unexpected.isEmpty());
     QVERIFY(player.allPlayed());
@@ -54,16 +55,18 @@ void tst_HackPanel::disabledButtonOpensNothing()
     HackPanel* panel = panelOf(game);
     panel->disableContract();
     ModalPlayer player;
-    QTest::mouseClick(panel->findChild<Button*>(QStringLiteral("cmdHackContract")), Qt::LeftButton);
+    QTest::mouseClick(control<Button>(panel, QStringLiteral("cmdHackContract")), Qt::LeftButton);
     QTest::qWait(20);
     QVERIFY(player.unexpected.isEmpty());
 }
 
 void tst_HackPanel::hackButtonReloadsOnlyAHiddenPanel_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("shown");
     QTest::newRow("pressed while its panel is shown") << true;
     QTest::newRow("pressed after another panel") << false;
+    // clang-format on
 }
 
 // "Хакинг" on its own panel changes nothing: no new draws, the server as the player
@@ -75,7 +78,7 @@ void tst_HackPanel::hackButtonReloadsOnlyAHiddenPanel()
     game.random.setValues({0.0, 0.5, 0.25, 0.75});
     game.state.setLevel(QStringLiteral("Programmer - 4"));
     game.state.setLastMission(104);
-    Button* hack = game.window->findChild<Button*>(QStringLiteral("cmdHack"));
+    Button* hack = control<Button>(game.window, QStringLiteral("cmdHack"));
     hack->press();
     MissionState& mission = *game.context.mission;
     QCOMPARE(mission.CurMission, 105);
@@ -89,7 +92,7 @@ void tst_HackPanel::hackButtonReloadsOnlyAHiddenPanel()
     mission.ServerFiles[1].Edited = true;
 
     if (!shown)
-        game.window->findChild<Button*>(QStringLiteral("cmdBank"))->press();
+        control<Button>(game.window, QStringLiteral("cmdBank"))->press();
     hack->press();
 
     QVERIFY(panelOf(game)->isVisible());

@@ -81,14 +81,14 @@ void tst_HoverPoll::idleWindowStopsPolling()
 
 void tst_HoverPoll::changeIsSeenWithinOnePoll_data()
 {
+    // clang-format off
     QTest::addColumn<std::function<void(QWidget*, Button*)>>("change");
     QTest::newRow("window shown over the button") << std::function<void(QWidget*, Button*)>([](QWidget* w, Button*) {
         auto* cover = new QWidget(w, Qt::Tool | Qt::FramelessWindowHint);
         cover->setGeometry(QRect(w->mapToGlobal(QPoint(0, 0)), QSize(200, 100)));
         cover->show();
     });
-    QTest::newRow("button moved") << std::function<void(QWidget*, Button*)>(
-        [](QWidget*, Button* b) { b->move(b->pos() + QPoint(30, 0)); });
+    QTest::newRow("button moved") << std::function<void(QWidget*, Button*)>([](QWidget*, Button* b) { b->move(b->pos() + QPoint(30, 0)); });
     QTest::newRow("widget hidden") << std::function<void(QWidget*, Button*)>([](QWidget* w, Button*) {
         auto* child = new QWidget(w);
         child->show();
@@ -100,8 +100,8 @@ void tst_HoverPoll::changeIsSeenWithinOnePoll_data()
         child->setGeometry(0, 0, 20, 20);
         delete child;
     });
-    QTest::newRow("mouse moved") << std::function<void(QWidget*, Button*)>(
-        [](QWidget* w, Button*) { QTest::mouseMove(w, QPoint(40, 30)); });
+    QTest::newRow("mouse moved") << std::function<void(QWidget*, Button*)>([](QWidget* w, Button*) { QTest::mouseMove(w, QPoint(40, 30)); });
+    // clang-format on
 }
 
 void tst_HoverPoll::changeIsSeenWithinOnePoll()
@@ -140,6 +140,7 @@ void tst_HoverPoll::stillCursorIgnoresWidgetsElsewhere()
 
 void tst_HoverPoll::rawDisplayEvents_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("eventType");
     QTest::addColumn<int>("responseType");
     QTest::addColumn<bool>("polls");
@@ -149,6 +150,7 @@ void tst_HoverPoll::rawDisplayEvents_data()
     QTest::newRow("input extension") << QByteArray("xcb_generic_event_t") << 35 << true;
     QTest::newRow("property change") << QByteArray("xcb_generic_event_t") << 28 << false;
     QTest::newRow("another platform") << QByteArray("windows_generic_MSG") << 6 << false;
+    // clang-format on
 }
 
 void tst_HoverPoll::rawDisplayEvents()

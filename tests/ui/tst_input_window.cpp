@@ -2,6 +2,7 @@
 #include "missions/input_window.h"
 #include "shell/dialog_tag.h"
 #include "ui/modal_player.h"
+#include "ui/window_controls.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -12,7 +13,7 @@ enum class Dismiss { Enter, Escape, ClickOK, CloseRequest };
 
 void dismiss(QWidget* window, Dismiss how)
 {
-    auto* field = window->findChild<QLineEdit*>(QStringLiteral("txtEnter"));
+    auto* field = answerBox(window);
     switch (how) {
     case Dismiss::Enter:
         QTest::keyClick(field, Qt::Key_Return);
@@ -21,7 +22,7 @@ void dismiss(QWidget* window, Dismiss how)
         QTest::keyClick(field, Qt::Key_Escape);
         break;
     case Dismiss::ClickOK:
-        QTest::mouseClick(window->findChild<Button*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QTest::mouseClick(okButton(window), Qt::LeftButton);
         break;
     case Dismiss::CloseRequest:
         closeBox(window);
@@ -47,6 +48,7 @@ private slots:
 
 void tst_InputWindow::everyWayOutHidesAndKeepsTheAnswer_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<Dismiss>("how");
     QTest::newRow("Enter") << QStringLiteral("Read42") << Dismiss::Enter;
@@ -54,6 +56,7 @@ void tst_InputWindow::everyWayOutHidesAndKeepsTheAnswer_data()
     QTest::newRow("Escape on an empty field") << QString() << Dismiss::Escape;
     QTest::newRow("OK click") << QStringLiteral("answer ") << Dismiss::ClickOK;
     QTest::newRow("Alt+F4 is refused") << QStringLiteral("x") << Dismiss::CloseRequest;
+    // clang-format on
 }
 
 void tst_InputWindow::everyWayOutHidesAndKeepsTheAnswer()
@@ -65,7 +68,7 @@ void tst_InputWindow::everyWayOutHidesAndKeepsTheAnswer()
     input->setPrompt(QStringLiteral("Какой пароль?"));
     ModalPlayer player;
     player.then(QStringLiteral("frmInput"), [&](QWidget* window) {
-        QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("txtEnter")), typed);
+        QTest::keyClicks(answerBox(window), typed);
         dismiss(window, how);
     });
 
@@ -77,7 +80,7 @@ void tst_InputWindow::everyWayOutHidesAndKeepsTheAnswer()
     QVERIFY(input);
     QVERIFY(!input->isVisible());
     QCOMPARE(input->answer(), typed);
-    QCOMPARE(input->findChild<Button*>(QStringLiteral("cmdOK"))->Caption(), QStringLiteral("OK"));
+    QCOMPARE(okButton(input)->Caption(), QStringLiteral("OK"));
 }
 
 void tst_InputWindow::reusedForTheNextQuestion()
@@ -87,7 +90,7 @@ void tst_InputWindow::reusedForTheNextQuestion()
     ModalPlayer player;
     for (const char* answer : {"first", "second"}) {
         player.then(QStringLiteral("frmInput"), [answer](QWidget* window) {
-            auto* field = window->findChild<QLineEdit*>(QStringLiteral("txtEnter"));
+            auto* field = answerBox(window);
             QTest::keyClicks(field, QLatin1String(answer));
             QTest::keyClick(field, Qt::Key_Return);
         });

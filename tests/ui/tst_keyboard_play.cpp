@@ -229,13 +229,13 @@ QWidget* tst_KeyboardPlay::open(Setup setup)
         m_game->state.setSoftOwned(SoftItem::Antivirus, true);
         auto* browser = new BrowserWindow(m_game->context, game);
         browser->show();
-        browser->findChild<QComboBox*>(QStringLiteral("cboAddress"))->setCurrentIndex(1);
+        addressBox(browser)->setCurrentIndex(1);
         ModalPlayer player;
         player.then(QStringLiteral("frmProgress"), [browser](QWidget* modal) {
             if (modal->objectName() == QLatin1String("frmProgress"))
                 browser->timProgressTick();
         });
-        control<LightButton>(browser, QStringLiteral("cmdOpen"))->press();
+        openButton(browser)->press();
         window = browser;
         break;
     }
@@ -251,32 +251,21 @@ QWidget* tst_KeyboardPlay::open(Setup setup)
 
 void tst_KeyboardPlay::tabWalksButtonsFirstThenControls_data()
 {
+    // clang-format off
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<QStringList>("cycle");
-    QTest::newRow("start window") << Setup::Start << QStringList{"cmdLoad", "cmdNew", "cmdLangRu", "cmdLangEn",
-                                                                 "List1",   "List2",  "Text1"};
-    QTest::newRow("main menu") << Setup::MainMenu
-                               << kNavigation + QStringList{"cmdSave", "cmdPause", "cmdExit", "cmdDelete"};
-    QTest::newRow("bank: its box before its buttons")
-        << Setup::Bank << kNavigation + QStringList{"txtBank", "cmdRestoreBank", "cmdAddBank"};
-    QTest::newRow("contract: its text before its button")
-        << Setup::Contract << kNavigation + QStringList{"txtHackContract", "cmdHackContract"};
-    QTest::newRow("guessing tiles") << Setup::Guess
-                                    << kNavigation + QStringList{"lblUgaday_1", "lblUgaday_2", "lblUgaday_3"};
-    QTest::newRow("training") << Setup::Lessons
-                              << kNavigation + QStringList{"Button24", "Button13", "Button17", "Button22", "Button25"};
-    QTest::newRow("shop: software column, then hardware")
-        << Setup::Shop
-        << kNavigation + QStringList{"cmdSoftIE", "cmdOpenOffice", "cmdDialer",     "cmdWinPlus", "cmdMSOffice",
-                                     "cmdVB",     "cmdOutlook",    "cmdInetForLAN", "cmdPANDA",   "Button1",
-                                     "Button2",   "Button3",       "Button4",       "Button5",    "Button6",
-                                     "Button7",   "Button8",       "Button9"};
-    QTest::newRow("pause: the disarmed row is passed over")
-        << Setup::Paused << QStringList{"cmdSave", "cmdPause", "cmdExit", "cmdDelete"};
+    QTest::newRow("start window") << Setup::Start << QStringList{"cmdLoad", "cmdNew", "cmdLangRu", "cmdLangEn", "List1",   "List2",  "Text1"};
+    QTest::newRow("main menu") << Setup::MainMenu << kNavigation + QStringList{"cmdSave", "cmdPause", "cmdExit", "cmdDelete"};
+    QTest::newRow("bank: its box before its buttons") << Setup::Bank << kNavigation + QStringList{"txtBank", "cmdRestoreBank", "cmdAddBank"};
+    QTest::newRow("contract: its text before its button") << Setup::Contract << kNavigation + QStringList{"txtHackContract", "cmdHackContract"};
+    QTest::newRow("guessing tiles") << Setup::Guess << kNavigation + QStringList{"lblUgaday_1", "lblUgaday_2", "lblUgaday_3"};
+    QTest::newRow("training") << Setup::Lessons << kNavigation + QStringList{"Button24", "Button13", "Button17", "Button22", "Button25"};
+    QTest::newRow("shop: software column, then hardware") << Setup::Shop << kNavigation + QStringList{"cmdSoftIE", "cmdOpenOffice", "cmdDialer",     "cmdWinPlus", "cmdMSOffice", "cmdVB",     "cmdOutlook",    "cmdInetForLAN", "cmdPANDA",   "Button1", "Button2",   "Button3",       "Button4",       "Button5",    "Button6", "Button7",   "Button8",       "Button9"};
+    QTest::newRow("pause: the disarmed row is passed over") << Setup::Paused << QStringList{"cmdSave", "cmdPause", "cmdExit", "cmdDelete"};
     QTest::newRow("message window") << Setup::Message << QStringList{"cmdOK"};
     QTest::newRow("input window") << Setup::Input << QStringList{"cmdOK", "txtEnter"};
-    QTest::newRow("browser with the update link")
-        << Setup::BrowserPanda << QStringList{"cmdOpen", "cboAddress", "lblAntirvirus"};
+    QTest::newRow("browser with the update link") << Setup::BrowserPanda << QStringList{"cmdOpen", "cboAddress", "lblAntirvirus"};
+    // clang-format on
 }
 
 void tst_KeyboardPlay::tabWalksButtonsFirstThenControls()
@@ -308,6 +297,7 @@ void tst_KeyboardPlay::bankAmountTypedAfterTabReplacesTheZero()
 
 void tst_KeyboardPlay::spaceAndEnterPressLikeAClick_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("light");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("armed");
@@ -322,6 +312,7 @@ void tst_KeyboardPlay::spaceAndEnterPressLikeAClick_data()
     QTest::newRow("light, Space") << true << int(Qt::Key_Space) << true << true << 1;
     QTest::newRow("light, Enter") << true << int(Qt::Key_Return) << true << true << 1;
     QTest::newRow("light, disarmed after the focus came") << true << int(Qt::Key_Return) << false << true << 0;
+    // clang-format on
 }
 
 void tst_KeyboardPlay::spaceAndEnterPressLikeAClick()
@@ -366,6 +357,7 @@ void tst_KeyboardPlay::spaceAndEnterPressLikeAClick()
 
 void tst_KeyboardPlay::focusMarkOnlyAfterKeyboardFocus_data()
 {
+    // clang-format off
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("markColour");
@@ -376,6 +368,7 @@ void tst_KeyboardPlay::focusMarkOnlyAfterKeyboardFocus_data()
     QTest::newRow("browser's light button") << Setup::BrowserPanda << "cmdOpen" << QColor(128, 64, 0) << true;
     QTest::newRow("guessing tile") << Setup::Guess << "lblUgaday_2" << QColor(Qt::white) << true;
     QTest::newRow("update link") << Setup::BrowserPanda << "lblAntirvirus" << QColor(0, 0, 255) << false;
+    // clang-format on
 }
 
 void tst_KeyboardPlay::focusMarkOnlyAfterKeyboardFocus()
@@ -421,12 +414,14 @@ void tst_KeyboardPlay::focusMarkOnlyAfterKeyboardFocus()
 
 void tst_KeyboardPlay::cheatCountedWhereverTheFocusIs_data()
 {
+    // clang-format off
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<QString>("focus");
     QTest::newRow("no control has the focus") << Setup::MainMenu << "";
     QTest::newRow("a navigation button") << Setup::MainMenu << "cmdHack";
     QTest::newRow("a panel button") << Setup::Bank << "cmdAddBank";
     QTest::newRow("a guessing tile") << Setup::Guess << "lblUgaday_1";
+    // clang-format on
 }
 
 void tst_KeyboardPlay::cheatCountedWhereverTheFocusIs()
@@ -500,6 +495,7 @@ void tst_KeyboardPlay::trainingFromTheKeyboardKeepsTheFocus()
 
 void tst_KeyboardPlay::keysKeepTheirMeaning_data()
 {
+    // clang-format off
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
@@ -507,6 +503,7 @@ void tst_KeyboardPlay::keysKeepTheirMeaning_data()
     QTest::newRow("message window, Enter on its button") << Setup::Message << "cmdOK" << int(Qt::Key_Return);
     QTest::newRow("input window, Escape on its button") << Setup::Input << "cmdOK" << int(Qt::Key_Escape);
     QTest::newRow("input window, Enter in its box") << Setup::Input << "txtEnter" << int(Qt::Key_Return);
+    // clang-format on
 }
 
 // Enter and Escape still close the message and input windows, also once Tab brought the
@@ -527,11 +524,13 @@ void tst_KeyboardPlay::keysKeepTheirMeaning()
 
 void tst_KeyboardPlay::screenReadersHearTheFocus_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("armed");
     QTest::newRow("armed button") << "cmdBank" << true;
     QTest::newRow("disarmed button") << "cmdBank" << false;
     QTest::newRow("guessing tile") << "lblUgaday_1" << true;
+    // clang-format on
 }
 
 void tst_KeyboardPlay::screenReadersHearTheFocus()

@@ -1,5 +1,6 @@
 #include "game_fixture.h"
 #include "midway_ticks.h"
+#include "ui/window_controls.h"
 
 #include "controls/button.h"
 #include "economy/owned_items.h"
@@ -36,7 +37,7 @@ private slots:
 private:
     static Button* button(GameWindow* game, const QString& name)
     {
-        return game->panel(QStringLiteral("frmLessons"))->findChild<Button*>(name);
+        return control<Button>(panelNamed(game, QStringLiteral("frmLessons")), name);
     }
 };
 
@@ -44,7 +45,7 @@ void tst_LessonsPanel::buttonsTopToBottom()
 {
     GameFixture fixture;
     GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdLesson"));
-    QCOMPARE(game->panel(QStringLiteral("frmLessons"))->heading()->text(), QStringLiteral("Обучение"));
+    QCOMPARE(panelNamed(game, QStringLiteral("frmLessons"))->heading()->text(), QStringLiteral("Обучение"));
     const QList<QPair<QString, QString>> expected = {
         {"Button24", "Стать слесарем(3$), бесплатно"},
         {"Button13", "Стать компьютерщиком(15$), треб. 10$"},
@@ -66,6 +67,7 @@ void tst_LessonsPanel::buttonsTopToBottom()
 
 void tst_LessonsPanel::hires_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("job");
     QTest::addColumn<QString>("level");
@@ -75,42 +77,11 @@ void tst_LessonsPanel::hires_data()
     QTest::addColumn<QString>("newMood");
     QTest::addColumn<QString>("newMoney");
     QTest::addColumn<QString>("message");
-    QTest::newRow("new game to computer specialist") << "Button13"
-                                                     << "3$ в день, слесарь"
-                                                     << "Лузер - 1"
-                                                     << "100$"
-                                                     << "15$ в день, компьют."
-                                                     << "Advanced User - 2"
-                                                     << "Неплохое"
-                                                     << "90$"
-                                                     << "Вы стали компьютерщиком!";
-    QTest::newRow("programmer at level 3") << "Button17"
-                                           << "15$ в день, компьют."
-                                           << "Advanced User - 3"
-                                           << "50$"
-                                           << "30$ в день, програм."
-                                           << "Programmer - 4"
-                                           << "Хорошее"
-                                           << "0$"
-                                           << "Вы стали программистом!";
-    QTest::newRow("system administrator at level 5") << "Button22"
-                                                     << "30$ в день, програм."
-                                                     << "Programmer - 5"
-                                                     << "150$"
-                                                     << "70$ в день, програм."
-                                                     << "SysAdmin - 6"
-                                                     << "Отличное"
-                                                     << "50$"
-                                                     << "Вы стали сисадмином!";
-    QTest::newRow("hacker for hire at level 7") << "Button25"
-                                                << "70$ в день, програм."
-                                                << "SysAdmin - 7"
-                                                << "300$"
-                                                << "~200$ в день, хакер"
-                                                << "HACKER - 8"
-                                                << "Отличное"
-                                                << "0$"
-                                                << "Вы стали хакером по найму!";
+    QTest::newRow("new game to computer specialist") << "Button13" << "3$ в день, слесарь" << "Лузер - 1" << "100$" << "15$ в день, компьют." << "Advanced User - 2" << "Неплохое" << "90$" << "Вы стали компьютерщиком!";
+    QTest::newRow("programmer at level 3") << "Button17" << "15$ в день, компьют." << "Advanced User - 3" << "50$" << "30$ в день, програм." << "Programmer - 4" << "Хорошее" << "0$" << "Вы стали программистом!";
+    QTest::newRow("system administrator at level 5") << "Button22" << "30$ в день, програм." << "Programmer - 5" << "150$" << "70$ в день, програм." << "SysAdmin - 6" << "Отличное" << "50$" << "Вы стали сисадмином!";
+    QTest::newRow("hacker for hire at level 7") << "Button25" << "70$ в день, програм." << "SysAdmin - 7" << "300$" << "~200$ в день, хакер" << "HACKER - 8" << "Отличное" << "0$" << "Вы стали хакером по найму!";
+    // clang-format on
 }
 
 void tst_LessonsPanel::hires()
@@ -137,11 +108,12 @@ void tst_LessonsPanel::hires()
     // The wait was played in full and is gone; the panel takes clicks again.
     QVERIFY(fixture.ticks.reads() - readsBefore >= 2 * 246);
     QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
-    QVERIFY(game->panel(QStringLiteral("frmLessons"))->isEnabled());
+    QVERIFY(panelNamed(game, QStringLiteral("frmLessons"))->isEnabled());
 }
 
 void tst_LessonsPanel::refusals_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("job");
     QTest::addColumn<QString>("level");
@@ -151,39 +123,18 @@ void tst_LessonsPanel::refusals_data()
     const QString computer = QStringLiteral("15$ в день, компьют.");
     const QString programmer = QStringLiteral("30$ в день, програм.");
     const QString hacker = QStringLiteral("~200$ в день, хакер");
-    QTest::newRow("programmer too weak") << "Button17" << computer << "Advanced User - 2"
-                                         << "100$"
-                                         << "Слишком слабый уровень!";
-    QTest::newRow("money before everything") << "Button22" << programmer << "Programmer - 5"
-                                             << "99$"
-                                             << "Нехватает денег, у вас 99$, а надо 100$!";
-    QTest::newRow("money before the level") << "Button25" << locksmith << "Лузер - 1"
-                                            << "5$"
-                                            << "Нехватает денег, у вас 5$, а надо 300$!";
-    QTest::newRow("hacker skipping the ladder") << "Button25" << locksmith << "SysAdmin - 7"
-                                                << "500$"
-                                                << "Сначала станьте сисадмином!";
-    QTest::newRow("programmer skipping the ladder") << "Button17" << locksmith << "Advanced User - 3"
-                                                    << "50$"
-                                                    << "Сначала станьте компьютерщиком!";
-    QTest::newRow("hacker back to computer") << "Button13" << hacker << "HACKER - 8"
-                                             << "1000$"
-                                             << "У Вас нет необходимости заново здесь работать!";
-    QTest::newRow("hacker back to system administrator") << "Button22" << hacker << "HACKER - 8"
-                                                         << "1000$"
-                                                         << "У Вас нет необходимости заново здесь работать!";
-    QTest::newRow("hacker again") << "Button25" << hacker << "HACKER - 8"
-                                  << "1000$"
-                                  << "Вы и так здесь работаете!";
-    QTest::newRow("computer again") << "Button13" << computer << "Advanced User - 2"
-                                    << "10$"
-                                    << "Вы и так здесь работаете!";
-    QTest::newRow("locksmith button, locksmith") << "Button24" << locksmith << "Лузер - 1"
-                                                 << "0$"
-                                                 << "Вы и так здесь работаете!";
-    QTest::newRow("locksmith button, programmer") << "Button24" << programmer << "Programmer - 4"
-                                                  << "0$"
-                                                  << "У вас нет необходимости заново там работать!";
+    QTest::newRow("programmer too weak") << "Button17" << computer << "Advanced User - 2" << "100$" << "Слишком слабый уровень!";
+    QTest::newRow("money before everything") << "Button22" << programmer << "Programmer - 5" << "99$" << "Нехватает денег, у вас 99$, а надо 100$!";
+    QTest::newRow("money before the level") << "Button25" << locksmith << "Лузер - 1" << "5$" << "Нехватает денег, у вас 5$, а надо 300$!";
+    QTest::newRow("hacker skipping the ladder") << "Button25" << locksmith << "SysAdmin - 7" << "500$" << "Сначала станьте сисадмином!";
+    QTest::newRow("programmer skipping the ladder") << "Button17" << locksmith << "Advanced User - 3" << "50$" << "Сначала станьте компьютерщиком!";
+    QTest::newRow("hacker back to computer") << "Button13" << hacker << "HACKER - 8" << "1000$" << "У Вас нет необходимости заново здесь работать!";
+    QTest::newRow("hacker back to system administrator") << "Button22" << hacker << "HACKER - 8" << "1000$" << "У Вас нет необходимости заново здесь работать!";
+    QTest::newRow("hacker again") << "Button25" << hacker << "HACKER - 8" << "1000$" << "Вы и так здесь работаете!";
+    QTest::newRow("computer again") << "Button13" << computer << "Advanced User - 2" << "10$" << "Вы и так здесь работаете!";
+    QTest::newRow("locksmith button, locksmith") << "Button24" << locksmith << "Лузер - 1" << "0$" << "Вы и так здесь работаете!";
+    QTest::newRow("locksmith button, programmer") << "Button24" << programmer << "Programmer - 4" << "0$" << "У вас нет необходимости заново там работать!";
+    // clang-format on
 }
 
 void tst_LessonsPanel::refusals()
@@ -232,7 +183,7 @@ void tst_LessonsPanel::gameGoesOnDuringTheWaitAndTheFeeComesOffAtTheEnd()
     MidwayTicks ticks(100, [&] {
         ranMidway = true;
         QCOMPARE(windowsNamed(QStringLiteral("frmProgress")).size(), 1);
-        QVERIFY(!game->panel(QStringLiteral("frmLessons"))->isEnabled());
+        QVERIFY(!panelNamed(game, QStringLiteral("frmLessons"))->isEnabled());
         // A click on the disabled panel does nothing...
         button(game, QStringLiteral("Button24"))->press();
         QVERIFY(openMessages().isEmpty());
@@ -252,14 +203,14 @@ void tst_LessonsPanel::gameGoesOnDuringTheWaitAndTheFeeComesOffAtTheEnd()
     // 500 + the computer specialist's 15, less the fee of 10.
     QCOMPARE(fixture.state.money(), QStringLiteral("505$"));
     QCOMPARE(openMessages(), QStringList{GameTexts::becameComputerist});
-    QVERIFY(game->panel(QStringLiteral("frmLessons"))->isEnabled());
+    QVERIFY(panelNamed(game, QStringLiteral("frmLessons"))->isEnabled());
 }
 
 void tst_LessonsPanel::leavingDuringTheWaitChargesNothing()
 {
     GameFixture fixture;
     GameWindow* game = nullptr;
-    MidwayTicks ticks(100, [&] { game->findChild<Button*>(QStringLiteral("cmdExit"))->press(); });
+    MidwayTicks ticks(100, [&] { control<Button>(game, QStringLiteral("cmdExit"))->press(); });
     fixture.context.ticks = &ticks;
     game = showPanel(fixture.openGame(), QStringLiteral("cmdLesson"));
 
@@ -291,24 +242,20 @@ void tst_LessonsPanel::aWaitWindowClosedEarlyStillEndsTheHire()
     QCOMPARE(fixture.state.level(), QStringLiteral("Advanced User - 2"));
     QCOMPARE(fixture.state.mood(), QStringLiteral("Неплохое"));
     QCOMPARE(openMessages(), QStringList{GameTexts::becameComputerist});
-    QVERIFY(game->panel(QStringLiteral("frmLessons"))->isEnabled());
+    QVERIFY(panelNamed(game, QStringLiteral("frmLessons"))->isEnabled());
 }
 
 void tst_LessonsPanel::waitLeavesTheGameUsableFor246Ticks_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("navigation");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("money");
     // 100, less 30 put in the bank during the wait, less the fee or price at its end.
-    QTest::newRow("training") << "cmdLesson"
-                              << "frmLessons"
-                              << "Button13"
-                              << "60$";
-    QTest::newRow("shop") << "cmdSoft"
-                          << "frmMagazin"
-                          << "Button1"
-                          << "30$";
+    QTest::newRow("training") << "cmdLesson" << "frmLessons" << "Button13" << "60$";
+    QTest::newRow("shop") << "cmdSoft" << "frmMagazin" << "Button1" << "30$";
+    // clang-format on
 }
 
 // The training and the shop play the same wait: not modal, owned by the game window,
@@ -332,10 +279,10 @@ void tst_LessonsPanel::waitLeavesTheGameUsableFor246Ticks()
             modal = QApplication::activeModalWidget() != nullptr;
             const auto waits = windowsNamed(QStringLiteral("frmProgress"));
             ownedByTheGame = waits.size() == 1 && waits.first()->parentWidget() == game;
-            game->findChild<Button*>(QStringLiteral("cmdBank"))->press();
-            Panel* bankPanel = game->panel(QStringLiteral("frmBank"));
-            bankPanel->findChild<QLineEdit*>(QStringLiteral("txtBank"))->setText(QStringLiteral("30"));
-            bankPanel->findChild<Button*>(QStringLiteral("cmdAddBank"))->press();
+            control<Button>(game, QStringLiteral("cmdBank"))->press();
+            Panel* bankPanel = panelNamed(game, QStringLiteral("frmBank"));
+            control<QLineEdit>(bankPanel, QStringLiteral("txtBank"))->setText(QStringLiteral("30"));
+            control<Button>(bankPanel, QStringLiteral("cmdAddBank"))->press();
             bank = fixture.state.bank();
         },
         4);
@@ -343,10 +290,10 @@ void tst_LessonsPanel::waitLeavesTheGameUsableFor246Ticks()
     ticks.watch = [&widths] { noteBarWidth(widths, windowsNamed<ProgressWindow>(QStringLiteral("frmProgress"))); };
     fixture.context.ticks = &ticks;
     game = fixture.openGame();
-    game->findChild<Button*>(navigation)->press();
+    control<Button>(game, navigation)->press();
     const quint32 before = ticks.count();
 
-    game->panel(panel)->findChild<Button*>(button)->press();
+    control<Button>(panelNamed(game, panel), button)->press();
 
     const quint32 lasted = ticks.count() - before;
     QVERIFY(ranMidway);
@@ -358,11 +305,12 @@ void tst_LessonsPanel::waitLeavesTheGameUsableFor246Ticks()
     QCOMPARE(widths.last(), 2451);
     QVERIFY2(lasted >= 246 && lasted <= 247, qPrintable(QString::number(lasted)));
     QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
-    QVERIFY(game->panel(panel)->isEnabled());
+    QVERIFY(panelNamed(game, panel)->isEnabled());
 }
 
 void tst_LessonsPanel::aSaveHoldsTheStateBeforeOrAfterTheWaitWhole_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("navigation");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("button");
@@ -373,27 +321,11 @@ void tst_LessonsPanel::aSaveHoldsTheStateBeforeOrAfterTheWaitWhole_data()
     QTest::addColumn<QString>("money");
     QTest::addColumn<bool>("modemOwned");
     const QString locksmith = QStringLiteral("3$ в день, слесарь");
-    QTest::newRow("training, saved during the wait") << "cmdLesson"
-                                                     << "frmLessons"
-                                                     << "Button13" << true << locksmith << "Лузер - 1"
-                                                     << "Хорошее"
-                                                     << "100$" << false;
-    QTest::newRow("training, saved after it") << "cmdLesson"
-                                              << "frmLessons"
-                                              << "Button13" << false << "15$ в день, компьют."
-                                              << "Advanced User - 2"
-                                              << "Неплохое"
-                                              << "90$" << false;
-    QTest::newRow("modem, saved during the wait") << "cmdSoft"
-                                                  << "frmMagazin"
-                                                  << "Button1" << true << locksmith << "Лузер - 1"
-                                                  << "Хорошее"
-                                                  << "100$" << false;
-    QTest::newRow("modem, saved after it") << "cmdSoft"
-                                           << "frmMagazin"
-                                           << "Button1" << false << locksmith << "Лузер - 1"
-                                           << "Хорошее"
-                                           << "60$" << true;
+    QTest::newRow("training, saved during the wait") << "cmdLesson" << "frmLessons" << "Button13" << true << locksmith << "Лузер - 1" << "Хорошее" << "100$" << false;
+    QTest::newRow("training, saved after it") << "cmdLesson" << "frmLessons" << "Button13" << false << "15$ в день, компьют." << "Advanced User - 2" << "Неплохое" << "90$" << false;
+    QTest::newRow("modem, saved during the wait") << "cmdSoft" << "frmMagazin" << "Button1" << true << locksmith << "Лузер - 1" << "Хорошее" << "100$" << false;
+    QTest::newRow("modem, saved after it") << "cmdSoft" << "frmMagazin" << "Button1" << false << locksmith << "Лузер - 1" << "Хорошее" << "60$" << true;
+    // clang-format on
 }
 
 // "Сохранить игру" works during a training or shop wait; what it keeps is the state
@@ -407,8 +339,8 @@ void tst_LessonsPanel::aSaveHoldsTheStateBeforeOrAfterTheWaitWhole()
     GameFixture fixture;
     GameWindow* game = nullptr;
     const auto save = [&] {
-        game->findChild<Button*>(QStringLiteral("cmdMainMenu"))->press();
-        game->findChild<Button*>(QStringLiteral("cmdSave"))->press();
+        control<Button>(game, QStringLiteral("cmdMainMenu"))->press();
+        control<Button>(game, QStringLiteral("cmdSave"))->press();
     };
     MidwayTicks ticks(100, [&] {
         if (savedDuringTheWait)
@@ -416,8 +348,8 @@ void tst_LessonsPanel::aSaveHoldsTheStateBeforeOrAfterTheWaitWhole()
     });
     fixture.context.ticks = &ticks;
     game = fixture.openGame();
-    game->findChild<Button*>(navigation)->press();
-    game->panel(panel)->findChild<Button*>(button)->press();
+    control<Button>(game, navigation)->press();
+    control<Button>(panelNamed(game, panel), button)->press();
     if (!savedDuringTheWait)
         save();
     QVERIFY(openMessages().contains(GameTexts::saved));
@@ -432,13 +364,14 @@ void tst_LessonsPanel::aSaveHoldsTheStateBeforeOrAfterTheWaitWhole()
     QTEST(fixture.state.compOwned(CompItem::Modem), "modemOwned");
     // A hire the save did not keep can be made again.
     fixture.context.ticks = &fixture.ticks;
-    game->findChild<Button*>(QStringLiteral("cmdLesson"))->press();
+    control<Button>(game, QStringLiteral("cmdLesson"))->press();
     this->button(game, QStringLiteral("Button13"))->press();
     QCOMPARE(fixture.state.job(), QStringLiteral("15$ в день, компьют."));
 }
 
 void tst_LessonsPanel::theAmountIsCheckedAgainWhenTaken_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("navigation");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("button");
@@ -453,46 +386,12 @@ void tst_LessonsPanel::theAmountIsCheckedAgainWhenTaken_data()
     QTest::addColumn<QString>("afterPayday");
     const QString locksmith = QStringLiteral("3$ в день, слесарь");
     const QString computer = QStringLiteral("15$ в день, компьют.");
-    QTest::newRow("training, the pocket put in the bank") << "cmdLesson"
-                                                          << "frmLessons"
-                                                          << "Button13"
-                                                          << "100$"
-                                                          << "100"
-                                                          << "Нехватает денег, у вас 0$, а надо 10$!"
-                                                          << "0$" << locksmith << "Лузер - 1"
-                                                          << "Хорошее" << 0 << "3$";
-    QTest::newRow("training, the fee still there") << "cmdLesson"
-                                                   << "frmLessons"
-                                                   << "Button13"
-                                                   << "100$"
-                                                   << "90"
-                                                   << "Вы стали компьютерщиком!"
-                                                   << "0$" << computer << "Advanced User - 2"
-                                                   << "Неплохое" << 0 << "15$";
-    QTest::newRow("memory, the pocket put in the bank") << "cmdSoft"
-                                                        << "frmMagazin"
-                                                        << "Button9"
-                                                        << "2000$"
-                                                        << "2000"
-                                                        << "Нехватает денег!"
-                                                        << "0$" << locksmith << "Лузер - 1"
-                                                        << "Хорошее" << 0 << "3$";
-    QTest::newRow("memory, one dollar short") << "cmdSoft"
-                                              << "frmMagazin"
-                                              << "Button9"
-                                              << "2000$"
-                                              << "1"
-                                              << "Нехватает денег!"
-                                              << "1999$" << locksmith << "Лузер - 1"
-                                              << "Хорошее" << 0 << "2002$";
-    QTest::newRow("modem, the price still there") << "cmdSoft"
-                                                  << "frmMagazin"
-                                                  << "Button1"
-                                                  << "100$"
-                                                  << "60"
-                                                  << "Modem успешно установлен и настроен."
-                                                  << "0$" << locksmith << "Лузер - 1"
-                                                  << "Хорошее" << 2 << "3$";
+    QTest::newRow("training, the pocket put in the bank") << "cmdLesson" << "frmLessons" << "Button13" << "100$" << "100" << "Нехватает денег, у вас 0$, а надо 10$!" << "0$" << locksmith << "Лузер - 1" << "Хорошее" << 0 << "3$";
+    QTest::newRow("training, the fee still there") << "cmdLesson" << "frmLessons" << "Button13" << "100$" << "90" << "Вы стали компьютерщиком!" << "0$" << computer << "Advanced User - 2" << "Неплохое" << 0 << "15$";
+    QTest::newRow("memory, the pocket put in the bank") << "cmdSoft" << "frmMagazin" << "Button9" << "2000$" << "2000" << "Нехватает денег!" << "0$" << locksmith << "Лузер - 1" << "Хорошее" << 0 << "3$";
+    QTest::newRow("memory, one dollar short") << "cmdSoft" << "frmMagazin" << "Button9" << "2000$" << "1" << "Нехватает денег!" << "1999$" << locksmith << "Лузер - 1" << "Хорошее" << 0 << "2002$";
+    QTest::newRow("modem, the price still there") << "cmdSoft" << "frmMagazin" << "Button1" << "100$" << "60" << "Modem успешно установлен и настроен." << "0$" << locksmith << "Лузер - 1" << "Хорошее" << 2 << "3$";
+    // clang-format on
 }
 
 // The pocket may shrink during the wait (a deposit, a virus). Where it no longer covers
@@ -510,17 +409,17 @@ void tst_LessonsPanel::theAmountIsCheckedAgainWhenTaken()
     GameFixture fixture;
     GameWindow* game = nullptr;
     MidwayTicks ticks(100, [&] {
-        game->findChild<Button*>(QStringLiteral("cmdBank"))->press();
-        Panel* bankPanel = game->panel(QStringLiteral("frmBank"));
-        bankPanel->findChild<QLineEdit*>(QStringLiteral("txtBank"))->setText(deposit);
-        bankPanel->findChild<Button*>(QStringLiteral("cmdAddBank"))->press();
+        control<Button>(game, QStringLiteral("cmdBank"))->press();
+        Panel* bankPanel = panelNamed(game, QStringLiteral("frmBank"));
+        control<QLineEdit>(bankPanel, QStringLiteral("txtBank"))->setText(deposit);
+        control<Button>(bankPanel, QStringLiteral("cmdAddBank"))->press();
     });
     fixture.context.ticks = &ticks;
     game = fixture.openGame();
     fixture.state.setMoney(money);
-    game->findChild<Button*>(navigation)->press();
+    control<Button>(game, navigation)->press();
 
-    game->panel(panel)->findChild<Button*>(button)->press();
+    control<Button>(panelNamed(game, panel), button)->press();
 
     QCOMPARE(openMessages(), QStringList{message});
     QTEST(fixture.state.money(), "moneyAfter");
@@ -530,7 +429,7 @@ void tst_LessonsPanel::theAmountIsCheckedAgainWhenTaken()
     for (int position = 1; position <= 9; ++position)
         QCOMPARE(fixture.state.compOwned(position), position == ownedComp);
     QCOMPARE(fixture.state.bank(), deposit);
-    QVERIFY(game->panel(panel)->isEnabled());
+    QVERIFY(panelNamed(game, panel)->isEnabled());
     // The next payday adds the wage of the job held to what is left.
     fixture.state.setDateTime(QStringLiteral("23:59:59 1.07.07"));
     game->timTimeTick();

@@ -1,3 +1,4 @@
+#include "ui/window_controls.h"
 #include "window_renderings.h"
 
 #include "controls/light_button.h"
@@ -210,6 +211,7 @@ void tst_Look::cleanupTestCase()
 
 void tst_Look::keyPixels_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("rendering");
     QTest::addColumn<QString>("control");
     // "fill": the pixel at `where` inside the control; "ink": the colour of the text
@@ -220,20 +222,14 @@ void tst_Look::keyPixels_data()
 
     const QString game = QStringLiteral("frmGame-frmMainMenu");
     // The game window: black, with the grey status frame at 6.4, 9.6 px, 599.2 × 96.8 px.
-    QTest::newRow("game background") << game << ""
-                                     << "fill" << QPoint(2, 2) << "#000000";
-    QTest::newRow("game below the panels") << game << ""
-                                           << "fill" << QPoint(300, -2) << "#000000";
-    QTest::newRow("status frame fill") << game << ""
-                                       << "fill" << QPoint(9, 52) << "#707070";
-    QTest::newRow("status frame fill right") << game << ""
-                                             << "fill" << QPoint(602, 104) << "#707070";
-    QTest::newRow("right of the status frame") << game << ""
-                                               << "fill" << QPoint(607, 50) << "#000000";
+    QTest::newRow("game background") << game << "" << "fill" << QPoint(2, 2) << "#000000";
+    QTest::newRow("game below the panels") << game << "" << "fill" << QPoint(300, -2) << "#000000";
+    QTest::newRow("status frame fill") << game << "" << "fill" << QPoint(9, 52) << "#707070";
+    QTest::newRow("status frame fill right") << game << "" << "fill" << QPoint(602, 104) << "#707070";
+    QTest::newRow("right of the status frame") << game << "" << "fill" << QPoint(607, 50) << "#000000";
     for (const char* caption :
          {"Имя:", "Работа:", "Настроение:", "Награды и грамоты:", "Уровень:", "Денег в кармане:", "Сегодня:"}) {
-        QTest::addRow("caption %s", caption)
-            << game << QStringLiteral("=") + QString::fromUtf8(caption) << "ink" << QPoint() << "#c0ffc0";
+        QTest::addRow("caption %s", caption) << game << QStringLiteral("=") + QString::fromUtf8(caption) << "ink" << QPoint() << "#c0ffc0";
     }
     for (const char* value : {"lName", "lblWork", "lblPlus", "lblLevel", "lblMoney", "lblDateTime"})
         QTest::addRow("value %s", value) << game << value << "ink" << QPoint() << "#80ff80";
@@ -243,129 +239,59 @@ void tst_Look::keyPixels_data()
         const QString shown = QStringLiteral("frmGame-") + panel;
         const QByteArray row = panel.toLatin1();
         QTest::addRow("%s background", row.constData()) << shown << panel << "fill" << QPoint(3, 150) << "#808080";
-        QTest::addRow("%s background right", row.constData())
-            << shown << panel << "fill" << QPoint(-3, -3) << "#808080";
+        QTest::addRow("%s background right", row.constData()) << shown << panel << "fill" << QPoint(-3, -3) << "#808080";
         QTest::addRow("%s heading", row.constData()) << shown << headingOf(panel) << "ink" << QPoint() << "#ffffff";
         for (const QPoint& edge : {QPoint(0, 100), QPoint(2, 100), QPoint(-1, 100), QPoint(-3, 100), QPoint(200, 0),
                                    QPoint(200, 2), QPoint(200, -1), QPoint(200, -3)}) {
-            QTest::addRow("%s box border at %d, %d", row.constData(), edge.x(), edge.y())
-                << shown << panel + QStringLiteral("/box") << "fill" << edge << "#80ff80";
+            QTest::addRow("%s box border at %d, %d", row.constData(), edge.x(), edge.y()) << shown << panel + QStringLiteral("/box") << "fill" << edge << "#80ff80";
         }
-        QTest::addRow("%s box", row.constData()) << shown << panel + QStringLiteral("/box") << "fill" << QPoint(4, 4)
-                                                 << (panel == QLatin1String("frmMainMenu") ? "#ffc080" : "#c0c0c0");
+        QTest::addRow("%s box", row.constData()) << shown << panel + QStringLiteral("/box") << "fill" << QPoint(4, 4) << (panel == QLatin1String("frmMainMenu") ? "#ffc080" : "#c0c0c0");
     }
-    QTest::newRow("guess heading") << "frmGame-frmPlus"
-                                   << "Label1_15"
-                                   << "ink" << QPoint() << "red";
-    QTest::newRow("guess tile 1") << "frmGame-frmPlus"
-                                  << "lblUgaday_1"
-                                  << "fill" << QPoint(5, 5) << "dark purple";
-    QTest::newRow("guess tile 2") << "frmGame-frmPlus"
-                                  << "lblUgaday_2"
-                                  << "fill" << QPoint(5, 5) << "dark teal";
-    QTest::newRow("guess tile 3") << "frmGame-frmPlus"
-                                  << "lblUgaday_3"
-                                  << "fill" << QPoint(5, 5) << "dark purple";
-    QTest::newRow("guess figure") << "frmGame-frmPlus"
-                                  << "lblUgaday_2"
-                                  << "ink" << QPoint() << "#ffffff";
+    QTest::newRow("guess heading") << "frmGame-frmPlus" << "Label1_15" << "ink" << QPoint() << "red";
+    QTest::newRow("guess tile 1") << "frmGame-frmPlus" << "lblUgaday_1" << "fill" << QPoint(5, 5) << "dark purple";
+    QTest::newRow("guess tile 2") << "frmGame-frmPlus" << "lblUgaday_2" << "fill" << QPoint(5, 5) << "dark teal";
+    QTest::newRow("guess tile 3") << "frmGame-frmPlus" << "lblUgaday_3" << "fill" << QPoint(5, 5) << "dark purple";
+    QTest::newRow("guess figure") << "frmGame-frmPlus" << "lblUgaday_2" << "ink" << QPoint() << "#ffffff";
 
     // The message window: grey, its text in a box.
-    QTest::newRow("message background") << "frmMsg"
-                                        << ""
-                                        << "fill" << QPoint(2, 2) << "grey";
-    QTest::newRow("message background below") << "frmMsg"
-                                              << ""
-                                              << "fill" << QPoint(4, -3) << "grey";
+    QTest::newRow("message background") << "frmMsg" << "" << "fill" << QPoint(2, 2) << "grey";
+    QTest::newRow("message background below") << "frmMsg" << "" << "fill" << QPoint(4, -3) << "grey";
 
     // The wait window: grey, white text, the light-blue track with the red bar in it,
     // here 1201 of the track's 2460 units wide.
-    QTest::newRow("wait background") << "frmProgress"
-                                     << ""
-                                     << "fill" << QPoint(2, 2) << "grey";
-    QTest::newRow("wait text") << "frmProgress"
-                               << "Label1"
-                               << "ink" << QPoint() << "#ffffff";
-    QTest::newRow("wait track") << "frmProgress"
-                                << "Frame1"
-                                << "fill" << QPoint(-2, 5) << "#8080ff";
-    QTest::newRow("wait track after the bar") << "frmProgress"
-                                              << "Frame1"
-                                              << "fill" << QPoint(83, 5) << "#8080ff";
-    QTest::newRow("wait bar") << "frmProgress"
-                              << "Frame1"
-                              << "fill" << QPoint(1, 5) << "red";
-    QTest::newRow("wait bar end") << "frmProgress"
-                                  << "Frame1"
-                                  << "fill" << QPoint(78, -2) << "red";
+    QTest::newRow("wait background") << "frmProgress" << "" << "fill" << QPoint(2, 2) << "grey";
+    QTest::newRow("wait text") << "frmProgress" << "Label1" << "ink" << QPoint() << "#ffffff";
+    QTest::newRow("wait track") << "frmProgress" << "Frame1" << "fill" << QPoint(-2, 5) << "#8080ff";
+    QTest::newRow("wait track after the bar") << "frmProgress" << "Frame1" << "fill" << QPoint(83, 5) << "#8080ff";
+    QTest::newRow("wait bar") << "frmProgress" << "Frame1" << "fill" << QPoint(1, 5) << "red";
+    QTest::newRow("wait bar end") << "frmProgress" << "Frame1" << "fill" << QPoint(78, -2) << "red";
 
     // The console: white on black, a thin dark-red line above the input line.
-    QTest::newRow("console output") << "frmConsole"
-                                    << "txtConsole"
-                                    << "fill" << QPoint(40, -8) << "#000000";
-    QTest::newRow("console text") << "frmConsole"
-                                  << "txtConsole"
-                                  << "ink" << QPoint() << "#ffffff";
-    QTest::newRow("console input") << "frmConsole"
-                                   << "txtSend"
-                                   << "fill" << QPoint(-40, 8) << "#000000";
-    QTest::newRow("console line") << "frmConsole"
-                                  << "Line1"
-                                  << "fill" << QPoint(260, 0) << "dark red";
-    QTest::newRow("console line end") << "frmConsole"
-                                      << "Line1"
-                                      << "fill" << QPoint(-2, -1) << "dark red";
+    QTest::newRow("console output") << "frmConsole" << "txtConsole" << "fill" << QPoint(40, -8) << "#000000";
+    QTest::newRow("console text") << "frmConsole" << "txtConsole" << "ink" << QPoint() << "#ffffff";
+    QTest::newRow("console input") << "frmConsole" << "txtSend" << "fill" << QPoint(-40, 8) << "#000000";
+    QTest::newRow("console line") << "frmConsole" << "Line1" << "fill" << QPoint(260, 0) << "dark red";
+    QTest::newRow("console line end") << "frmConsole" << "Line1" << "fill" << QPoint(-2, -1) << "dark red";
 
-    QTest::newRow("input background") << "frmInput"
-                                      << ""
-                                      << "fill" << QPoint(2, 2) << "grey";
-    QTest::newRow("input prompt") << "frmInput"
-                                  << "lbl"
-                                  << "ink" << QPoint() << "#ffffff";
-    QTest::newRow("editor background") << "frmEdit1File"
-                                       << "txtEdit"
-                                       << "fill" << QPoint(40, -8) << "light grey";
+    QTest::newRow("input background") << "frmInput" << "" << "fill" << QPoint(2, 2) << "grey";
+    QTest::newRow("input prompt") << "frmInput" << "lbl" << "ink" << QPoint() << "#ffffff";
+    QTest::newRow("editor background") << "frmEdit1File" << "txtEdit" << "fill" << QPoint(40, -8) << "light grey";
 
-    QTest::newRow("start background") << "frmStart"
-                                      << ""
-                                      << "fill" << QPoint(2, 200) << "#000000";
-    QTest::newRow("start title") << "frmStart"
-                                 << "=KERNOVA"
-                                 << "ink" << QPoint() << "red";
-    QTest::newRow("start maker") << "frmStart"
-                                 << "=M O R V I K"
-                                 << "ink" << QPoint() << "dark red";
-    QTest::newRow("start START") << "frmStart"
-                                 << "=START"
-                                 << "ink" << QPoint() << "dark green";
-    QTest::newRow("start name box") << "frmStart"
-                                    << "Text1"
-                                    << "fill" << QPoint(3, 3) << "light grey";
-    QTest::newRow("start name") << "frmStart"
-                                << "Text1"
-                                << "ink" << QPoint() << "green";
+    QTest::newRow("start background") << "frmStart" << "" << "fill" << QPoint(2, 200) << "#000000";
+    QTest::newRow("start title") << "frmStart" << "=KERNOVA" << "ink" << QPoint() << "red";
+    QTest::newRow("start maker") << "frmStart" << "=M O R V I K" << "ink" << QPoint() << "dark red";
+    QTest::newRow("start START") << "frmStart" << "=START" << "ink" << QPoint() << "dark green";
+    QTest::newRow("start name box") << "frmStart" << "Text1" << "fill" << QPoint(3, 3) << "light grey";
+    QTest::newRow("start name") << "frmStart" << "Text1" << "ink" << QPoint() << "green";
 
-    QTest::newRow("browser heading strip") << "frmIE-frmNotFound"
-                                           << "=Internet Explorer"
-                                           << "fill" << QPoint(-3, 3) << "#ffffff";
-    QTest::newRow("not-found page") << "frmIE-frmNotFound"
-                                    << "frmNotFound"
-                                    << "fill" << QPoint(20, -20) << "#ffffff";
-    QTest::newRow("jokes page") << "frmIE-frmAnekdot"
-                                << "txtAnekdot"
-                                << "fill" << QPoint(10, -10) << "pale orange";
-    QTest::newRow("vendor page") << "frmIE-frmPanda"
-                                 << "frmPanda"
-                                 << "fill" << QPoint(20, -10) << "pale orange";
-    QTest::newRow("vendor heading") << "frmIE-frmPanda"
-                                    << "=Panda Security"
-                                    << "ink" << QPoint() << "dark red";
-    QTest::newRow("vendor status line") << "frmIE-frmPanda"
-                                        << "=Поиск обновлений... 100%"
-                                        << "ink" << QPoint() << "green";
-    QTest::newRow("vendor link") << "frmIE-frmPanda"
-                                 << "lblAntirvirus"
-                                 << "ink" << QPoint() << "blue";
+    QTest::newRow("browser heading strip") << "frmIE-frmNotFound" << "=Internet Explorer" << "fill" << QPoint(-3, 3) << "#ffffff";
+    QTest::newRow("not-found page") << "frmIE-frmNotFound" << "frmNotFound" << "fill" << QPoint(20, -20) << "#ffffff";
+    QTest::newRow("jokes page") << "frmIE-frmAnekdot" << "txtAnekdot" << "fill" << QPoint(10, -10) << "pale orange";
+    QTest::newRow("vendor page") << "frmIE-frmPanda" << "frmPanda" << "fill" << QPoint(20, -10) << "pale orange";
+    QTest::newRow("vendor heading") << "frmIE-frmPanda" << "=Panda Security" << "ink" << QPoint() << "dark red";
+    QTest::newRow("vendor status line") << "frmIE-frmPanda" << "=Поиск обновлений... 100%" << "ink" << QPoint() << "green";
+    QTest::newRow("vendor link") << "frmIE-frmPanda" << "lblAntirvirus" << "ink" << QPoint() << "blue";
+    // clang-format on
 }
 
 void tst_Look::keyPixels()
@@ -386,12 +312,14 @@ void tst_Look::keyPixels()
 
 void tst_Look::statusFrameIsDotted_data()
 {
+    // clang-format off
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
     QTest::newRow("top") << QPoint(6, 10) << QPoint(604, 10);
     QTest::newRow("bottom") << QPoint(6, 106) << QPoint(604, 106);
     QTest::newRow("left") << QPoint(6, 10) << QPoint(6, 106);
     QTest::newRow("right") << QPoint(604, 10) << QPoint(604, 106);
+    // clang-format on
 }
 
 void tst_Look::statusFrameIsDotted()
@@ -418,6 +346,7 @@ void tst_Look::statusFrameIsDotted()
 
 void tst_Look::buttons_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("rendering");
     // The part of the window whose buttons are shown in it; empty for the whole window.
     QTest::addColumn<QString>("part");
@@ -425,27 +354,14 @@ void tst_Look::buttons_data()
     QTest::addColumn<QString>("hovered");
     for (const char* panel : {"frmMainMenu", "frmBank", "frmMagazin", "frmLessons", "frmPlus", "frmHack"})
         QTest::addRow("%s", panel) << QStringLiteral("frmGame-") + QLatin1String(panel) << panel << "";
-    QTest::newRow("frmDesktop") << "frmGame-frmDesktop-slots"
-                                << "frmDesktop"
-                                << "";
-    QTest::newRow("hover in the game") << "frmGame-hover"
-                                       << "frmMainMenu"
-                                       << "cmdSoft";
-    QTest::newRow("start") << "frmStart"
-                           << ""
-                           << "";
-    QTest::newRow("message") << "frmMsg"
-                             << ""
-                             << "";
-    QTest::newRow("input") << "frmInput"
-                           << ""
-                           << "";
-    QTest::newRow("browser") << "frmIE-frmNotFound"
-                             << ""
-                             << "";
-    QTest::newRow("hover in the browser") << "frmIE-hover"
-                                          << ""
-                                          << "cmdOpen";
+    QTest::newRow("frmDesktop") << "frmGame-frmDesktop-slots" << "frmDesktop" << "";
+    QTest::newRow("hover in the game") << "frmGame-hover" << "frmMainMenu" << "cmdSoft";
+    QTest::newRow("start") << "frmStart" << "" << "";
+    QTest::newRow("message") << "frmMsg" << "" << "";
+    QTest::newRow("input") << "frmInput" << "" << "";
+    QTest::newRow("browser") << "frmIE-frmNotFound" << "" << "";
+    QTest::newRow("hover in the browser") << "frmIE-hover" << "" << "cmdOpen";
+    // clang-format on
 }
 
 void tst_Look::buttons()
@@ -473,7 +389,7 @@ void tst_Look::buttons()
         const QString name = button->objectName();
         const QColor inner = shown.image.pixelColor(pointIn(area, QPoint(3, 3)));
         QVERIFY2(colourIs(inner, face), qPrintable(name + describe(inner)));
-        const QWidget* label = button->findChild<QWidget*>(QStringLiteral("lbl"));
+        const QWidget* label = control<QWidget>(button, QStringLiteral("lbl"));
         const QColor ink = inkColour(shown.image, placeIn(shown.window, label));
         QVERIFY2(colourIs(ink, caption, kInkSlack), qPrintable(name + describe(ink)));
         // The caption shows whole on the face, not cut off at the edge of its label.
@@ -498,33 +414,24 @@ void tst_Look::buttons()
 
 void tst_Look::navigationAndMainMenu_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("place");
     // Three buttons above, four below, left to right, inside the status frame and under
     // its two rows of values; the main menu's buttons top to bottom, the last after a gap.
-    QTest::newRow("bank") << "cmdBank"
-                          << "В банк" << QRect(14, 56, 186, 22);
-    QTest::newRow("shop") << "cmdSoft"
-                          << "В магазин софта и железа" << QRect(213, 56, 186, 22);
-    QTest::newRow("desktop") << "cmdDesktop"
-                             << "Рабочий стол" << QRect(412, 56, 186, 22);
-    QTest::newRow("lessons") << "cmdLesson"
-                             << "Обучиться" << QRect(14, 81, 137, 22);
-    QTest::newRow("entertainment") << "cmdPlus"
-                                   << "Развлечения" << QRect(163, 81, 137, 22);
-    QTest::newRow("hacking") << "cmdHack"
-                             << "Хакинг" << QRect(312, 81, 137, 22);
-    QTest::newRow("main menu") << "cmdMainMenu"
-                               << "Главное меню KERNOVA" << QRect(461, 81, 137, 22);
-    QTest::newRow("save") << "cmdSave"
-                          << "Сохранить игру" << QRect(195, 167, 220, 34);
-    QTest::newRow("pause") << "cmdPause"
-                           << "Пауза" << QRect(195, 211, 220, 34);
-    QTest::newRow("exit") << "cmdExit"
-                          << "Выйти из игры" << QRect(195, 255, 220, 34);
-    QTest::newRow("delete") << "cmdDelete"
-                            << "Удалить игру" << QRect(195, 337, 220, 34);
+    QTest::newRow("bank") << "cmdBank" << "В банк" << QRect(14, 56, 186, 22);
+    QTest::newRow("shop") << "cmdSoft" << "В магазин софта и железа" << QRect(213, 56, 186, 22);
+    QTest::newRow("desktop") << "cmdDesktop" << "Рабочий стол" << QRect(412, 56, 186, 22);
+    QTest::newRow("lessons") << "cmdLesson" << "Обучиться" << QRect(14, 81, 137, 22);
+    QTest::newRow("entertainment") << "cmdPlus" << "Развлечения" << QRect(163, 81, 137, 22);
+    QTest::newRow("hacking") << "cmdHack" << "Хакинг" << QRect(312, 81, 137, 22);
+    QTest::newRow("main menu") << "cmdMainMenu" << "Главное меню KERNOVA" << QRect(461, 81, 137, 22);
+    QTest::newRow("save") << "cmdSave" << "Сохранить игру" << QRect(195, 167, 220, 34);
+    QTest::newRow("pause") << "cmdPause" << "Пауза" << QRect(195, 211, 220, 34);
+    QTest::newRow("exit") << "cmdExit" << "Выйти из игры" << QRect(195, 255, 220, 34);
+    QTest::newRow("delete") << "cmdDelete" << "Удалить игру" << QRect(195, 337, 220, 34);
+    // clang-format on
 }
 
 void tst_Look::navigationAndMainMenu()
@@ -547,6 +454,7 @@ void tst_Look::navigationAndMainMenu()
 
 void tst_Look::controlsInTheirOrder_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("rendering");
     // What they stand in, wholly: a panel's box or the window ("").
     QTest::addColumn<QString>("container");
@@ -556,64 +464,34 @@ void tst_Look::controlsInTheirOrder_data()
     QTest::addColumn<bool>("downwards");
 
     const QString game = QStringLiteral("frmGame-frmMainMenu");
-    QTest::newRow("status, first row") << game << ""
-                                       << QStringList{"=Имя:",        "lName",   "=Работа:",           "lblWork",
-                                                      "=Настроение:", "lblPlus", "=Награды и грамоты:"}
-                                       << false;
-    QTest::newRow("status, second row") << game << "" << QStringList{"=Уровень:", "lblLevel",  "=Денег в кармане:",
-                                                                     "lblMoney",  "=Сегодня:", "lblDateTime"}
-                                        << false;
-    QTest::newRow("status, the two rows")
-        << game << "" << QStringList{"lName", "lblLevel", "cmdBank", "cmdLesson"} << true;
-    QTest::newRow("awards under their caption")
-        << game << "" << QStringList{"=Награды и грамоты:", "NagradaComp"} << true;
+    QTest::newRow("status, first row") << game << "" << QStringList{"=Имя:",        "lName",   "=Работа:",           "lblWork", "=Настроение:", "lblPlus", "=Награды и грамоты:"} << false;
+    QTest::newRow("status, second row") << game << "" << QStringList{"=Уровень:", "lblLevel",  "=Денег в кармане:", "lblMoney",  "=Сегодня:", "lblDateTime"} << false;
+    QTest::newRow("status, the two rows") << game << "" << QStringList{"lName", "lblLevel", "cmdBank", "cmdLesson"} << true;
+    QTest::newRow("awards under their caption") << game << "" << QStringList{"=Награды и грамоты:", "NagradaComp"} << true;
     QTest::newRow("awards side by side") << game << "" << QStringList{"NagradaComp", "NagradaSoft"} << false;
     // In the first row, above the navigation buttons.
     QTest::newRow("awards above the upper row") << game << "" << QStringList{"NagradaComp", "cmdDesktop"} << true;
     QTest::newRow("second award above the upper row") << game << "" << QStringList{"NagradaSoft", "cmdDesktop"} << true;
-    QTest::newRow("training") << "frmGame-frmLessons"
-                              << "frmLessons/box"
-                              << QStringList{"Button24", "Button13", "Button17", "Button22", "Button25"} << true;
-    QTest::newRow("bank") << "frmGame-frmBank"
-                          << "frmBank/box"
-                          << QStringList{"lblBank", "txtBank", "cmdRestoreBank", "cmdAddBank", "lblNote", "Label1_11"}
-                          << true;
-    QTest::newRow("bank account") << "frmGame-frmBank"
-                                  << "frmBank/box" << QStringList{"=Счет:", "lblBank"} << false;
-    QTest::newRow("bank amount") << "frmGame-frmBank"
-                                 << "frmBank/box" << QStringList{"=Сумма:", "txtBank"} << false;
-    QTest::newRow("shop columns") << "frmGame-frmMagazin"
-                                  << "frmMagazin/box" << QStringList{"fraSoft", "fraComp"} << false;
-    QTest::newRow("desktop slots") << "frmGame-frmDesktop-slots"
-                                   << "frmDesktop/box" << QStringList{"imgIE", "IEStart", "imgOutlook", "OutlookStart"}
-                                   << true;
-    QTest::newRow("guessing") << "frmGame-frmPlus"
-                              << "frmPlus/box" << QStringList{"Label1_15", "lblUgaday_1", "Label1_18"} << true;
-    QTest::newRow("guessing tiles") << "frmGame-frmPlus"
-                                    << "frmPlus/box" << QStringList{"lblUgaday_1", "lblUgaday_2", "lblUgaday_3"}
-                                    << false;
-    QTest::newRow("contract") << "frmGame-frmHack"
-                              << "frmHack/box" << QStringList{"txtHackContract", "cmdHackContract"} << true;
-    QTest::newRow("message") << "frmMsg"
-                             << "" << QStringList{"lbl", "cmdOK"} << true;
-    QTest::newRow("wait") << "frmProgress"
-                          << "" << QStringList{"Label1", "Frame1"} << true;
-    QTest::newRow("console") << "frmConsole"
-                             << "" << QStringList{"txtConsole", "Line1", "txtSend"} << true;
-    QTest::newRow("quiz") << "frmInput"
-                          << "" << QStringList{"lbl", "txtEnter"} << true;
-    QTest::newRow("quiz answer") << "frmInput"
-                                 << "" << QStringList{"txtEnter", "cmdOK"} << false;
-    QTest::newRow("start, loading") << "frmStart"
-                                    << "" << QStringList{"List1", "cmdLoad"} << true;
-    QTest::newRow("start, creating") << "frmStart"
-                                     << "" << QStringList{"List2", "Text1", "cmdNew"} << true;
-    QTest::newRow("start, the two lists") << "frmStart"
-                                          << "" << QStringList{"List1", "List2"} << false;
-    QTest::newRow("browser") << "frmIE-frmNotFound"
-                             << "" << QStringList{"=Internet Explorer", "cboAddress", "frmNotFound"} << true;
-    QTest::newRow("browser address") << "frmIE-frmNotFound"
-                                     << "" << QStringList{"cboAddress", "cmdOpen"} << false;
+    QTest::newRow("training") << "frmGame-frmLessons" << "frmLessons/box" << QStringList{"Button24", "Button13", "Button17", "Button22", "Button25"} << true;
+    QTest::newRow("bank") << "frmGame-frmBank" << "frmBank/box" << QStringList{"lblBank", "txtBank", "cmdRestoreBank", "cmdAddBank", "lblNote", "Label1_11"} << true;
+    QTest::newRow("bank account") << "frmGame-frmBank" << "frmBank/box" << QStringList{"=Счет:", "lblBank"} << false;
+    QTest::newRow("bank amount") << "frmGame-frmBank" << "frmBank/box" << QStringList{"=Сумма:", "txtBank"} << false;
+    QTest::newRow("shop columns") << "frmGame-frmMagazin" << "frmMagazin/box" << QStringList{"fraSoft", "fraComp"} << false;
+    QTest::newRow("desktop slots") << "frmGame-frmDesktop-slots" << "frmDesktop/box" << QStringList{"imgIE", "IEStart", "imgOutlook", "OutlookStart"} << true;
+    QTest::newRow("guessing") << "frmGame-frmPlus" << "frmPlus/box" << QStringList{"Label1_15", "lblUgaday_1", "Label1_18"} << true;
+    QTest::newRow("guessing tiles") << "frmGame-frmPlus" << "frmPlus/box" << QStringList{"lblUgaday_1", "lblUgaday_2", "lblUgaday_3"} << false;
+    QTest::newRow("contract") << "frmGame-frmHack" << "frmHack/box" << QStringList{"txtHackContract", "cmdHackContract"} << true;
+    QTest::newRow("message") << "frmMsg" << "" << QStringList{"lbl", "cmdOK"} << true;
+    QTest::newRow("wait") << "frmProgress" << "" << QStringList{"Label1", "Frame1"} << true;
+    QTest::newRow("console") << "frmConsole" << "" << QStringList{"txtConsole", "Line1", "txtSend"} << true;
+    QTest::newRow("quiz") << "frmInput" << "" << QStringList{"lbl", "txtEnter"} << true;
+    QTest::newRow("quiz answer") << "frmInput" << "" << QStringList{"txtEnter", "cmdOK"} << false;
+    QTest::newRow("start, loading") << "frmStart" << "" << QStringList{"List1", "cmdLoad"} << true;
+    QTest::newRow("start, creating") << "frmStart" << "" << QStringList{"List2", "Text1", "cmdNew"} << true;
+    QTest::newRow("start, the two lists") << "frmStart" << "" << QStringList{"List1", "List2"} << false;
+    QTest::newRow("browser") << "frmIE-frmNotFound" << "" << QStringList{"=Internet Explorer", "cboAddress", "frmNotFound"} << true;
+    QTest::newRow("browser address") << "frmIE-frmNotFound" << "" << QStringList{"cboAddress", "cmdOpen"} << false;
+    // clang-format on
 }
 
 void tst_Look::controlsInTheirOrder()
@@ -640,6 +518,7 @@ void tst_Look::controlsInTheirOrder()
 
 void tst_Look::fonts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("rendering");
     QTest::addColumn<QString>("control");
     // Empty where no family is named.
@@ -655,60 +534,26 @@ void tst_Look::fonts_data()
 
     const QString sans = QStringLiteral("MS Sans Serif");
     const QString serif = QStringLiteral("Times New Roman");
-    QTest::newRow("button caption") << "frmGame-frmMainMenu"
-                                    << "cmdSave/lbl" << sans << "Liberation Sans" << 7.8 << 1;
-    QTest::newRow("navigation caption") << "frmGame-frmMainMenu"
-                                        << "cmdBank/lbl" << sans << "Liberation Sans" << 7.8 << 1;
-    QTest::newRow("message button caption") << "frmMsg"
-                                            << "cmdOK/lbl" << sans << "Liberation Sans" << 7.8 << 1;
-    QTest::newRow("light button caption") << "frmIE-frmNotFound"
-                                          << "cmdOpen/lbl" << sans << "Liberation Sans" << 7.8 << 1;
-    QTest::newRow("message") << "frmMsg"
-                             << "lbl"
-                             << ""
-                             << "Liberation Serif" << -1.0 << 1;
-    QTest::newRow("quiz prompt") << "frmInput"
-                                 << "lbl" << serif << "Liberation Serif" << 10.2 << 1;
-    QTest::newRow("quiz answer") << "frmInput"
-                                 << "txtEnter" << serif << "Liberation Serif" << 10.2 << 0;
-    QTest::newRow("editor") << "frmEdit1File"
-                            << "txtEdit" << serif << "Liberation Serif" << 10.2 << 0;
-    QTest::newRow("console output") << "frmConsole"
-                                    << "txtConsole"
-                                    << "Tahoma"
-                                    << "DejaVu Sans" << 9.0 << 0;
-    QTest::newRow("console input") << "frmConsole"
-                                   << "txtSend"
-                                   << "Tahoma"
-                                   << "DejaVu Sans" << 9.0 << 0;
-    QTest::newRow("wait text") << "frmProgress"
-                               << "Label1"
-                               << ""
-                               << "" << -1.0 << 1;
+    QTest::newRow("button caption") << "frmGame-frmMainMenu" << "cmdSave/lbl" << sans << "Liberation Sans" << 7.8 << 1;
+    QTest::newRow("navigation caption") << "frmGame-frmMainMenu" << "cmdBank/lbl" << sans << "Liberation Sans" << 7.8 << 1;
+    QTest::newRow("message button caption") << "frmMsg" << "cmdOK/lbl" << sans << "Liberation Sans" << 7.8 << 1;
+    QTest::newRow("light button caption") << "frmIE-frmNotFound" << "cmdOpen/lbl" << sans << "Liberation Sans" << 7.8 << 1;
+    QTest::newRow("message") << "frmMsg" << "lbl" << "" << "Liberation Serif" << -1.0 << 1;
+    QTest::newRow("quiz prompt") << "frmInput" << "lbl" << serif << "Liberation Serif" << 10.2 << 1;
+    QTest::newRow("quiz answer") << "frmInput" << "txtEnter" << serif << "Liberation Serif" << 10.2 << 0;
+    QTest::newRow("editor") << "frmEdit1File" << "txtEdit" << serif << "Liberation Serif" << 10.2 << 0;
+    QTest::newRow("console output") << "frmConsole" << "txtConsole" << "Tahoma" << "DejaVu Sans" << 9.0 << 0;
+    QTest::newRow("console input") << "frmConsole" << "txtSend" << "Tahoma" << "DejaVu Sans" << 9.0 << 0;
+    QTest::newRow("wait text") << "frmProgress" << "Label1" << "" << "" << -1.0 << 1;
     for (const QString& panel : kPanels) {
-        QTest::addRow("%s heading", qPrintable(panel)) << QStringLiteral("frmGame-") + panel << headingOf(panel) << ""
-                                                       << "" << 0.0 << -1;
+        QTest::addRow("%s heading", qPrintable(panel)) << QStringLiteral("frmGame-") + panel << headingOf(panel) << "" << "" << 0.0 << -1;
     }
-    QTest::newRow("guess heading") << "frmGame-frmPlus"
-                                   << "Label1_15"
-                                   << ""
-                                   << "" << 0.0 << -1;
-    QTest::newRow("start title") << "frmStart"
-                                 << "=KERNOVA"
-                                 << ""
-                                 << "" << 0.0 << -1;
-    QTest::newRow("start START") << "frmStart"
-                                 << "=START"
-                                 << ""
-                                 << "" << 0.0 << -1;
-    QTest::newRow("start name") << "frmStart"
-                                << "Text1"
-                                << ""
-                                << "" << -1.0 << 1;
-    QTest::newRow("vendor heading") << "frmIE-frmPanda"
-                                    << "=Panda Security"
-                                    << ""
-                                    << "" << 0.0 << -1;
+    QTest::newRow("guess heading") << "frmGame-frmPlus" << "Label1_15" << "" << "" << 0.0 << -1;
+    QTest::newRow("start title") << "frmStart" << "=KERNOVA" << "" << "" << 0.0 << -1;
+    QTest::newRow("start START") << "frmStart" << "=START" << "" << "" << 0.0 << -1;
+    QTest::newRow("start name") << "frmStart" << "Text1" << "" << "" << -1.0 << 1;
+    QTest::newRow("vendor heading") << "frmIE-frmPanda" << "=Panda Security" << "" << "" << 0.0 << -1;
+    // clang-format on
 }
 
 void tst_Look::fonts()
@@ -736,9 +581,11 @@ void tst_Look::fonts()
 
 void tst_Look::longTextsWrap_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("rendering");
     QTest::newRow("message") << "frmMsg";
     QTest::newRow("quiz question") << "frmInput";
+    // clang-format on
 }
 
 void tst_Look::longTextsWrap()
@@ -747,7 +594,7 @@ void tst_Look::longTextsWrap()
     // second line instead of running off the label.
     QFETCH(QString, rendering);
     const WindowRenderings::Rendering shown = this->rendering(rendering);
-    auto* label = shown.window->findChild<QLabel*>(QStringLiteral("lbl"));
+    auto* label = windowText(shown.window);
     const QRect inside = placeIn(shown.window, label).adjusted(2, 2, -2, -2);
     const int lineHeight = label->fontMetrics().height();
     QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) > inside.width());

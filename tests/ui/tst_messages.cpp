@@ -5,8 +5,10 @@
 #include "missions/hack_panel.h"
 #include "shell/dialog_tag.h"
 #include "shell/progress_window.h"
+#include "support/mission_server.h"
 #include "ui/game_fixture.h"
 #include "ui/modal_player.h"
+#include "ui/window_controls.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -23,22 +25,9 @@ const QString kVirus = QStringLiteral("Вирус не был обезвреже
 
 MissionState contract()
 {
-    MissionFile file;
-    file.Name = QStringLiteral("Server.cfg");
-    file.Content = QStringLiteral("port=25");
-    file.VisibleAtStart = 1;
-    MissionState m;
-    m.CurMission = 101;
-    m.Title = QStringLiteral("Проба");
+    MissionState m = mailContract();
     m.Text = QStringLiteral("Соберите пароли.");
     m.Cost = 20;
-    m.EndMsg = 1;
-    m.Questions = {{QStringLiteral("Пароль для чтения?"), QStringLiteral("Read42")}};
-    m.Server = QStringLiteral("Mail.Server");
-    m.PasswordRead = QStringLiteral("Read42");
-    m.PasswordWrite = QStringLiteral("Write7");
-    m.ServerFiles = {file};
-    m.FileCount = 1;
     return m;
 }
 
@@ -109,6 +98,7 @@ private slots:
     void theContractOfferedAfterAVisitIsAnnounced();
     void ctrlJOpensTheJournalOfWhatWasTold_data();
     void ctrlJOpensTheJournalOfWhatWasTold();
+    void ctrlJAgainKeepsOneJournal();
 
 private:
     GameFixture* m_game = nullptr;
@@ -134,6 +124,7 @@ void tst_Messages::cleanup()
 // and it is still open once the line is done.
 void tst_Messages::typingGoesOnThroughAMessage_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("consoleLines");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("before");
@@ -141,17 +132,11 @@ void tst_Messages::typingGoesOnThroughAMessage_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("fieldHolds");
 
-    QTest::newRow("console line") << QStringList{QStringLiteral("CONNECT Mail.Server")} << QStringLiteral("frmConsole")
-                                  << QStringLiteral("GETR") << QStringLiteral("EAD Read42") << QStringLiteral("txtSend")
-                                  << QStringLiteral("GETREAD Read42");
-    QTest::newRow("quiz answer") << QStringList{QStringLiteral("EXIT")} << QStringLiteral("frmInput")
-                                 << QStringLiteral("Re") << QStringLiteral("ad42") << QStringLiteral("txtEnter")
-                                 << QStringLiteral("Read42");
+    QTest::newRow("console line") << QStringList{QStringLiteral("CONNECT Mail.Server")} << QStringLiteral("frmConsole") << QStringLiteral("GETR") << QStringLiteral("EAD Read42") << QStringLiteral("txtSend") << QStringLiteral("GETREAD Read42");
+    QTest::newRow("quiz answer") << QStringList{QStringLiteral("EXIT")} << QStringLiteral("frmInput") << QStringLiteral("Re") << QStringLiteral("ad42") << QStringLiteral("txtEnter") << QStringLiteral("Read42");
     // The editor's caret starts in front of the file's text.
-    QTest::newRow("edit window") << QStringList{QStringLiteral("CONNECT Mail.Server"),
-                                                QStringLiteral("GETWRITE Write7"), QStringLiteral("EDIT Server.cfg")}
-                                 << QStringLiteral("frmEdit1File") << QStringLiteral("ho") << QStringLiteral("st=mail ")
-                                 << QStringLiteral("txtEdit") << QStringLiteral("host=mail port=25");
+    QTest::newRow("edit window") << QStringList{QStringLiteral("CONNECT Mail.Server"), QStringLiteral("GETWRITE Write7"), QStringLiteral("EDIT Server.cfg")} << QStringLiteral("frmEdit1File") << QStringLiteral("ho") << QStringLiteral("st=mail ") << QStringLiteral("txtEdit") << QStringLiteral("host=mail port=25");
+    // clang-format on
 }
 
 void tst_Messages::typingGoesOnThroughAMessage()
@@ -200,12 +185,11 @@ void tst_Messages::typingGoesOnThroughAMessage()
         if (!becameActive(up))
             return;
         for (const QString& line : consoleLines) {
-            QTest::keyClicks(up->findChild<QLineEdit*>(QStringLiteral("txtSend")), line);
+            QTest::keyClicks(consoleInput(up), line);
             // The last line may open the window typed into, which must not start inside
             // this step.
             QMetaObject::invokeMethod(
-                up, [up] { QTest::keyClick(up->findChild<QLineEdit*>(QStringLiteral("txtSend")), Qt::Key_Return); },
-                Qt::QueuedConnection);
+                up, [up] { QTest::keyClick(consoleInput(up), Qt::Key_Return); }, Qt::QueuedConnection);
             if (line != consoleLines.last())
                 QCoreApplication::processEvents();
         }
@@ -277,7 +261,7 @@ void tst_Messages::f6MovesTheKeysBetweenTheWindowAndItsMessages()
                     active << nameOfActive();
                 }
                 typeWhereTheFocusIs(QStringLiteral("DIR"));
-                typed = up->findChild<QLineEdit*>(QStringLiteral("txtSend"))->text();
+                typed = consoleInput(up)->text();
                 pressWhereTheFocusIs(Qt::Key_F6);
                 betweenTwoKeys();
                 active << nameOfActive();
@@ -305,6 +289,7 @@ void tst_Messages::f6MovesTheKeysBetweenTheWindowAndItsMessages()
 // heard twice.
 void tst_Messages::aDialogIsReadWithItsText_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("description");
@@ -313,10 +298,9 @@ void tst_Messages::aDialogIsReadWithItsText_data()
     QTest::newRow("message of three words") << "message" << QStringLiteral("Вы угадали число") << QString();
     QTest::newRow("long message") << "message" << kVirus << QString();
     QTest::newRow("wait") << "wait" << QString() << QStringLiteral("Пожалуйста, подождите....");
-    QTest::newRow("wait with its own short text")
-        << "wait" << QStringLiteral("Загрузка...") << QStringLiteral("Загрузка...");
-    QTest::newRow("wait with the password guess's text")
-        << "wait" << QStringLiteral("Подбор пароля... Подождите...") << QString();
+    QTest::newRow("wait with its own short text") << "wait" << QStringLiteral("Загрузка...") << QStringLiteral("Загрузка...");
+    QTest::newRow("wait with the password guess's text") << "wait" << QStringLiteral("Подбор пароля... Подождите...") << QString();
+    // clang-format on
 }
 
 void tst_Messages::aDialogIsReadWithItsText()
@@ -354,9 +338,11 @@ void tst_Messages::theConsoleIsReadWithItsBriefingUntilTheFirstKey()
 // neither: their descriptions name Alt+F4.
 void tst_Messages::theWindowsWithoutAWayOutNameTheirKeys_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::newRow("browser") << "browser";
     QTest::newRow("editor") << "editor";
+    // clang-format on
 }
 
 void tst_Messages::theWindowsWithoutAWayOutNameTheirKeys()
@@ -375,18 +361,20 @@ void tst_Messages::theWindowsWithoutAWayOutNameTheirKeys()
 // program closes ends no visit and announces nothing.
 void tst_Messages::theContractOfferedAfterAVisitIsAnnounced_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("announced");
     QTest::newRow("passed") << "Read42" << QStringList{QStringLiteral("СМОТРИМ СОДЕРЖИМОЕ")};
     QTest::newRow("failed") << "Read" << QStringList{QStringLiteral("УЗНАТЬ ПАРОЛЬ")};
     QTest::newRow("closed by the program") << QString() << QStringList();
+    // clang-format on
 }
 
 void tst_Messages::theContractOfferedAfterAVisitIsAnnounced()
 {
     QFETCH(QString, answer);
     QFETCH(QStringList, announced);
-    auto* panel = qobject_cast<HackPanel*>(m_game->window->panel(QStringLiteral("frmHack")));
+    auto* panel = qobject_cast<HackPanel*>(panelNamed(m_game->window, QStringLiteral("frmHack")));
     m_game->window->HideAllFrm();
     panel->show();
     HeardEverywhere heard;
@@ -396,7 +384,7 @@ void tst_Messages::theContractOfferedAfterAVisitIsAnnounced()
             DialogTag::closeByProgram(console);
             return;
         }
-        auto* line = console->findChild<QLineEdit*>(QStringLiteral("txtSend"));
+        auto* line = consoleInput(console);
         QTest::keyClicks(line, QStringLiteral("EXIT"));
         QMetaObject::invokeMethod(
             line, [line] { QTest::keyClick(line, Qt::Key_Return); }, Qt::QueuedConnection);
@@ -410,7 +398,7 @@ void tst_Messages::theContractOfferedAfterAVisitIsAnnounced()
     player.whenever(QStringLiteral("frmMsg"), [](QWidget* message) { message->close(); });
     // On top again between its own dialogs.
     player.whenever(QStringLiteral("frmConsole"), [](QWidget*) {});
-    QTest::mouseClick(panel->findChild<Button*>(QStringLiteral("cmdHackContract")), Qt::LeftButton);
+    QTest::mouseClick(control<Button>(panel, QStringLiteral("cmdHackContract")), Qt::LeftButton);
     QVERIFY(player.allPlayed());
     QVERIFY2(player.unexpected.isEmpty(), qPrintable(player.unexpected.join(QLatin1Char(' '))));
     const auto contracts = [&heard] {
@@ -429,9 +417,11 @@ void tst_Messages::theContractOfferedAfterAVisitIsAnnounced()
 // has the keys. Escape closes it; the game is as it was.
 void tst_Messages::ctrlJOpensTheJournalOfWhatWasTold_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("overConsole");
     QTest::newRow("in the game window") << false;
     QTest::newRow("over the console") << true;
+    // clang-format on
 }
 
 void tst_Messages::ctrlJOpensTheJournalOfWhatWasTold()
@@ -488,6 +478,29 @@ void tst_Messages::ctrlJOpensTheJournalOfWhatWasTold()
     QCOMPARE(current, rows.size() - 1);
     QVERIFY2(closedByEscape, "Escape did not close the journal");
     QCOMPARE(m_game->state.money(), QStringLiteral("100$"));
+}
+
+// Ctrl+J while the journal is open brings that one journal up, not a second; once Escape
+// has closed it, Ctrl+J opens it afresh.
+void tst_Messages::ctrlJAgainKeepsOneJournal()
+{
+    GameWindow* game = m_game->window;
+    const auto journals = [] { return windowsNamed(QStringLiteral("frmJournal")); };
+    for (int opening = 1; opening <= 2; ++opening) {
+        game->activateWindow();
+        QVERIFY(becameActive(game));
+        QTest::keyClick(game->windowHandle(), Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(journals().size(), 1);
+        const QPointer<QWidget> journal = journals().first();
+        QVERIFY(becameActive(journal));
+        QTest::keyClick(journal->windowHandle(), Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(journals().size(), 1);
+        QCOMPARE(journals().first(), journal.data());
+        QVERIFY(becameActive(journal));
+        QTest::keyClick(journal->windowHandle(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!journal, "Escape did not close the journal");
+    }
 }
 
 QTEST_MAIN(tst_Messages)

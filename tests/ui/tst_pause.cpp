@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "ui/window_controls.h"
 
 #include "controls/button.h"
 #include "controls/hover_poll.h"
@@ -12,7 +13,7 @@ const QStringList kNavigation = {"cmdBank", "cmdSoft", "cmdDesktop", "cmdLesson"
 
 StyledButton* styled(QWidget* window, const QString& name)
 {
-    return window->findChild<StyledButton*>(name);
+    return control<StyledButton>(window, name);
 }
 
 QString shownPanel(GameWindow* game)
@@ -76,9 +77,11 @@ void tst_Pause::twoClicksLeaveTheGameRunning()
 
 void tst_Pause::pausedNavigationDoesNothing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("button");
     for (const QString& name : kNavigation)
         QTest::newRow(qPrintable(name)) << name;
+    // clang-format on
 }
 
 void tst_Pause::pausedNavigationDoesNothing()
@@ -104,6 +107,7 @@ void tst_Pause::pausedNavigationDoesNothing()
 
 void tst_Pause::rowIsFoundByPlaceOnEveryClick_data()
 {
+    // clang-format off
     QTest::addColumn<int>("top");
     QTest::addColumn<bool>("inRow");
     // Shape1 runs from 10 down 97 pixels: its bottom edge is at 107.
@@ -111,6 +115,7 @@ void tst_Pause::rowIsFoundByPlaceOnEveryClick_data()
     QTest::newRow("last pixel row of the frame") << 106 << true;
     QTest::newRow("on the frame's bottom edge") << 107 << false;
     QTest::newRow("below the frame") << 200 << false;
+    // clang-format on
 }
 
 void tst_Pause::rowIsFoundByPlaceOnEveryClick()

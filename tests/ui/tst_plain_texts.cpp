@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "ui/window_controls.h"
 
 #include "missions/input_window.h"
 
@@ -52,10 +53,12 @@ private slots:
 
 void tst_PlainTexts::shownAsWritten_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::newRow("italic") << "<i>Neo";
     QTest::newRow("heading") << "<h1>Big";
     QTest::newRow("coloured letter") << "x <font color=red>y";
+    // clang-format on
 }
 
 void tst_PlainTexts::shownAsWritten()
@@ -71,7 +74,7 @@ void tst_PlainTexts::shownAsWritten()
     state.setMoneyTip(text);
     state.setDateShown(text);
     state.setBank(text);
-    const auto label = [game](const char* name) { return game->findChild<QLabel*>(QLatin1String(name)); };
+    const auto label = [game](const char* name) { return control<QLabel>(game, QLatin1String(name)); };
 
     QCOMPARE(state.name(), text);
     for (const char* name : {"lName", "lblWork", "lblPlus", "lblLevel", "lblMoney", "lblDateTime", "lblBank"})
@@ -82,11 +85,11 @@ void tst_PlainTexts::shownAsWritten()
     game->Msg(text);
     const auto messages = windowsNamed<MessageWindow>(QStringLiteral("frmMsg"));
     QCOMPARE(messages.size(), 1);
-    QCOMPARE(seenText(messages.first()->findChild<QLabel*>(QStringLiteral("lbl"))), text);
+    QCOMPARE(seenText(windowText(messages.first())), text);
 
     InputWindow question(game);
     question.setPrompt(text);
-    QCOMPARE(seenText(question.findChild<QLabel*>(QStringLiteral("lbl"))), text);
+    QCOMPARE(seenText(windowText(&question)), text);
 }
 
 QTEST_MAIN(tst_PlainTexts)

@@ -20,8 +20,8 @@ class tst_SaveGame : public QObject {
     Q_OBJECT
 
 private slots:
-    void newGameSavedAtOnceReopensAsNew();
-    void savedStateReopensExactly();
+    void savedGameReopensExactly_data();
+    void savedGameReopensExactly();
     void openingLeavesTheFileAsItWas();
     void twoSavesOfOneStateAreIdentical();
     void emptyFileTwiceStartsFresh();
@@ -33,7 +33,7 @@ private slots:
     void deletingReturnsToTheStartWindow();
 
 private:
-    static void press(GameWindow* game, const char* name) { game->findChild<Button*>(QLatin1String(name))->press(); }
+    static void press(GameWindow* game, const char* name) { control<Button>(game, QLatin1String(name))->press(); }
     static QString lastMessage()
     {
         const auto messages = windowsNamed<MessageWindow>(QStringLiteral("frmMsg"));
@@ -51,59 +51,75 @@ private:
     }
 };
 
-void tst_SaveGame::newGameSavedAtOnceReopensAsNew()
+void tst_SaveGame::savedGameReopensExactly_data()
 {
+    // clang-format off
+    QTest::addColumn<bool>("played");  // false: saved at once, as a new game
+    QTest::addColumn<QString>("money");
+    QTest::addColumn<QString>("bank");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("mood");
+    QTest::addColumn<QString>("dateTime");  // empty: the one the clock's tick made
+    QTest::addColumn<bool>("explorer");
+    QTest::addColumn<bool>("modem");
+    QTest::addColumn<bool>("hardDisk");
+    QTest::addColumn<int>("lastMission");
+    QTest::newRow("new game saved at once") << false << "100$" << "0" << "Лузер - 1" << "3$ в день, слесарь" << "Хорошее" << "09:30:30 1.07.07" << false << false << false << 0;
+    QTest::newRow("game played on") << true << "1234$" << "56" << "Programmer - 4" << "30$ в день, програм." << "Ваще круто!" << "" << true << true << true << 103;
+    // clang-format on
+}
+
+// The game reopens as the file holds it, whatever the state held meanwhile.
+void tst_SaveGame::savedGameReopensExactly()
+{
+    QFETCH(bool, played);
+    QFETCH(QString, money);
+    QFETCH(QString, bank);
+    QFETCH(QString, level);
+    QFETCH(QString, job);
+    QFETCH(QString, mood);
+    QFETCH(QString, dateTime);
+    QFETCH(bool, explorer);
+    QFETCH(bool, modem);
+    QFETCH(bool, hardDisk);
+    QFETCH(int, lastMission);
     GameFixture fixture;
     GameWindow* game = fixture.openGame();
+    if (played) {
+        fixture.state.setMoney(money);
+        fixture.state.setBank(bank);
+        fixture.state.setLevel(level);
+        fixture.state.setJob(job);
+        fixture.state.setMood(mood);
+        game->timTimeTick();
+        dateTime = fixture.state.dateTime();
+        fixture.state.setSoftOwned(SoftItem::InternetExplorer, explorer);
+        fixture.state.setCompOwned(CompItem::Modem, modem);
+        fixture.state.setCompOwned(CompItem::HardDisk, hardDisk);
+        fixture.state.setLastMission(lastMission);
+    }
     press(game, "cmdSave");
     QCOMPARE(lastMessage(), GameTexts::saved);
     QCOMPARE(QFileInfo(fixture.path(QStringLiteral("Tester.kns"))).size(), 6040);
     leave(game);
 
-    fixture.state.setMoney(QStringLiteral("1$"));
-    fixture.state.setSoftOwned(SoftItem::InternetExplorer, true);
-    game = fixture.openGame();
-    QCOMPARE(fixture.state.money(), QStringLiteral("100$"));
-    QCOMPARE(fixture.state.bank(), QStringLiteral("0"));
-    QCOMPARE(fixture.state.level(), QStringLiteral("Лузер - 1"));
-    QCOMPARE(fixture.state.mood(), QStringLiteral("Хорошее"));
-    QCOMPARE(fixture.state.job(), QStringLiteral("3$ в день, слесарь"));
-    QCOMPARE(fixture.state.dateTime(), QStringLiteral("09:30:30 1.07.07"));
-    QVERIFY(!fixture.state.softOwned(SoftItem::InternetExplorer));
-    QCOMPARE(fixture.state.lastMission(), 0);
-}
-
-void tst_SaveGame::savedStateReopensExactly()
-{
-    GameFixture fixture;
-    GameWindow* game = fixture.openGame();
-    fixture.state.setMoney(QStringLiteral("1234$"));
-    fixture.state.setBank(QStringLiteral("56"));
-    fixture.state.setLevel(QStringLiteral("Programmer - 4"));
-    fixture.state.setJob(QStringLiteral("30$ в день, програм."));
-    fixture.state.setMood(QStringLiteral("Ваще круто!"));
-    game->timTimeTick();
-    const QString dateTime = fixture.state.dateTime();
-    fixture.state.setSoftOwned(SoftItem::InternetExplorer, true);
-    fixture.state.setCompOwned(CompItem::Modem, true);
-    fixture.state.setCompOwned(CompItem::HardDisk, true);
-    fixture.state.setLastMission(103);
-    press(game, "cmdSave");
-    leave(game);
-
     fixture.state.resetProgress();
+    fixture.state.setMoney(QStringLiteral("1$"));
+    fixture.state.setSoftOwned(SoftItem::InternetExplorer, !explorer);
     game = fixture.openGame();
-    QCOMPARE(game->findChild<QLabel*>(QStringLiteral("lblMoney"))->text(), QStringLiteral("1234$"));
-    QCOMPARE(fixture.state.bank(), QStringLiteral("56"));
-    QCOMPARE(fixture.state.level(), QStringLiteral("Programmer - 4"));
-    QCOMPARE(fixture.state.job(), QStringLiteral("30$ в день, програм."));
-    QCOMPARE(fixture.state.mood(), QStringLiteral("Ваще круто!"));
+    QCOMPARE(moneyLabel(game)->text(), money);
+    QCOMPARE(fixture.state.money(), money);
+    QCOMPARE(fixture.state.bank(), bank);
+    QCOMPARE(fixture.state.level(), level);
+    QCOMPARE(fixture.state.job(), job);
+    QCOMPARE(fixture.state.mood(), mood);
     QCOMPARE(fixture.state.dateTime(), dateTime);
-    QVERIFY(fixture.state.softOwned(SoftItem::InternetExplorer));
+    QCOMPARE(fixture.state.softOwned(SoftItem::InternetExplorer), explorer);
     QVERIFY(!fixture.state.softOwned(SoftItem::OpenOffice));
-    QVERIFY(fixture.state.compOwned(CompItem::Modem));
-    QVERIFY(fixture.state.compOwned(CompItem::HardDisk));
-    QCOMPARE(fixture.state.lastMission(), 103);
+    QCOMPARE(fixture.state.compOwned(CompItem::Modem), modem);
+    QCOMPARE(fixture.state.compOwned(CompItem::HardDisk), hardDisk);
+    QCOMPARE(fixture.state.lastMission(), lastMission);
     QCOMPARE(fixture.state.name(), QStringLiteral("Tester"));
 }
 
@@ -206,9 +222,11 @@ void tst_SaveGame::savingWhileAnotherProgramHoldsTheFile()
 
 void tst_SaveGame::firstSaveInThePlayersFolderSaysWhere_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("fellBack");
     QTest::newRow("program folder read-only") << true;
     QTest::newRow("saves where they always are") << false;
+    // clang-format on
 }
 
 // A copy of the game on a read-only disc saves to the player's data folder: the first
@@ -218,20 +236,19 @@ void tst_SaveGame::firstSaveInThePlayersFolderSaysWhere()
     QFETCH(bool, fellBack);
     GameFixture fixture;
     fixture.context.noteFolder = fellBack;
-    const QString saved = QStringLiteral("Игра успешно сохранена.");
     GameWindow* game = fixture.openGame();
     press(game, "cmdSave");
     // The toolkit lists the open windows in no fixed order.
     QStringList said = openMessages();
     QCOMPARE(said.size(), fellBack ? 2 : 1);
-    QVERIFY(said.removeOne(saved));
+    QVERIFY(said.removeOne(GameTexts::saved));
     if (fellBack)
         QVERIFY2(said.at(0).contains(QDir::toNativeSeparators(fixture.dir.path())), qPrintable(said.at(0)));
     deleteAllWindows();
 
     game = fixture.openGame();
     press(game, "cmdSave");
-    QCOMPARE(openMessages(), QStringList{saved});
+    QCOMPARE(openMessages(), QStringList{GameTexts::saved});
     leave(game);
     // The start window lists the saves alone.
     QCOMPARE(QDir(fixture.dir.path()).entryList({QStringLiteral("*.kns")}, QDir::Files),
@@ -266,7 +283,7 @@ void tst_SaveGame::deletingReturnsToTheStartWindow()
     QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
     const auto starts = windowsNamed(QStringLiteral("frmStart"));
     QCOMPARE(starts.size(), 1);
-    auto* list1 = starts.first()->findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* list1 = savedGamesList(starts.first());
     QCOMPARE(list1->count(), 1);
     QCOMPARE(list1->item(0)->text(), QStringLiteral("Other"));
 }

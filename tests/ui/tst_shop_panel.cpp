@@ -35,7 +35,7 @@ private slots:
 private:
     static Button* button(GameWindow* game, const QString& name)
     {
-        return game->panel(QStringLiteral("frmMagazin"))->findChild<Button*>(name);
+        return control<Button>(panelNamed(game, QStringLiteral("frmMagazin")), name);
     }
 };
 
@@ -43,7 +43,7 @@ void tst_ShopPanel::columnsAndCaptions()
 {
     GameFixture fixture;
     GameWindow* game = showPanel(fixture.openGame(), QStringLiteral("cmdSoft"));
-    Panel* shop = game->panel(QStringLiteral("frmMagazin"));
+    Panel* shop = panelNamed(game, QStringLiteral("frmMagazin"));
     const struct {
         const char* frame;
         const char* title;
@@ -74,7 +74,7 @@ void tst_ShopPanel::columnsAndCaptions()
     };
     int columnLeft = -1;
     for (const auto& column : columns) {
-        auto* frame = shop->findChild<QGroupBox*>(QLatin1String(column.frame));
+        auto* frame = control<QGroupBox>(shop, QLatin1String(column.frame));
         QVERIFY2(frame, column.frame);
         QCOMPARE(frame->title(), QString::fromUtf8(column.title));
         QVERIFY(frame->x() > columnLeft);
@@ -82,7 +82,7 @@ void tst_ShopPanel::columnsAndCaptions()
         columnLeft = frame->x();
         int above = -1;
         for (const auto& [name, caption] : column.buttons) {
-            Button* b = frame->findChild<Button*>(name);
+            Button* b = control<Button>(frame, name);
             QVERIFY2(b, qPrintable(name));
             QCOMPARE(b->Caption(), caption);
             QVERIFY2(b->y() > above, qPrintable(name));
@@ -97,6 +97,7 @@ void tst_ShopPanel::columnsAndCaptions()
 // is bought and the pocket is empty afterwards.
 void tst_ShopPanel::catalogue_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("column");
     QTest::addColumn<int>("place");  // from the top of its column, 1 to 9
@@ -106,66 +107,25 @@ void tst_ShopPanel::catalogue_data()
     QTest::addColumn<bool>("soft");
     QTest::addColumn<int>("flag");
     QTest::addColumn<int>("needs");  // the CompOwned position it needs first; 0 for none
-    QTest::newRow("Internet Explorer") << "cmdSoftIE"
-                                       << "fraSoft" << 1 << "Internet Explorer(50$)" << 50
-                                       << "Internet Explorer успешно установлен." << true
-                                       << int(SoftItem::InternetExplorer) << 0;
-    QTest::newRow("OpenOffice.org") << "cmdOpenOffice"
-                                    << "fraSoft" << 2 << "OpenOffice.org(1$)" << 1
-                                    << "Open Office.org успешно установлен." << true << int(SoftItem::OpenOffice) << 0;
-    QTest::newRow("Dialer") << "cmdDialer"
-                            << "fraSoft" << 3 << "Dialer(5$)" << 5 << "Dialer успешно установлен." << true
-                            << int(SoftItem::Dialer) << int(CompItem::Modem);
-    QTest::newRow("Windows Plus") << "cmdWinPlus"
-                                  << "fraSoft" << 4 << "Windows Plus2! (5$)" << 5 << "Plus! Pack успешно установлен."
-                                  << true << int(SoftItem::WindowsPlus) << 0;
-    QTest::newRow("Microsoft Office") << "cmdMSOffice"
-                                      << "fraSoft" << 5 << "Microsoft Office (100$)" << 100
-                                      << "Microsoft Office успешно установлен." << true << int(SoftItem::MSOffice) << 0;
-    QTest::newRow("Visual Basic") << "cmdVB"
-                                  << "fraSoft" << 6 << "MS Visual Basic 6 + MSDN (30$)" << 30
-                                  << "Visual Basic успешно установлен." << true << int(SoftItem::VisualBasic) << 0;
-    QTest::newRow("Outlook Express") << "cmdOutlook"
-                                     << "fraSoft" << 7 << "Outlook Express (5$)" << 5
-                                     << "Outlook Express успешно установлен." << true << int(SoftItem::OutlookExpress)
-                                     << 0;
-    QTest::newRow("Inet Access For LAN") << "cmdInetForLAN"
-                                         << "fraSoft" << 8 << "Inet Access For LAN (1$)" << 1
-                                         << "Inet Access успешно установлен." << true << int(SoftItem::InetForLan)
-                                         << int(CompItem::NetworkCard);
-    QTest::newRow("Panda Antivirus") << "cmdPANDA"
-                                     << "fraSoft" << 9 << "Panda Antivirus 2007 (70$)" << 70
-                                     << "Panda Antivirus успешно установлен." << true << int(SoftItem::Antivirus) << 0;
-    QTest::newRow("modem") << "Button1"
-                           << "fraComp" << 1 << "Modem 50Kбит/сек (40$)" << 40 << "Modem успешно установлен и настроен."
-                           << false << int(CompItem::Modem) << 0;
-    QTest::newRow("network card") << "Button2"
-                                  << "fraComp" << 2 << "Сетевая карта (90$)" << 90
-                                  << "Сетевая карта успешно установлена и настроена." << false
-                                  << int(CompItem::NetworkCard) << 0;
-    QTest::newRow("printer and scanner") << "Button3"
-                                         << "fraComp" << 3 << "Принтер + сканнер(100$)" << 100
-                                         << "Принтер и сканнер успешно установлены и настроены." << false
-                                         << int(CompItem::PrinterScanner) << 0;
-    QTest::newRow("caller-ID blocker") << "Button4"
-                                       << "fraComp" << 4 << "Анти АОН (500$)" << 500
-                                       << "AntiAOH успешно установлен и настроен." << false
-                                       << int(CompItem::CallerIdBlocker) << 0;
-    QTest::newRow("laser mouse") << "Button5"
-                                 << "fraComp" << 5 << "Лазерная мышка (15$)" << 15
-                                 << "Лазерная мышка успешно установлена." << false << int(CompItem::LaserMouse) << 0;
-    QTest::newRow("network hub") << "Button6"
-                                 << "fraComp" << 6 << "Хаб для собственной LAN (150$)" << 150
-                                 << "Хаб успешно установлен и настроен." << false << int(CompItem::Hub) << 0;
-    QTest::newRow("DVD drive") << "Button7"
-                               << "fraComp" << 7 << "DVD ROM 50x(150$)" << 150
-                               << "DVD ROM успешно установлен и настроен." << false << int(CompItem::DvdDrive) << 0;
-    QTest::newRow("hard disk") << "Button8"
-                               << "fraComp" << 8 << "Новый винт на 1000 Гб (1500$)" << 1500
-                               << "Винт успешно установлен и настроен." << false << int(CompItem::HardDisk) << 0;
-    QTest::newRow("memory") << "Button9"
-                            << "fraComp" << 9 << "Новая оперативка на 3 Гб(2000$)" << 2000
-                            << "Оперативка успешно установлен и настроен." << false << int(CompItem::Memory) << 0;
+    QTest::newRow("Internet Explorer") << "cmdSoftIE" << "fraSoft" << 1 << "Internet Explorer(50$)" << 50 << "Internet Explorer успешно установлен." << true << int(SoftItem::InternetExplorer) << 0;
+    QTest::newRow("OpenOffice.org") << "cmdOpenOffice" << "fraSoft" << 2 << "OpenOffice.org(1$)" << 1 << "Open Office.org успешно установлен." << true << int(SoftItem::OpenOffice) << 0;
+    QTest::newRow("Dialer") << "cmdDialer" << "fraSoft" << 3 << "Dialer(5$)" << 5 << "Dialer успешно установлен." << true << int(SoftItem::Dialer) << int(CompItem::Modem);
+    QTest::newRow("Windows Plus") << "cmdWinPlus" << "fraSoft" << 4 << "Windows Plus2! (5$)" << 5 << "Plus! Pack успешно установлен." << true << int(SoftItem::WindowsPlus) << 0;
+    QTest::newRow("Microsoft Office") << "cmdMSOffice" << "fraSoft" << 5 << "Microsoft Office (100$)" << 100 << "Microsoft Office успешно установлен." << true << int(SoftItem::MSOffice) << 0;
+    QTest::newRow("Visual Basic") << "cmdVB" << "fraSoft" << 6 << "MS Visual Basic 6 + MSDN (30$)" << 30 << "Visual Basic успешно установлен." << true << int(SoftItem::VisualBasic) << 0;
+    QTest::newRow("Outlook Express") << "cmdOutlook" << "fraSoft" << 7 << "Outlook Express (5$)" << 5 << "Outlook Express успешно установлен." << true << int(SoftItem::OutlookExpress) << 0;
+    QTest::newRow("Inet Access For LAN") << "cmdInetForLAN" << "fraSoft" << 8 << "Inet Access For LAN (1$)" << 1 << "Inet Access успешно установлен." << true << int(SoftItem::InetForLan) << int(CompItem::NetworkCard);
+    QTest::newRow("Panda Antivirus") << "cmdPANDA" << "fraSoft" << 9 << "Panda Antivirus 2007 (70$)" << 70 << "Panda Antivirus успешно установлен." << true << int(SoftItem::Antivirus) << 0;
+    QTest::newRow("modem") << "Button1" << "fraComp" << 1 << "Modem 50Kбит/сек (40$)" << 40 << "Modem успешно установлен и настроен." << false << int(CompItem::Modem) << 0;
+    QTest::newRow("network card") << "Button2" << "fraComp" << 2 << "Сетевая карта (90$)" << 90 << "Сетевая карта успешно установлена и настроена." << false << int(CompItem::NetworkCard) << 0;
+    QTest::newRow("printer and scanner") << "Button3" << "fraComp" << 3 << "Принтер + сканнер(100$)" << 100 << "Принтер и сканнер успешно установлены и настроены." << false << int(CompItem::PrinterScanner) << 0;
+    QTest::newRow("caller-ID blocker") << "Button4" << "fraComp" << 4 << "Анти АОН (500$)" << 500 << "AntiAOH успешно установлен и настроен." << false << int(CompItem::CallerIdBlocker) << 0;
+    QTest::newRow("laser mouse") << "Button5" << "fraComp" << 5 << "Лазерная мышка (15$)" << 15 << "Лазерная мышка успешно установлена." << false << int(CompItem::LaserMouse) << 0;
+    QTest::newRow("network hub") << "Button6" << "fraComp" << 6 << "Хаб для собственной LAN (150$)" << 150 << "Хаб успешно установлен и настроен." << false << int(CompItem::Hub) << 0;
+    QTest::newRow("DVD drive") << "Button7" << "fraComp" << 7 << "DVD ROM 50x(150$)" << 150 << "DVD ROM успешно установлен и настроен." << false << int(CompItem::DvdDrive) << 0;
+    QTest::newRow("hard disk") << "Button8" << "fraComp" << 8 << "Новый винт на 1000 Гб (1500$)" << 1500 << "Винт успешно установлен и настроен." << false << int(CompItem::HardDisk) << 0;
+    QTest::newRow("memory") << "Button9" << "fraComp" << 9 << "Новая оперативка на 3 Гб(2000$)" << 2000 << "Оперативка успешно установлен и настроен." << false << int(CompItem::Memory) << 0;
+    // clang-format on
 }
 
 void tst_ShopPanel::catalogue()
@@ -224,11 +184,12 @@ void tst_ShopPanel::buysTheModemThenDialer()
     QCOMPARE(openMessages(), QStringList{QStringLiteral("Dialer успешно установлен.")});
     QVERIFY(fixture.state.softOwned(SoftItem::Dialer));
     QVERIFY(windowsNamed(QStringLiteral("frmProgress")).isEmpty());
-    QVERIFY(game->panel(QStringLiteral("frmMagazin"))->isEnabled());
+    QVERIFY(panelNamed(game, QStringLiteral("frmMagazin"))->isEnabled());
 }
 
 void tst_ShopPanel::purchases_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("money");
     QTest::addColumn<int>("compFirst");  // CompOwned position owned beforehand; 0 for none
@@ -236,28 +197,14 @@ void tst_ShopPanel::purchases_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("newMoney");
     QTest::addColumn<QString>("message");
-    QTest::newRow("Internet Explorer with exactly 50") << "cmdSoftIE"
-                                                       << "50$" << 0 << true << int(SoftItem::InternetExplorer) << "0$"
-                                                       << "Internet Explorer успешно установлен.";
-    QTest::newRow("Dialer with exactly 5") << "cmdDialer"
-                                           << "5$" << int(CompItem::Modem) << true << int(SoftItem::Dialer) << "0$"
-                                           << "Dialer успешно установлен.";
-    QTest::newRow("OpenOffice with 1") << "cmdOpenOffice"
-                                       << "1$" << 0 << true << int(SoftItem::OpenOffice) << "0$"
-                                       << "Open Office.org успешно установлен.";
-    QTest::newRow("Inet Access with 1") << "cmdInetForLAN"
-                                        << "1$" << int(CompItem::NetworkCard) << true << int(SoftItem::InetForLan)
-                                        << "0$"
-                                        << "Inet Access успешно установлен.";
-    QTest::newRow("Microsoft Office, last position") << "cmdMSOffice"
-                                                     << "100$" << 0 << true << int(SoftItem::MSOffice) << "0$"
-                                                     << "Microsoft Office успешно установлен.";
-    QTest::newRow("memory, first position") << "Button9"
-                                            << "2500$" << 0 << false << int(CompItem::Memory) << "500$"
-                                            << "Оперативка успешно установлен и настроен.";
-    QTest::newRow("printer and scanner") << "Button3"
-                                         << "100$" << 0 << false << int(CompItem::PrinterScanner) << "0$"
-                                         << "Принтер и сканнер успешно установлены и настроены.";
+    QTest::newRow("Internet Explorer with exactly 50") << "cmdSoftIE" << "50$" << 0 << true << int(SoftItem::InternetExplorer) << "0$" << "Internet Explorer успешно установлен.";
+    QTest::newRow("Dialer with exactly 5") << "cmdDialer" << "5$" << int(CompItem::Modem) << true << int(SoftItem::Dialer) << "0$" << "Dialer успешно установлен.";
+    QTest::newRow("OpenOffice with 1") << "cmdOpenOffice" << "1$" << 0 << true << int(SoftItem::OpenOffice) << "0$" << "Open Office.org успешно установлен.";
+    QTest::newRow("Inet Access with 1") << "cmdInetForLAN" << "1$" << int(CompItem::NetworkCard) << true << int(SoftItem::InetForLan) << "0$" << "Inet Access успешно установлен.";
+    QTest::newRow("Microsoft Office, last position") << "cmdMSOffice" << "100$" << 0 << true << int(SoftItem::MSOffice) << "0$" << "Microsoft Office успешно установлен.";
+    QTest::newRow("memory, first position") << "Button9" << "2500$" << 0 << false << int(CompItem::Memory) << "500$" << "Оперативка успешно установлен и настроен.";
+    QTest::newRow("printer and scanner") << "Button3" << "100$" << 0 << false << int(CompItem::PrinterScanner) << "0$" << "Принтер и сканнер успешно установлены и настроены.";
+    // clang-format on
 }
 
 void tst_ShopPanel::purchases()
@@ -292,34 +239,23 @@ void tst_ShopPanel::purchases()
 
 void tst_ShopPanel::refusals_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("money");
     QTest::addColumn<QList<int>>("softOwned");
     QTest::addColumn<QList<int>>("compOwned");
     QTest::addColumn<QString>("message");
     const QList<int> none;
-    QTest::newRow("Dialer without the modem") << "cmdDialer"
-                                              << "1000$" << none << none << "Сначала установите модем.";
-    QTest::newRow("condition before ownership")
-        << "cmdDialer"
-        << "1000$" << QList<int>{SoftItem::Dialer} << none << "Сначала установите модем.";
-    QTest::newRow("Inet Access without the card") << "cmdInetForLAN"
-                                                  << "1000$" << none << none << "Сначала установите сетевую карту.";
-    QTest::newRow("Dialer one short") << "cmdDialer"
-                                      << "4$" << none << QList<int>{CompItem::Modem} << "Нехватает денег!";
-    QTest::newRow("OpenOffice with nothing") << "cmdOpenOffice"
-                                             << "0$" << none << none << "Нехватает денег!";
-    QTest::newRow("money that does not read") << "cmdOpenOffice"
-                                              << "много" << none << none << "Нехватает денег!";
-    QTest::newRow("software owned") << "cmdPANDA"
-                                    << "1000$" << QList<int>{SoftItem::Antivirus} << none
-                                    << "Эта программа уже установлена.";
-    QTest::newRow("hardware owned") << "Button9"
-                                    << "5000$" << none << QList<int>{CompItem::Memory}
-                                    << "Это оборудование уже установлено.";
-    QTest::newRow("ownership before money")
-        << "Button4"
-        << "0$" << none << QList<int>{CompItem::CallerIdBlocker} << "Это оборудование уже установлено.";
+    QTest::newRow("Dialer without the modem") << "cmdDialer" << "1000$" << none << none << "Сначала установите модем.";
+    QTest::newRow("condition before ownership") << "cmdDialer" << "1000$" << QList<int>{SoftItem::Dialer} << none << "Сначала установите модем.";
+    QTest::newRow("Inet Access without the card") << "cmdInetForLAN" << "1000$" << none << none << "Сначала установите сетевую карту.";
+    QTest::newRow("Dialer one short") << "cmdDialer" << "4$" << none << QList<int>{CompItem::Modem} << "Нехватает денег!";
+    QTest::newRow("OpenOffice with nothing") << "cmdOpenOffice" << "0$" << none << none << "Нехватает денег!";
+    QTest::newRow("money that does not read") << "cmdOpenOffice" << "много" << none << none << "Нехватает денег!";
+    QTest::newRow("software owned") << "cmdPANDA" << "1000$" << QList<int>{SoftItem::Antivirus} << none << "Эта программа уже установлена.";
+    QTest::newRow("hardware owned") << "Button9" << "5000$" << none << QList<int>{CompItem::Memory} << "Это оборудование уже установлено.";
+    QTest::newRow("ownership before money") << "Button4" << "0$" << none << QList<int>{CompItem::CallerIdBlocker} << "Это оборудование уже установлено.";
+    // clang-format on
 }
 
 void tst_ShopPanel::refusals()
@@ -379,13 +315,13 @@ void tst_ShopPanel::priceComesOffTheMoneyAfterTheWait()
     bool ranMidway = false;
     MidwayTicks ticks(100, [&] {
         ranMidway = true;
-        QVERIFY(!game->panel(QStringLiteral("frmMagazin"))->isEnabled());
+        QVERIFY(!panelNamed(game, QStringLiteral("frmMagazin"))->isEnabled());
         // The disabled shop takes no second click...
         button(game, QStringLiteral("cmdSoftIE"))->press();
         QVERIFY(openMessages().isEmpty());
         // ...but the money may change and training runs a wait of its own inside this one.
         fixture.state.setMoney(QStringLiteral("1000$"));
-        game->panel(QStringLiteral("frmLessons"))->findChild<Button*>(QStringLiteral("Button13"))->press();
+        control<Button>(panelNamed(game, QStringLiteral("frmLessons")), QStringLiteral("Button13"))->press();
         QCOMPARE(openMessages(), QStringList{GameTexts::becameComputerist});
         QVERIFY(!fixture.state.compOwned(CompItem::Modem));
     });
@@ -401,7 +337,7 @@ void tst_ShopPanel::priceComesOffTheMoneyAfterTheWait()
     QVERIFY(!fixture.state.softOwned(SoftItem::InternetExplorer));
     QCOMPARE(openMessages().size(), 2);
     QVERIFY(openMessages().contains(QStringLiteral("Modem успешно установлен и настроен.")));
-    QVERIFY(game->panel(QStringLiteral("frmMagazin"))->isEnabled());
+    QVERIFY(panelNamed(game, QStringLiteral("frmMagazin"))->isEnabled());
 }
 
 void tst_ShopPanel::ownedItemsStayOwnedAfterReopening()
@@ -444,7 +380,7 @@ void tst_ShopPanel::aWaitWindowClosedEarlyStillEndsThePurchase()
     QVERIFY(fixture.state.compOwned(CompItem::CallerIdBlocker));
     QCOMPARE(fixture.state.level(), QStringLiteral("Advanced User - 2"));
     QCOMPARE(openMessages(), QStringList{QStringLiteral("AntiAOH успешно установлен и настроен.")});
-    QVERIFY(game->panel(QStringLiteral("frmMagazin"))->isEnabled());
+    QVERIFY(panelNamed(game, QStringLiteral("frmMagazin"))->isEnabled());
 }
 
 QTEST_MAIN(tst_ShopPanel)

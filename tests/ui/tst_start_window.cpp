@@ -194,16 +194,16 @@ void tst_StartWindow::emptyFolder()
     GameFixture game;
     touch(game, QStringLiteral(".kns"));
     StartWindow* window = start(game);
-    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
-    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    auto* list1 = savedGamesList(window);
+    auto* list2 = existingGamesList(window);
     QVERIFY(entries(list1).isEmpty());
     QVERIFY(entries(list2).isEmpty());
     QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget() : window->focusWidget(), list2);
 
-    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    loadButton(window)->press();
     QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
 
-    window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
+    newGameButton(window)->press();
     QVERIFY(QFile::exists(game.path(QStringLiteral("Mazafaka.kns"))));
     QCOMPARE(QFileInfo(game.path(QStringLiteral("Mazafaka.kns"))).size(), 0);
     QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), 1);
@@ -212,15 +212,14 @@ void tst_StartWindow::emptyFolder()
 
 void tst_StartWindow::namesInOrderWhateverTheirCase_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("listed");
     // Sorted by name as a player reads names: a capital letter sorts with its small one.
-    QTest::newRow("latin") << QStringList{"delta.kns", "Charlie.kns", "beta.kns", "Alpha.kns"}
-                           << QStringList{"Alpha", "beta", "Charlie", "delta"};
-    QTest::newRow("cyrillic") << QStringList{"Галя.kns", "вика.kns", "Борис.kns", "алла.kns"}
-                              << QStringList{"алла", "Борис", "вика", "Галя"};
-    QTest::newRow("capitals inside a name")
-        << QStringList{"abe.kns", "ABd.kns", "abC.kns"} << QStringList{"abC", "ABd", "abe"};
+    QTest::newRow("latin") << QStringList{"delta.kns", "Charlie.kns", "beta.kns", "Alpha.kns"} << QStringList{"Alpha", "beta", "Charlie", "delta"};
+    QTest::newRow("cyrillic") << QStringList{"Галя.kns", "вика.kns", "Борис.kns", "алла.kns"} << QStringList{"алла", "Борис", "вика", "Галя"};
+    QTest::newRow("capitals inside a name") << QStringList{"abe.kns", "ABd.kns", "abC.kns"} << QStringList{"abC", "ABd", "abe"};
+    // clang-format on
 }
 
 void tst_StartWindow::namesInOrderWhateverTheirCase()
@@ -231,16 +230,18 @@ void tst_StartWindow::namesInOrderWhateverTheirCase()
     for (const QString& fileName : files)
         touch(game, fileName);
     StartWindow* window = start(game);
-    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* list1 = savedGamesList(window);
     QCOMPARE(entries(list1), listed);
-    QCOMPARE(entries(window->findChild<QListWidget*>(QStringLiteral("List2"))), listed);
+    QCOMPARE(entries(existingGamesList(window)), listed);
 }
 
 void tst_StartWindow::mazafakaIsPreselectedInAnyCase_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("fileName");
     QTest::newRow("lower") << "mazafaka.kns";
     QTest::newRow("upper") << "MAZAFAKA.kns";
+    // clang-format on
 }
 
 void tst_StartWindow::mazafakaIsPreselectedInAnyCase()
@@ -250,8 +251,8 @@ void tst_StartWindow::mazafakaIsPreselectedInAnyCase()
     touch(game, QStringLiteral("Alpha.kns"));
     touch(game, fileName, "kept");
     StartWindow* window = start(game);
-    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
-    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    auto* list1 = savedGamesList(window);
+    auto* list2 = existingGamesList(window);
     QCOMPARE(entries(list1), QStringList({QStringLiteral("Alpha"), fileName.chopped(4)}));
     QCOMPARE(list1->currentRow(), 0);
     QCOMPARE(list2->selectedItems().size(), 1);
@@ -260,16 +261,14 @@ void tst_StartWindow::mazafakaIsPreselectedInAnyCase()
 
 void tst_StartWindow::nameBoxMatchesIgnoringCase_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("capitals") << "MAZAFAKA"
-                              << "Mazafaka";
-    QTest::newRow("cyrillic") << "ХАКЕР"
-                              << "хакер";
-    QTest::newRow("no match clears") << "Никто"
-                                     << "";
-    QTest::newRow("blanks count") << "хакер "
-                                  << "";
+    QTest::newRow("capitals") << "MAZAFAKA" << "Mazafaka";
+    QTest::newRow("cyrillic") << "ХАКЕР" << "хакер";
+    QTest::newRow("no match clears") << "Никто" << "";
+    QTest::newRow("blanks count") << "хакер " << "";
+    // clang-format on
 }
 
 void tst_StartWindow::nameBoxMatchesIgnoringCase()
@@ -280,8 +279,8 @@ void tst_StartWindow::nameBoxMatchesIgnoringCase()
     touch(game, QStringLiteral("Mazafaka.kns"));
     touch(game, QStringLiteral("хакер.kns"));
     StartWindow* window = start(game);
-    auto* text1 = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
-    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    auto* text1 = newNameBox(window);
+    auto* list2 = existingGamesList(window);
     text1->clear();
     typeText(text1, typed);
     const auto items = list2->selectedItems();
@@ -290,9 +289,11 @@ void tst_StartWindow::nameBoxMatchesIgnoringCase()
 
 void tst_StartWindow::replacingAsks_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("yes");
     QTest::newRow("yes") << true;
     QTest::newRow("no") << false;
+    // clang-format on
 }
 
 void tst_StartWindow::replacingAsks()
@@ -302,8 +303,8 @@ void tst_StartWindow::replacingAsks()
     touch(game, QStringLiteral("Mazafaka.kns"), "old save");
     touch(game, QStringLiteral("Other.kns"), "other save");
     StartWindow* window = start(game);
-    auto* text1 = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
-    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    auto* text1 = newNameBox(window);
+    auto* list2 = existingGamesList(window);
     // A typed name that matches nothing, then a click on an entry by hand: still asked.
     text1->setText(QStringLiteral("Новичок"));
     QVERIFY(list2->selectedItems().isEmpty());
@@ -323,7 +324,7 @@ void tst_StartWindow::replacingAsks()
         safe = box->defaultButton() ? box->defaultButton()->text().remove(QLatin1Char('&')) : QString();
         box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
     });
-    window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
+    newGameButton(window)->press();
     QCOMPARE(title, QStringLiteral("Новая игра"));
     // Enter, as the question comes up after the Enter that pressed "Создать", keeps the save.
     QCOMPARE(safe, QStringLiteral("Нет"));
@@ -338,15 +339,15 @@ void tst_StartWindow::replacingAsks()
 
 void tst_StartWindow::createOnAnExistingName_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");  // empty: the name box as it comes up
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<bool>("yes");
     QTest::newRow("Mazafaka as it comes up, Yes") << QString() << "Mazafaka.kns" << true;
     QTest::newRow("Mazafaka as it comes up, No") << QString() << "Mazafaka.kns" << false;
-    QTest::newRow("a typed name, Yes") << "Вася"
-                                       << "Вася.kns" << true;
-    QTest::newRow("a typed name, No") << "Вася"
-                                      << "Вася.kns" << false;
+    QTest::newRow("a typed name, Yes") << "Вася" << "Вася.kns" << true;
+    QTest::newRow("a typed name, No") << "Вася" << "Вася.kns" << false;
+    // clang-format on
 }
 
 // "Да" throws the old game away: its file is emptied and a new game starts; "Нет"
@@ -374,7 +375,7 @@ void tst_StartWindow::createOnAnExistingName()
 
     StartWindow* window = start(game);
     if (!typed.isEmpty())
-        retype(window->findChild<QLineEdit*>(QStringLiteral("Text1")), typed);
+        retype(newNameBox(window), typed);
     bool asked = false;
     ModalPlayer player;
     player.then(QStringLiteral("questionNewGame"), [&](QWidget* modal) {
@@ -383,7 +384,7 @@ void tst_StartWindow::createOnAnExistingName()
         asked = true;
         box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
     });
-    window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
+    newGameButton(window)->press();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QVERIFY(asked);
@@ -402,6 +403,7 @@ void tst_StartWindow::createOnAnExistingName()
 
 void tst_StartWindow::listsKeepTheirSelection_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("list");
     QTest::addColumn<ListGesture>("gesture");
     QTest::addColumn<QString>("selected");
@@ -411,6 +413,7 @@ void tst_StartWindow::listsKeepTheirSelection_data()
         QTest::addRow("%s, Ctrl+Space", list) << list << ListGesture::CtrlSpace << "Mazafaka";
         QTest::addRow("%s, click on another entry", list) << list << ListGesture::OtherEntry << "Zeta";
     }
+    // clang-format on
 }
 
 // A classic list box: the player moves the selection, never takes it away, so
@@ -424,7 +427,7 @@ void tst_StartWindow::listsKeepTheirSelection()
     touch(game, QStringLiteral("Mazafaka.kns"));
     touch(game, QStringLiteral("Zeta.kns"));
     StartWindow* window = start(game);
-    auto* box = window->findChild<QListWidget*>(list);
+    auto* box = control<QListWidget>(window, list);
     QCOMPARE(box->selectedItems().value(0) ? box->selectedItems().first()->text() : QString(),
              QStringLiteral("Mazafaka"));
 
@@ -432,7 +435,7 @@ void tst_StartWindow::listsKeepTheirSelection()
     QCOMPARE(box->selectedItems().size(), 1);
     QCOMPARE(box->selectedItems().first()->text(), selected);
     if (list == QLatin1String("List1")) {
-        window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+        loadButton(window)->press();
         QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), 1);
         QCOMPARE(game.state.name(), selected);
     }
@@ -440,6 +443,7 @@ void tst_StartWindow::listsKeepTheirSelection()
 
 void tst_StartWindow::createAsksWheneverTheSaveHoldsData_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("gestures");  // the List2 gestures played, in order
     QTest::addColumn<bool>("savedAfterListing");
     QTest::addColumn<bool>("holdsData");
@@ -453,10 +457,10 @@ void tst_StartWindow::createAsksWheneverTheSaveHoldsData_data()
     QTest::newRow("preselected, click beside the entries") << gestures({ListGesture::Beside}) << false << true << true;
     QTest::newRow("preselected, Ctrl+click") << gestures({ListGesture::CtrlClick}) << false << true << true;
     QTest::newRow("preselected, Ctrl+Space") << gestures({ListGesture::CtrlSpace}) << false << true << true;
-    QTest::newRow("another entry clicked, then beside")
-        << gestures({ListGesture::OtherEntry, ListGesture::Beside}) << false << true << true;
+    QTest::newRow("another entry clicked, then beside") << gestures({ListGesture::OtherEntry, ListGesture::Beside}) << false << true << true;
     QTest::newRow("saved by another copy after the listing") << QByteArray() << true << true << true;
     QTest::newRow("an empty file made after the listing") << QByteArray() << true << false << false;
+    // clang-format on
 }
 
 // "Создать" asks before emptying a save that holds a game, whatever the lists show, and
@@ -476,7 +480,7 @@ void tst_StartWindow::createAsksWheneverTheSaveHoldsData()
         QCOMPARE(before.size(), 6040);
     }
     StartWindow* window = start(game);
-    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    auto* list2 = existingGamesList(window);
     for (const char gesture : gestures)
         play(list2, ListGesture(gesture));
     if (savedAfterListing) {
@@ -494,7 +498,7 @@ void tst_StartWindow::createAsksWheneverTheSaveHoldsData()
         questions << box->text();
         box->button(QMessageBox::No)->click();
     });
-    window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
+    newGameButton(window)->press();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(questions, asked ? QStringList({QStringLiteral("Заменить существующею игру?")}) : QStringList());
     QVERIFY(player.unexpected.isEmpty());
@@ -506,10 +510,12 @@ void tst_StartWindow::createAsksWheneverTheSaveHoldsData()
 
 void tst_StartWindow::enterAsksOnce_data()
 {
+    // clang-format off
     QTest::addColumn<int>("presses");
     QTest::addColumn<int>("repeats");
     QTest::newRow("Enter twice before the question comes up") << 2 << 0;
     QTest::newRow("Enter held: its repeats before the question comes up") << 1 << 5;
+    // clang-format on
 }
 
 // However many Enters reach the name box before "Заменить существующею игру?" comes up,
@@ -524,7 +530,7 @@ void tst_StartWindow::enterAsksOnce()
     const QString path = game.path(QStringLiteral("Mazafaka.kns"));
     const QByteArray before = writeRealSave(path);
     StartWindow* window = start(game);
-    auto* name = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* name = newNameBox(window);
     int asked = 0;
     ModalPlayer player;
     player.whenever(QStringLiteral("questionNewGame"), [&asked](QWidget* modal) {
@@ -550,9 +556,11 @@ void tst_StartWindow::enterAsksOnce()
 
 void tst_StartWindow::anotherCopyHasTheGameOpen_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("create");
     QTest::newRow("Загрузить") << false;
     QTest::newRow("Создать") << true;
+    // clang-format on
 }
 
 // While another copy of the game (here a process that holds the game's lock) has a game
@@ -608,12 +616,14 @@ void tst_StartWindow::anotherCopyHasTheGameOpen()
 
 void tst_StartWindow::anotherComputerHasTheGameOpen_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("create");
     QTest::addColumn<bool>("yes");
     QTest::newRow("Загрузить, Нет") << false << false;
     QTest::newRow("Загрузить, Да") << false << true;
     QTest::newRow("Создать, Нет") << true << false;
     QTest::newRow("Создать, Да") << true << true;
+    // clang-format on
 }
 
 // A copy on another computer left its lock in a shared folder, an hour ago: the player is
@@ -674,12 +684,12 @@ void tst_StartWindow::anotherComputerHasTheGameOpen()
 
 void tst_StartWindow::severalMatchesSelectTheLast_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("typed");  // empty: the selection the listing makes
-    QTest::newRow("listing") << QStringList{"Alpha.kns", "mazafaka.kns", "MAZAFAKA.kns", "Mazafaka.kns", "Zeta.kns"}
-                             << QString();
-    QTest::newRow("typed name") << QStringList{"Alpha.kns", "хакер.kns", "Хакер.kns", "ХАКЕР.kns", "Zeta.kns"}
-                                << "хАкЕр";
+    QTest::newRow("listing") << QStringList{"Alpha.kns", "mazafaka.kns", "MAZAFAKA.kns", "Mazafaka.kns", "Zeta.kns"} << QString();
+    QTest::newRow("typed name") << QStringList{"Alpha.kns", "хакер.kns", "Хакер.kns", "ХАКЕР.kns", "Zeta.kns"} << "хАкЕр";
+    // clang-format on
 }
 
 void tst_StartWindow::severalMatchesSelectTheLast()
@@ -692,9 +702,9 @@ void tst_StartWindow::severalMatchesSelectTheLast()
     for (const QString& fileName : files)
         touch(game, fileName);
     StartWindow* window = start(game);
-    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    auto* list2 = existingGamesList(window);
     if (!typed.isEmpty())
-        retype(window->findChild<QLineEdit*>(QStringLiteral("Text1")), typed);
+        retype(newNameBox(window), typed);
     const QString name = typed.isEmpty() ? QStringLiteral("mazafaka") : typed;
     QList<int> matches;
     for (int row = 0; row < list2->count(); ++row) {
@@ -709,6 +719,7 @@ void tst_StartWindow::severalMatchesSelectTheLast()
 
 void tst_StartWindow::refusedNames_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::newRow("slash") << "../escape";
     QTest::newRow("backslash") << "a\\b";
@@ -716,6 +727,7 @@ void tst_StartWindow::refusedNames_data()
     QTest::newRow("dot dot") << "..";
     QTest::newRow("control character") << QStringLiteral("tab\there");
     QTest::newRow("too long") << QString(300, QLatin1Char('x'));
+    // clang-format on
 }
 
 void tst_StartWindow::refusedNames()
@@ -723,8 +735,8 @@ void tst_StartWindow::refusedNames()
     QFETCH(QString, name);
     GameFixture game;
     StartWindow* window = start(game);
-    window->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(name);
-    window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
+    newNameBox(window)->setText(name);
+    newGameButton(window)->press();
     QCOMPARE(windowsNamed(QStringLiteral("frmMsg")).size(), 1);
     QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
     QVERIFY(window->isVisible());
@@ -734,6 +746,7 @@ void tst_StartWindow::refusedNames()
 
 void tst_StartWindow::namesWindowsCannotHold_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::newRow("colon") << "a:b";
     QTest::newRow("less than") << "a<b";
@@ -744,6 +757,7 @@ void tst_StartWindow::namesWindowsCannotHold_data()
     QTest::newRow("device") << "CON";
     QTest::newRow("device in small letters with an extension") << "nul.txt";
     QTest::newRow("port") << "Com1";
+    // clang-format on
 }
 
 // Windows opens no file for these names, and every save of such a game would fail:
@@ -754,8 +768,8 @@ void tst_StartWindow::namesWindowsCannotHold()
     QFETCH(QString, name);
     GameFixture game;
     StartWindow* window = start(game);
-    window->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(name);
-    window->findChild<Button*>(QStringLiteral("cmdNew"))->press();
+    newNameBox(window)->setText(name);
+    newGameButton(window)->press();
     const QStringList entries = QDir(game.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 #ifdef Q_OS_WIN
     QCOMPARE(openMessages(), QStringList{QStringLiteral("Такое имя для игры не подходит!")});
@@ -772,11 +786,13 @@ void tst_StartWindow::namesWindowsCannotHold()
 
 void tst_StartWindow::savedGameKeepsItsFilesSpelling_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("listedOnLinux");
     QTest::newRow("as the game writes it") << "Хакер.kns" << true;
     QTest::newRow("in capitals, copied from another machine") << "Хакер.KNS" << false;
     QTest::newRow("mixed") << "Хакер.Kns" << false;
+    // clang-format on
 }
 
 // Windows lists a save whatever the letter case of its ".kns", as Windows itself
@@ -796,19 +812,19 @@ void tst_StartWindow::savedGameKeepsItsFilesSpelling()
     const QByteArray old = writeRealSave(game.path(file));
     QVERIFY(!old.isEmpty());
     StartWindow* window = start(game);
-    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* list1 = savedGamesList(window);
     QCOMPARE(entries(list1), listed ? QStringList{QStringLiteral("Хакер")} : QStringList());
-    QCOMPARE(entries(window->findChild<QListWidget*>(QStringLiteral("List2"))), entries(list1));
+    QCOMPARE(entries(existingGamesList(window)), entries(list1));
     if (!listed)
         return;
 
-    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    loadButton(window)->press();
     const auto games = windowsNamed<GameWindow>(QStringLiteral("frmGame"));
     QCOMPARE(games.size(), 1);
     QCOMPARE(game.state.name(), QStringLiteral("Хакер"));
     QCOMPARE(game.state.money(), QStringLiteral("2710$"));
     game.state.setMoney(QStringLiteral("9999$"));
-    games.first()->findChild<Button*>(QStringLiteral("cmdSave"))->press();
+    control<Button>(games.first(), QStringLiteral("cmdSave"))->press();
     QCOMPARE(openMessages().value(0), GameTexts::saved);
 
     QStringList saves = QDir(game.dir.path()).entryList(QDir::Files | QDir::Hidden);
@@ -829,8 +845,8 @@ void tst_StartWindow::loadOpensTheSelectedGame()
     touch(game, QStringLiteral("Alpha.kns"));
     touch(game, QStringLiteral("Beta.kns"));
     StartWindow* window = start(game);
-    window->findChild<QListWidget*>(QStringLiteral("List1"))->setCurrentRow(1);
-    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    savedGamesList(window)->setCurrentRow(1);
+    loadButton(window)->press();
     QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), 1);
     QCOMPARE(game.state.name(), QStringLiteral("Beta"));
     QVERIFY(windowsNamed(QStringLiteral("frmStart")).isEmpty());
@@ -850,7 +866,7 @@ void tst_StartWindow::loadWhileAnotherProgramHoldsTheSave()
     const HANDLE holder = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
                                       GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     QVERIFY(holder != INVALID_HANDLE_VALUE);
-    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    loadButton(window)->press();
     CloseHandle(holder);
     QCOMPARE(openMessages(), QStringList{GameTexts::fileBusy});
     QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
@@ -860,7 +876,7 @@ void tst_StartWindow::loadWhileAnotherProgramHoldsTheSave()
     QCOMPARE(file.readAll(), saved);
     file.close();
 
-    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    loadButton(window)->press();
     QCOMPARE(windowsNamed(QStringLiteral("frmGame")).size(), 1);
     QCOMPARE(game.state.money(), QStringLiteral("2710$"));
     QCOMPARE(game.state.lastMission(), 103);
@@ -873,18 +889,15 @@ void tst_StartWindow::loadWhileAnotherProgramHoldsTheSave()
 // saved game loads it as "Загрузить" does. A single click only selects.
 void tst_StartWindow::keysAndDoubleClickDoWhatTheButtonsDo_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("gesture");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("Enter in the name box") << "enter name"
-                                           << "Gamma";
-    QTest::newRow("Enter on a saved game") << "enter list"
-                                           << "Beta";
-    QTest::newRow("the keypad's Enter on a saved game") << "keypad enter list"
-                                                        << "Beta";
-    QTest::newRow("double click on a saved game") << "double click"
-                                                  << "Beta";
-    QTest::newRow("a single click") << "click"
-                                    << "";
+    QTest::newRow("Enter in the name box") << "enter name" << "Gamma";
+    QTest::newRow("Enter on a saved game") << "enter list" << "Beta";
+    QTest::newRow("the keypad's Enter on a saved game") << "keypad enter list" << "Beta";
+    QTest::newRow("double click on a saved game") << "double click" << "Beta";
+    QTest::newRow("a single click") << "click" << "";
+    // clang-format on
 }
 
 void tst_StartWindow::keysAndDoubleClickDoWhatTheButtonsDo()
@@ -895,8 +908,8 @@ void tst_StartWindow::keysAndDoubleClickDoWhatTheButtonsDo()
     touch(game, QStringLiteral("Alpha.kns"));
     touch(game, QStringLiteral("Beta.kns"));
     StartWindow* window = start(game);
-    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
-    auto* name = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* list1 = savedGamesList(window);
+    auto* name = newNameBox(window);
     QWidget* viewport = list1->viewport();
     const QPoint beta = list1->visualItemRect(list1->item(1)).center();
     if (gesture == QLatin1String("enter name")) {
@@ -929,11 +942,11 @@ void tst_StartWindow::relistsAfterLeavingAGame()
     GameWindow* window = game.openGame(QStringLiteral("Old.kns"));
     touch(game, QStringLiteral("New.kns"));
     QFile::remove(game.path(QStringLiteral("Old.kns")));
-    window->findChild<Button*>(QStringLiteral("cmdExit"))->press();
+    control<Button>(window, QStringLiteral("cmdExit"))->press();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const auto starts = windowsNamed<StartWindow>(QStringLiteral("frmStart"));
     QCOMPARE(starts.size(), 1);
-    QCOMPARE(entries(starts.first()->findChild<QListWidget*>(QStringLiteral("List1"))), QStringList({"New"}));
+    QCOMPARE(entries(savedGamesList(starts.first())), QStringList({"New"}));
     QVERIFY(windowsNamed(QStringLiteral("frmGame")).isEmpty());
 }
 
@@ -942,8 +955,8 @@ void tst_StartWindow::relistsWhenActivated()
     GameFixture game;
     touch(game, QStringLiteral("Alpha.kns"));
     StartWindow* window = start(game);
-    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
-    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    auto* list1 = savedGamesList(window);
+    auto* list2 = existingGamesList(window);
     touch(game, QStringLiteral("Beta.kns"));
     touch(game, QStringLiteral("mazafaka.kns"));
     QFile::remove(game.path(QStringLiteral("Alpha.kns")));
@@ -966,8 +979,8 @@ void tst_StartWindow::activationKeepsThePlayersSelection()
     touch(game, QStringLiteral("Alpha.kns"));
     touch(game, QStringLiteral("Beta.kns"));
     StartWindow* window = start(game);
-    auto* list1 = window->findChild<QListWidget*>(QStringLiteral("List1"));
-    auto* list2 = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    auto* list1 = savedGamesList(window);
+    auto* list2 = existingGamesList(window);
     list1->setCurrentRow(1);
     list2->setCurrentRow(0);
     QEvent activate(QEvent::WindowActivate);
@@ -977,7 +990,7 @@ void tst_StartWindow::activationKeepsThePlayersSelection()
     QCOMPARE(list2->selectedItems().size(), 1);
     QCOMPARE(list2->selectedItems().first()->text(), QStringLiteral("Alpha"));
 
-    window->findChild<Button*>(QStringLiteral("cmdLoad"))->press();
+    loadButton(window)->press();
     QCOMPARE(game.state.name(), QStringLiteral("Beta"));
 }
 
@@ -993,6 +1006,7 @@ QList<QLabel*> tst_StartWindow::labelsShowing(QWidget* window, const QString& te
 
 void tst_StartWindow::decorativeTexts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("italic");
@@ -1000,6 +1014,7 @@ void tst_StartWindow::decorativeTexts_data()
     QTest::newRow("maker") << "M O R V I K" << 1 << false;
     QTest::newRow("start") << "START" << 1 << false;
     QTest::newRow("subtitle") << "СИМУЛЯТОР ЖИЗНИ ХАКЕРА" << 3 << true;
+    // clang-format on
 }
 
 void tst_StartWindow::decorativeTexts()
@@ -1023,7 +1038,7 @@ void tst_StartWindow::subtitleAtTopUnderTheTitleAndAtBottom()
     std::sort(subtitles.begin(), subtitles.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
     const QLabel* title = labelsShowing(window, QStringLiteral("KERNOVA")).value(0);
     QVERIFY(title);
-    const QWidget* below = window->findChild<QWidget*>(QStringLiteral("cmdNew"));
+    const QWidget* below = control<QWidget>(window, QStringLiteral("cmdNew"));
     // A small line at the very top, a large one under the title, a small one at the very
     // bottom under everything else.
     QVERIFY(subtitles.at(0)->geometry().bottom() < title->y());

@@ -2,6 +2,7 @@
 #include "controls/hover_poll.h"
 #include "controls/light_button.h"
 #include "controls/twips.h"
+#include "ui/window_controls.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -93,6 +94,7 @@ void tst_StyledButton::disarmingHidesBorderAtOnce()
 
 void tst_StyledButton::hoverFollowsTheWidgetUnderTheCursor_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("under");
     QTest::addColumn<bool>("hovered");
     QTest::newRow("surface") << "surface" << true;
@@ -100,6 +102,7 @@ void tst_StyledButton::hoverFollowsTheWidgetUnderTheCursor_data()
     QTest::newRow("caption") << "lbl" << true;
     QTest::newRow("the window behind") << "window" << false;
     QTest::newRow("nothing") << "" << false;
+    // clang-format on
 }
 
 void tst_StyledButton::hoverFollowsTheWidgetUnderTheCursor()
@@ -147,7 +150,7 @@ void tst_StyledButton::captionDoesNotRelayout()
     auto* button = new Button(m_window.get());
     button->resize(110, 34);
     button->show();
-    auto* label = button->findChild<QLabel*>(QStringLiteral("lbl"));
+    auto* label = windowText(button);
     const QRect before = label->geometry();
     button->setCaption(QStringLiteral("Очень длинная надпись на кнопке"));
     QCOMPARE(button->Caption(), QStringLiteral("Очень длинная надпись на кнопке"));
@@ -158,11 +161,13 @@ void tst_StyledButton::captionDoesNotRelayout()
 
 void tst_StyledButton::faceAndCaptionPlacement_data()
 {
+    // clang-format off
     QTest::addColumn<QSize>("size");
     QTest::newRow("default") << QSize(110, 34);
     QTest::newRow("navigation row") << QSize(137, 22);
     QTest::newRow("main menu") << QSize(220, 34);
     QTest::newRow("odd height") << QSize(111, 35);
+    // clang-format on
 }
 
 void tst_StyledButton::faceAndCaptionPlacement()
@@ -171,8 +176,8 @@ void tst_StyledButton::faceAndCaptionPlacement()
     auto* button = new Button(m_window.get());
     button->resize(size);
     button->show();
-    auto* face = button->findChild<QWidget*>(QStringLiteral("Frame1"));
-    auto* label = button->findChild<QLabel*>(QStringLiteral("lbl"));
+    auto* face = control<QWidget>(button, QStringLiteral("Frame1"));
+    auto* label = windowText(button);
     QCOMPARE(face->geometry(), QRect(1, 1, size.width() - 2, size.height() - 2));
     // The caption's top is measured inside the face, in twips: H/2 - h/2 + 30.
     QCOMPARE(label->parentWidget(), face);
@@ -183,6 +188,7 @@ void tst_StyledButton::faceAndCaptionPlacement()
 
 void tst_StyledButton::clicksByPlace_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("light");
     QTest::addColumn<bool>("onRing");
     QTest::addColumn<int>("clicks");
@@ -190,6 +196,7 @@ void tst_StyledButton::clicksByPlace_data()
     QTest::newRow("dark, ring") << false << true << 1;
     QTest::newRow("light, face") << true << false << 1;
     QTest::newRow("light, ring") << true << true << 0;
+    // clang-format on
 }
 
 void tst_StyledButton::clicksByPlace()
@@ -212,6 +219,7 @@ void tst_StyledButton::clicksByPlace()
 
 void tst_StyledButton::accessibleButton_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("armed");
     QTest::addColumn<bool>("shown");
     QTest::newRow("armed") << true << true;
@@ -219,6 +227,7 @@ void tst_StyledButton::accessibleButton_data()
     // A screen reader lists hidden controls too; the mouse and the keyboard cannot reach
     // them, and neither may the bus.
     QTest::newRow("armed, hidden") << true << false;
+    // clang-format on
 }
 
 void tst_StyledButton::accessibleButton()

@@ -168,8 +168,8 @@ void answerLikeAPlayer(ModalPlayer& player, const Notes& notes, QStringList& fai
     player.whenever(QStringLiteral("frmConsole"), nothing);
     player.whenever(QStringLiteral("frmProgress"), nothing);
     player.whenever(QStringLiteral("frmInput"), [&notes](QWidget* window) {
-        auto* answer = control<QLineEdit>(window, QStringLiteral("txtEnter"));
-        typeText(answer, notes.answerTo(control<QLabel>(window, QStringLiteral("lbl"))->text()));
+        auto* answer = answerBox(window);
+        typeText(answer, notes.answerTo(windowText(window)->text()));
         QTest::keyClick(answer, Qt::Key_Return);
     });
     player.whenever(QStringLiteral("frmEdit1File"), [&notes](QWidget* window) {

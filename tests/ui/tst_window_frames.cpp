@@ -152,7 +152,7 @@ void playContract(GameFixture& fixture)
     player.whenever(QStringLiteral("frmConsole"), [](QWidget*) {});
     player.whenever(QStringLiteral("frmProgress"), [](QWidget*) {});
     answerByHiding(player, {QStringLiteral("frmEdit1File"), QStringLiteral("frmInput"), QStringLiteral("frmMsg")});
-    click(game->panel(QStringLiteral("frmHack")), QStringLiteral("cmdHackContract"));
+    click(panelNamed(game, QStringLiteral("frmHack")), QStringLiteral("cmdHackContract"));
     QVERIFY(player.unexpected.isEmpty());
 }
 
@@ -171,8 +171,8 @@ void playBrowser(GameFixture& fixture)
         QMetaObject::invokeMethod(
             browser,
             [browser] {
-                control<QComboBox>(browser, QStringLiteral("cboAddress"))->setCurrentIndex(1);
-                control<LightButton>(browser, QStringLiteral("cmdOpen"))->press();
+                addressBox(browser)->setCurrentIndex(1);
+                openButton(browser)->press();
                 auto* link = control<QWidget>(browser, QStringLiteral("lblAntirvirus"));
                 QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
                 browser->close();
@@ -182,7 +182,7 @@ void playBrowser(GameFixture& fixture)
     player.whenever(QStringLiteral("frmIE"), [](QWidget*) {});
     player.whenever(QStringLiteral("frmProgress"), [](QWidget*) {});
     answerByHiding(player, {QStringLiteral("frmMsg")});
-    click(game->panel(QStringLiteral("frmDesktop")), QStringLiteral("IEStart"));
+    click(panelNamed(game, QStringLiteral("frmDesktop")), QStringLiteral("IEStart"));
     QVERIFY(player.unexpected.isEmpty());
 }
 
@@ -216,6 +216,7 @@ private slots:
 
 void tst_WindowFrames::frame_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("flow");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("owner");
@@ -234,46 +235,20 @@ void tst_WindowFrames::frame_data()
     const QString waitCaption = QStringLiteral("Подождите...");
     // Sizes the windows are drawn with where no rule gives one: the start window, the
     // browser, the quiz and the editor.
-    QTest::newRow("start") << "start"
-                           << "frmStart"
-                           << "" << QSize(520, 400) << "Kernova" << true << false << false << true;
-    QTest::newRow("game") << "game"
-                          << "frmGame"
-                          << "" << QSize(613, 434) << "KERNOVA" << false << false << false << true;
-    QTest::newRow("message") << "message"
-                             << "frmMsg"
-                             << "frmGame" << message << attention << false << false << true << true;
-    QTest::newRow("training wait") << "training"
-                                   << "frmProgress"
-                                   << "frmGame" << wait << waitCaption << false << false << true << true;
-    QTest::newRow("shop wait") << "shop"
-                               << "frmProgress"
-                               << "frmGame" << wait << waitCaption << false << false << true << true;
-    QTest::newRow("console") << "contract"
-                             << "frmConsole"
-                             << "frmGame" << QSize(522, 304) << "Узнать пароль - HACK CONSOLE" << true << true << true
-                             << false;
-    QTest::newRow("password wait") << "contract"
-                                   << "frmProgress"
-                                   << "frmConsole" << wait << waitCaption << false << true << true << true;
-    QTest::newRow("editor") << "contract"
-                            << "frmEdit1File"
-                            << "frmConsole" << QSize(480, 320) << "server.cfg" << true << true << true << false;
-    QTest::newRow("quiz") << "contract"
-                          << "frmInput"
-                          << "frmConsole" << QSize(360, 124) << "Ввод" << false << true << true << false;
-    QTest::newRow("verdict") << "contract"
-                             << "frmMsg"
-                             << "frmConsole" << message << attention << false << true << true << true;
-    QTest::newRow("browser") << "browser"
-                             << "frmIE"
-                             << "frmGame" << QSize(504, 424) << "Inernet Explorer" << true << true << false << false;
-    QTest::newRow("page wait") << "browser"
-                               << "frmProgress"
-                               << "frmIE" << wait << waitCaption << false << true << true << true;
-    QTest::newRow("browser message") << "browser"
-                                     << "frmMsg"
-                                     << "" << message << attention << false << true << true << true;
+    QTest::newRow("start") << "start" << "frmStart" << "" << QSize(520, 400) << "Kernova" << true << false << false << true;
+    QTest::newRow("game") << "game" << "frmGame" << "" << QSize(613, 434) << "KERNOVA" << false << false << false << true;
+    QTest::newRow("message") << "message" << "frmMsg" << "frmGame" << message << attention << false << false << true << true;
+    QTest::newRow("training wait") << "training" << "frmProgress" << "frmGame" << wait << waitCaption << false << false << true << true;
+    QTest::newRow("shop wait") << "shop" << "frmProgress" << "frmGame" << wait << waitCaption << false << false << true << true;
+    QTest::newRow("console") << "contract" << "frmConsole" << "frmGame" << QSize(522, 304) << "Узнать пароль - HACK CONSOLE" << true << true << true << false;
+    QTest::newRow("password wait") << "contract" << "frmProgress" << "frmConsole" << wait << waitCaption << false << true << true << true;
+    QTest::newRow("editor") << "contract" << "frmEdit1File" << "frmConsole" << QSize(480, 320) << "server.cfg" << true << true << true << false;
+    QTest::newRow("quiz") << "contract" << "frmInput" << "frmConsole" << QSize(360, 124) << "Ввод" << false << true << true << false;
+    QTest::newRow("verdict") << "contract" << "frmMsg" << "frmConsole" << message << attention << false << true << true << true;
+    QTest::newRow("browser") << "browser" << "frmIE" << "frmGame" << QSize(504, 424) << "Inernet Explorer" << true << true << false << false;
+    QTest::newRow("page wait") << "browser" << "frmProgress" << "frmIE" << wait << waitCaption << false << true << true << true;
+    QTest::newRow("browser message") << "browser" << "frmMsg" << "" << message << attention << false << true << true << true;
+    // clang-format on
 }
 
 void tst_WindowFrames::frame()

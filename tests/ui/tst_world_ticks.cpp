@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "ui/window_controls.h"
 
 #include "economy/owned_items.h"
 #include "shell/message_window.h"
@@ -20,12 +21,12 @@ PlayerState::OwnedFlags setOfNine(int missing = 0)
 
 QString text(GameWindow* game, const char* name)
 {
-    return game->findChild<QLabel*>(QLatin1String(name))->text();
+    return control<QLabel>(game, QLatin1String(name))->text();
 }
 
 bool pictureShown(GameWindow* game, const char* name)
 {
-    return game->findChild<QLabel*>(QLatin1String(name))->isVisible();
+    return control<QLabel>(game, QLatin1String(name))->isVisible();
 }
 
 }  // namespace
@@ -44,6 +45,7 @@ private slots:
 
 void tst_WorldTicks::awards_data()
 {
+    // clang-format off
     QTest::addColumn<int>("compMissing");  // 0: the whole set, -1: none of it
     QTest::addColumn<int>("softMissing");
     QTest::addColumn<QString>("level");
@@ -51,24 +53,13 @@ void tst_WorldTicks::awards_data()
     QTest::addColumn<QString>("levelAfter");
     QTest::addColumn<bool>("comp");
     QTest::addColumn<bool>("soft");
-    QTest::newRow("eight hardware items") << 5 << -1 << "Лузер - 1"
-                                          << "2000$"
-                                          << "Лузер - 1" << false << false;
-    QTest::newRow("nine hardware items") << 0 << -1 << "Лузер - 1"
-                                         << "2300$"
-                                         << "Advanced User - 2" << true << false;
-    QTest::newRow("eight software items") << -1 << 8 << "Лузер - 1"
-                                          << "2000$"
-                                          << "Лузер - 1" << false << false;
-    QTest::newRow("nine software items") << -1 << 0 << "Advanced User - 3"
-                                         << "2300$"
-                                         << "Programmer - 4" << false << true;
-    QTest::newRow("both sets in one tick") << 0 << 0 << "Лузер - 1"
-                                           << "2600$"
-                                           << "Advanced User - 3" << true << true;
-    QTest::newRow("top level: money only") << 0 << -1 << "HACKER - 8"
-                                           << "2300$"
-                                           << "HACKER - 8" << true << false;
+    QTest::newRow("eight hardware items") << 5 << -1 << "Лузер - 1" << "2000$" << "Лузер - 1" << false << false;
+    QTest::newRow("nine hardware items") << 0 << -1 << "Лузер - 1" << "2300$" << "Advanced User - 2" << true << false;
+    QTest::newRow("eight software items") << -1 << 8 << "Лузер - 1" << "2000$" << "Лузер - 1" << false << false;
+    QTest::newRow("nine software items") << -1 << 0 << "Advanced User - 3" << "2300$" << "Programmer - 4" << false << true;
+    QTest::newRow("both sets in one tick") << 0 << 0 << "Лузер - 1" << "2600$" << "Advanced User - 3" << true << true;
+    QTest::newRow("top level: money only") << 0 << -1 << "HACKER - 8" << "2300$" << "HACKER - 8" << true << false;
+    // clang-format on
 }
 
 void tst_WorldTicks::awards()
@@ -122,11 +113,12 @@ void tst_WorldTicks::moneyTooltipFollowsTheMoney()
     GameWindow* game = fixture.openGame();
     fixture.state.setMoney(QStringLiteral("2147483647$"));
     game->timNagradaTick();
-    QCOMPARE(game->findChild<QLabel*>(QStringLiteral("lblMoney"))->toolTip(), QStringLiteral("2147483647$"));
+    QCOMPARE(moneyLabel(game)->toolTip(), QStringLiteral("2147483647$"));
 }
 
 void tst_WorldTicks::viruses_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("money");
     QTest::addColumn<QList<int>>("soft");
     QTest::addColumn<QList<int>>("comp");
@@ -140,20 +132,14 @@ void tst_WorldTicks::viruses_data()
     QTest::newRow("51$: ceiling 13") << "51$" << dialer << modem << QList<double>{0.6, 0.999} << "38$" << 13;
     QTest::newRow("1000$: ceiling 250") << "1000$" << dialer << modem << QList<double>{0.6, 0.999} << "750$" << 250;
     QTest::newRow("loss 0 still tells") << "1000$" << dialer << modem << QList<double>{0.6, 0.0} << "1000$" << 0;
-    QTest::newRow("over the network card")
-        << "1000$" << QList<int>{SoftItem::InetForLan} << QList<int>{CompItem::NetworkCard} << QList<double>{0.6, 0.5}
-        << "875$" << 125;
-    QTest::newRow("2.5 goes to the even 2: no strike")
-        << "1000$" << dialer << modem << QList<double>{0.5, 0.999} << "1000$" << -1;
-    QTest::newRow("3.5 goes to the even 4: no strike")
-        << "1000$" << dialer << modem << QList<double>{0.7, 0.999} << "1000$" << -1;
-    QTest::newRow("antivirus") << "1000$" << QList<int>{SoftItem::Dialer, SoftItem::Antivirus} << modem
-                               << QList<double>{0.6, 0.999} << "1000$" << -1;
+    QTest::newRow("over the network card") << "1000$" << QList<int>{SoftItem::InetForLan} << QList<int>{CompItem::NetworkCard} << QList<double>{0.6, 0.5} << "875$" << 125;
+    QTest::newRow("2.5 goes to the even 2: no strike") << "1000$" << dialer << modem << QList<double>{0.5, 0.999} << "1000$" << -1;
+    QTest::newRow("3.5 goes to the even 4: no strike") << "1000$" << dialer << modem << QList<double>{0.7, 0.999} << "1000$" << -1;
+    QTest::newRow("antivirus") << "1000$" << QList<int>{SoftItem::Dialer, SoftItem::Antivirus} << modem << QList<double>{0.6, 0.999} << "1000$" << -1;
     QTest::newRow("offline") << "1000$" << QList<int>{} << QList<int>{} << QList<double>{0.6, 0.999} << "1000$" << -1;
-    QTest::newRow("network card with Dialer")
-        << "1000$" << dialer << QList<int>{CompItem::NetworkCard} << QList<double>{0.6, 0.999} << "1000$" << -1;
-    QTest::newRow("modem with LAN access")
-        << "1000$" << QList<int>{SoftItem::InetForLan} << modem << QList<double>{0.6, 0.999} << "1000$" << -1;
+    QTest::newRow("network card with Dialer") << "1000$" << dialer << QList<int>{CompItem::NetworkCard} << QList<double>{0.6, 0.999} << "1000$" << -1;
+    QTest::newRow("modem with LAN access") << "1000$" << QList<int>{SoftItem::InetForLan} << modem << QList<double>{0.6, 0.999} << "1000$" << -1;
+    // clang-format on
 }
 
 void tst_WorldTicks::viruses()
