@@ -7,8 +7,7 @@
 
 void place(QWidget& control, const Placement& where, const char* context)
 {
-    if (where.objectName != nullptr)
-        control.setObjectName(QLatin1String(where.objectName));
+    control.setObjectName(QLatin1String(where.objectName));
     if (where.caption != nullptr) {
         const QString caption = QCoreApplication::translate(context, where.caption);
         if (auto* button = qobject_cast<StyledButton*>(&control))
