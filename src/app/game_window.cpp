@@ -44,9 +44,9 @@
 namespace {
 
 // The status frame Shape1, and the colours of its texts.
-const QRect kShape1(6, 10, 599, 97);
-const QColor kCaptionColour(192, 255, 192);
-const QColor kValueColour(128, 255, 128);
+constexpr QRect kShape1(6, 10, 599, 97);
+constexpr QColor kCaptionColour(192, 255, 192);
+constexpr QColor kValueColour(128, 255, 128);
 constexpr int kInnerWidth = 613;
 constexpr int kInnerHeight = 434;
 // Panels end this far above the bottom of the inner area.

@@ -32,7 +32,7 @@ constexpr int kCrash = 1;  // one value of 0..4
 constexpr int kWidth = 504;
 constexpr int kHeight = 424;
 constexpr QRect kPage(8, 70, 488, 346);
-const QColor kPaleOrange(255, 228, 196);
+constexpr QColor kPaleOrange(255, 228, 196);
 
 // The controls above the page; the heading is the program's own name, the same in every
 // language.
