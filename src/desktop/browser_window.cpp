@@ -152,6 +152,26 @@ BrowserWindow::BrowserWindow(GameContext& context, QWidget* owner)
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, QColor(192, 192, 192));
 
+    buildAddressBar();
+    buildAnekdot();
+    buildPanda();
+    buildNotFound();
+
+    m_timProgress = addTimer("timProgress", 1, &BrowserWindow::timProgressTick);
+    m_timBoom = addTimer("timBoom", 30000, &BrowserWindow::timBoomTick);
+    m_timBoom->start();
+
+    // The load steps.
+    m_cboAddress->setCurrentIndex(0);
+    m_cmdOpen->setRuning(true);
+    if (!m_context.state->softOwned(SoftItem::Antivirus)) {
+        m_searchLine->hide();
+        m_lblAntirvirus->hide();
+    }
+}
+
+void BrowserWindow::buildAddressBar()
+{
     auto* strip = new QLabel(QStringLiteral("Internet Explorer"), this);
     place(*strip, kTopControls[Heading], staticMetaObject.className());
     strip->setIndent(10);
@@ -178,22 +198,6 @@ BrowserWindow::BrowserWindow(GameContext& context, QWidget* owner)
 
     place(*m_cmdOpen, kTopControls[Open], staticMetaObject.className());
     connect(m_cmdOpen, &StyledButton::Click, this, &BrowserWindow::openAddress);
-
-    buildAnekdot();
-    buildPanda();
-    buildNotFound();
-
-    m_timProgress = addTimer("timProgress", 1, &BrowserWindow::timProgressTick);
-    m_timBoom = addTimer("timBoom", 30000, &BrowserWindow::timBoomTick);
-    m_timBoom->start();
-
-    // The load steps.
-    m_cboAddress->setCurrentIndex(0);
-    m_cmdOpen->setRuning(true);
-    if (!m_context.state->softOwned(SoftItem::Antivirus)) {
-        m_searchLine->hide();
-        m_lblAntirvirus->hide();
-    }
 }
 
 QFrame* BrowserWindow::addPage(const char* name, const QColor& background)

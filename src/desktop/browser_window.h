@@ -46,6 +46,7 @@ private:
     // True once `window` has closed or gone: a click it was still handling stops there.
     static bool closedMeanwhile(const QPointer<BrowserWindow>& window);
     QFrame* addPage(const char* name, const QColor& background);
+    void buildAddressBar();
     void buildAnekdot();
     void buildPanda();
     void buildNotFound();
