@@ -6,11 +6,9 @@
 
 namespace {
 
-constexpr int kSide = 26;
-
 QPixmap medal(const QColor& metal, const QColor& ribbon)
 {
-    QPixmap pixmap(kSide, kSide);
+    QPixmap pixmap(AwardPicture::kSide, AwardPicture::kSide);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);

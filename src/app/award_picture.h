@@ -8,5 +8,7 @@ class AwardPicture final : public PaintedPicture {
 
 public:
     enum class Kind { Computer, Programs };
+    // The medal's width and height.
+    static constexpr int kSide = 26;
     AwardPicture(Kind kind, QWidget* parent);
 };

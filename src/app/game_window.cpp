@@ -7,6 +7,7 @@
 #include "controls/centre_on_screen.h"
 #include "controls/colours.h"
 #include "controls/fonts.h"
+#include "controls/placement.h"
 #include "controls/plain_frame_accessible.h"
 #include "controls/plain_tool_tip.h"
 #include "controls/program_key.h"
@@ -38,17 +39,71 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 // The status frame Shape1, and the colours of its texts.
-const QRect kShape1(6, 10, 599, 97);
-const QColor kCaptionColour(192, 255, 192);
-const QColor kValueColour(128, 255, 128);
+constexpr QRect kShape1(6, 10, 599, 97);
+constexpr QColor kCaptionColour(192, 255, 192);
+constexpr QColor kValueColour(128, 255, 128);
 constexpr int kInnerWidth = 613;
 constexpr int kInnerHeight = 434;
 // Panels end this far above the bottom of the inner area.
 constexpr int kPanelBottomGap = 5;
+
+// The status area, left to right in its two rows: each caption, then the value it names
+// (a caption with no value beside it names the award pictures).
+constexpr int kFirstRow = 14;
+constexpr int kSecondRow = 34;
+constexpr int kTextHeight = 16;
+constexpr Placement kStatusTexts[] = {
+    {nullptr, QT_TRANSLATE_NOOP("GameWindow", "Имя:"), {14, kFirstRow, 28, kTextHeight}},
+    {"lName", nullptr, {42, kFirstRow, 96, kTextHeight}},
+    {nullptr, QT_TRANSLATE_NOOP("GameWindow", "Работа:"), {144, kFirstRow, 44, kTextHeight}},
+    {"lblWork", nullptr, {188, kFirstRow, 130, kTextHeight}},
+    {nullptr, QT_TRANSLATE_NOOP("GameWindow", "Настроение:"), {322, kFirstRow, 70, kTextHeight}},
+    {"lblPlus", nullptr, {392, kFirstRow, 86, kTextHeight}},
+    {nullptr, QT_TRANSLATE_NOOP("GameWindow", "Награды и грамоты:"), {484, kFirstRow, 116, kTextHeight}},
+    {nullptr, QT_TRANSLATE_NOOP("GameWindow", "Уровень:"), {14, kSecondRow, 50, kTextHeight}},
+    {"lblLevel", nullptr, {64, kSecondRow, 116, kTextHeight}},
+    {nullptr, QT_TRANSLATE_NOOP("GameWindow", "Денег в кармане:"), {186, kSecondRow, 96, kTextHeight}},
+    {"lblMoney", nullptr, {282, kSecondRow, 74, kTextHeight}},
+    {nullptr, QT_TRANSLATE_NOOP("GameWindow", "Сегодня:"), {362, kSecondRow, 50, kTextHeight}},
+    {"lblDateTime", nullptr, {412, kSecondRow, 70, kTextHeight}},
+};
+
+// The award pictures under their caption; each one's caption is its tooltip.
+constexpr int kAwardTop = 29;
+constexpr Placement kAwards[] = {
+    {"NagradaComp",
+     QT_TRANSLATE_NOOP("GameWindow", "Лучший комп"),
+     {510, kAwardTop, AwardPicture::kSide, AwardPicture::kSide}},
+    {"NagradaSoft",
+     QT_TRANSLATE_NOOP("GameWindow", "Лучшие проги"),
+     {546, kAwardTop, AwardPicture::kSide, AwardPicture::kSide}},
+};
+
+// Two rows of navigation buttons inside the status frame: three above, four below.
+constexpr int kUpperTop = 56;
+constexpr int kLowerTop = 81;
+constexpr int kUpperWidth = 186;
+constexpr int kLowerWidth = 137;
+constexpr int kNavigationHeight = 22;
+enum Navigation { ToBank, ToShop, ToDesktop, ToLessons, ToPlus, ToHack, ToMainMenu };
+constexpr Placement kNavigation[] = {
+    {"cmdBank", QT_TRANSLATE_NOOP("GameWindow", "В банк"), {14, kUpperTop, kUpperWidth, kNavigationHeight}},
+    {"cmdSoft",
+     QT_TRANSLATE_NOOP("GameWindow", "В магазин софта и железа"),
+     {213, kUpperTop, kUpperWidth, kNavigationHeight}},
+    {"cmdDesktop", QT_TRANSLATE_NOOP("GameWindow", "Рабочий стол"), {412, kUpperTop, kUpperWidth, kNavigationHeight}},
+    {"cmdLesson", QT_TRANSLATE_NOOP("GameWindow", "Обучиться"), {14, kLowerTop, kLowerWidth, kNavigationHeight}},
+    {"cmdPlus", QT_TRANSLATE_NOOP("GameWindow", "Развлечения"), {163, kLowerTop, kLowerWidth, kNavigationHeight}},
+    {"cmdHack", QT_TRANSLATE_NOOP("GameWindow", "Хакинг"), {312, kLowerTop, kLowerWidth, kNavigationHeight}},
+    {"cmdMainMenu",
+     QT_TRANSLATE_NOOP("GameWindow", "Главное меню KERNOVA"),
+     {461, kLowerTop, kLowerWidth, kNavigationHeight}},
+};
 
 }  // namespace
 
@@ -105,22 +160,21 @@ GameWindow::~GameWindow()
     qApp->removeEventFilter(this);
 }
 
-QLabel* GameWindow::addCaption(const QString& text, int x, int y, int width)
+QLabel* GameWindow::addCaption(const Placement& where)
 {
-    auto* label = new QLabel(text, this);
-    label->setGeometry(x, y, width, 16);
+    auto* label = new QLabel(this);
+    place(*label, where, staticMetaObject.className());
     setColour(label, QPalette::WindowText, kCaptionColour);
     return label;
 }
 
-QLabel* GameWindow::addValue(const char* name, int x, int y, int width)
+QLabel* GameWindow::addValue(const Placement& where)
 {
     auto* label = new QLabel(this);
-    label->setObjectName(QLatin1String(name));
     // The values are texts of the player (the game's name) and of the save file.
     label->setTextFormat(Qt::PlainText);
     PlainToolTip::install(label);
-    label->setGeometry(x, y, width, 16);
+    place(*label, where, staticMetaObject.className());
     setColour(label, QPalette::WindowText, kValueColour);
     QFont bold = label->font();
     bold.setBold(true);
@@ -130,37 +184,33 @@ QLabel* GameWindow::addValue(const char* name, int x, int y, int width)
 
 void GameWindow::buildStatusArea()
 {
-    // First row: name, job, mood, awards; second row: level, money, date.
-    const auto pair = [this](const QString& caption, int x, int y, int captionWidth, const char* name, int valueWidth) {
-        QLabel* captionLabel = addCaption(caption, x, y, captionWidth);
-        QLabel* value = addValue(name, x + captionWidth, y, valueWidth);
-        ValueLabelAccessible::describe(value, captionLabel);
-        return value;
-    };
-    m_lName = pair(tr("Имя:"), 14, 14, 28, "lName", 96);
-    m_lblWork = pair(tr("Работа:"), 144, 14, 44, "lblWork", 130);
-    m_lblPlus = pair(tr("Настроение:"), 322, 14, 70, "lblPlus", 86);
-    addCaption(tr("Награды и грамоты:"), 484, 14, 116);
-    m_lblLevel = pair(tr("Уровень:"), 14, 34, 50, "lblLevel", 116);
-    m_lblMoney = pair(tr("Денег в кармане:"), 186, 34, 96, "lblMoney", 74);
-    m_lblDateTime = pair(tr("Сегодня:"), 362, 34, 50, "lblDateTime", 70);
+    QLabel** const values[] = {&m_lName, &m_lblWork, &m_lblPlus, &m_lblLevel, &m_lblMoney, &m_lblDateTime};
+    std::size_t next = 0;
+    QLabel* caption = nullptr;
+    for (const Placement& row : kStatusTexts) {
+        if (row.objectName == nullptr) {
+            caption = addCaption(row);
+            continue;
+        }
+        QLabel* value = addValue(row);
+        ValueLabelAccessible::describe(value, caption);
+        *values[next++] = value;
+    }
 
     m_computerAward = new AwardPicture(AwardPicture::Kind::Computer, this);
-    m_computerAward->setObjectName(QStringLiteral("NagradaComp"));
-    m_computerAward->setToolTip(tr("Лучший комп"));
-    m_computerAward->move(510, 29);
     m_programsAward = new AwardPicture(AwardPicture::Kind::Programs, this);
-    m_programsAward->setObjectName(QStringLiteral("NagradaSoft"));
-    m_programsAward->setToolTip(tr("Лучшие проги"));
-    m_programsAward->move(546, 29);
+    QLabel* const awards[] = {m_computerAward, m_programsAward};
+    for (std::size_t i = 0; i < std::size(awards); ++i) {
+        awards[i]->setObjectName(QLatin1String(kAwards[i].objectName));
+        awards[i]->setToolTip(tr(kAwards[i].caption));
+        awards[i]->setGeometry(kAwards[i].geometry);
+    }
 }
 
-Button* GameWindow::addNavigation(const char* name, const QString& caption, const QRect& geometry, Panel* panel)
+Button* GameWindow::addNavigation(const Placement& where, Panel* panel)
 {
     auto* button = new Button(this);
-    button->setObjectName(QLatin1String(name));
-    button->setCaption(caption);
-    button->setGeometry(geometry);
+    place(*button, where, staticMetaObject.className());
     if (panel)
         connect(button, &StyledButton::Click, this, [this, panel] { navigate(panel); });
     return button;
@@ -177,19 +227,13 @@ void GameWindow::buildPanels()
     auto* mainMenu = new MainMenuPanel(*this);
     m_panels = {bank, shop, desktop, lessons, plus, hack, mainMenu};
 
-    // Two rows of navigation buttons inside the status frame: three above, four below.
-    const int upperTop = 56;
-    const int lowerTop = 81;
-    const int height = 22;
-    addNavigation("cmdBank", tr("В банк"), QRect(14, upperTop, 186, height), bank);
-    addNavigation("cmdSoft", tr("В магазин софта и железа"), QRect(213, upperTop, 186, height), shop)
-        ->setToolTip(tr("Большой выбор железа и софта за сравниетельно небольшие цены"));
-    addNavigation("cmdDesktop", tr("Рабочий стол"), QRect(412, upperTop, 186, height), desktop);
-    addNavigation("cmdLesson", tr("Обучиться"), QRect(14, lowerTop, 137, height), lessons);
-    addNavigation("cmdPlus", tr("Развлечения"), QRect(163, lowerTop, 137, height), plus);
-    Button* cmdHack = addNavigation("cmdHack", tr("Хакинг"), QRect(312, lowerTop, 137, height), nullptr);
-    addNavigation("cmdMainMenu", tr("Главное меню KERNOVA"), QRect(461, lowerTop, 137, height), mainMenu);
-    connect(cmdHack, &StyledButton::Click, this, &GameWindow::navigateToHack);
+    // The hack button opens its panel its own way.
+    Panel* const targets[] = {bank, shop, desktop, lessons, plus, nullptr, mainMenu};
+    Button* buttons[std::size(targets)] = {};
+    for (std::size_t i = 0; i < std::size(targets); ++i)
+        buttons[i] = addNavigation(kNavigation[i], targets[i]);
+    buttons[ToShop]->setToolTip(tr("Большой выбор железа и софта за сравниетельно небольшие цены"));
+    connect(buttons[ToHack], &StyledButton::Click, this, &GameWindow::navigateToHack);
     connect(mainMenu, &MainMenuPanel::saveClicked, this, &GameWindow::saveGame);
     connect(mainMenu, &MainMenuPanel::pauseClicked, this, [this](StyledButton* cmdPause) {
         Pause::togglePause(*cmdPause, *this, kShape1);

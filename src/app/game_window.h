@@ -23,6 +23,7 @@ class JournalWindow;
 class LessonsPanel;
 class MainMenuPanel;
 class Panel;
+struct Placement;
 class QLabel;
 class ShopPanel;
 class StyledButton;
@@ -85,9 +86,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* addCaption(const QString& text, int x, int y, int width);
-    QLabel* addValue(const char* name, int x, int y, int width);
-    Button* addNavigation(const char* name, const QString& caption, const QRect& geometry, Panel* panel);
+    QLabel* addCaption(const Placement& where);
+    QLabel* addValue(const Placement& where);
+    Button* addNavigation(const Placement& where, Panel* panel);
     void buildStatusArea();
     void buildPanels();
     QList<Panel*> panelList() const;

@@ -7,11 +7,13 @@
 #include "controls/fonts.h"
 #include "controls/light_button.h"
 #include "controls/list_box.h"
+#include "controls/placement.h"
 #include "controls/pump_events.h"
 #include "shell/game_context.h"
 #include "shell/guarded_question.h"
 #include "shell/message_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,23 +21,63 @@
 #include <QListWidget>
 #include <QMessageBox>
 
+#include <iterator>
+
 namespace {
 
 const QString kInitialName = QStringLiteral("Mazafaka");
 
-QLabel* decoration(QWidget* parent, const QString& text, const QRect& geometry, const QColor& colour, int pointSize,
-                   bool bold, bool italic)
+constexpr int kWidth = 520;
+constexpr int kHeight = 400;
+constexpr const char* kSubtitle = QT_TRANSLATE_NOOP("StartWindow", "СИМУЛЯТОР ЖИЗНИ ХАКЕРА");
+
+// The titles above and below the lists, top to bottom; only the subtitle is translated,
+// the names are the same in every language.
+struct Decoration {
+    const char* text;
+    bool translated;
+    QRect geometry;
+    QColor colour;
+    int pointSize;
+    bool bold;
+    bool italic;
+};
+
+constexpr Decoration kDecorations[] = {
+    {kSubtitle, true, {0, 2, kWidth, 16}, {200, 200, 200}, 8, false, true},
+    {"M O R V I K", false, {0, 20, kWidth, 22}, {128, 0, 0}, 12, true, false},
+    {"KERNOVA", false, {0, 40, kWidth, 60}, {255, 0, 0}, 40, true, false},
+    {kSubtitle, true, {0, 98, kWidth, 28}, {255, 255, 255}, 16, false, true},
+    {"START", false, {0, 128, kWidth, 40}, {0, 128, 0}, 26, true, false},
+    {kSubtitle, true, {0, 380, kWidth, 16}, {200, 200, 200}, 8, false, true},
+};
+
+// The controls in the order they are made, which is their Tab order.
+constexpr Placement kControls[] = {
+    {"List1", QT_TRANSLATE_NOOP("StartWindow", "Сохранённые игры"), {20, 176, 230, 150}},
+    {"List2", QT_TRANSLATE_NOOP("StartWindow", "Существующие игры"), {270, 176, 230, 112}},
+    {"Text1", QT_TRANSLATE_NOOP("StartWindow", "Имя новой игры"), {270, 296, 230, 26}},
+    {"cmdLoad", QT_TRANSLATE_NOOP("StartWindow", "Загрузить"), {80, 336, 110, 34}},
+    {"cmdNew", QT_TRANSLATE_NOOP("StartWindow", "Создать"), {330, 336, 110, 34}},
+};
+
+// The language switch: its first button's place, and the step to the next.
+constexpr QRect kFirstLanguage{448, 343, 30, 20};
+constexpr int kLanguageStep = 36;
+
+void addDecoration(QWidget* parent, const Decoration& row)
 {
+    const QString text = row.translated ? QCoreApplication::translate("StartWindow", row.text)
+                                        : QString::fromUtf8(row.text);
     auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
+    label->setGeometry(row.geometry);
     label->setAlignment(Qt::AlignCenter);
     QFont font = designFont(QStringLiteral("Times New Roman"));
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    font.setItalic(italic);
+    font.setPointSize(row.pointSize);
+    font.setBold(row.bold);
+    font.setItalic(row.italic);
     label->setFont(font);
-    setColour(label, QPalette::WindowText, colour);
-    return label;
+    setColour(label, QPalette::WindowText, row.colour);
 }
 
 }  // namespace
@@ -57,31 +99,16 @@ StartWindow::StartWindow(GameContext& context)
     setObjectName(QStringLiteral("frmStart"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Kernova"));
-    setFixedSize(520, 400);
+    setFixedSize(kWidth, kHeight);
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, Qt::black);
 
-    const QString subtitle = tr("СИМУЛЯТОР ЖИЗНИ ХАКЕРА");
-    decoration(this, subtitle, QRect(0, 2, 520, 16), QColor(200, 200, 200), 8, false, true);
-    decoration(this, QStringLiteral("M O R V I K"), QRect(0, 20, 520, 22), QColor(128, 0, 0), 12, true, false);
-    decoration(this, QStringLiteral("KERNOVA"), QRect(0, 40, 520, 60), QColor(255, 0, 0), 40, true, false);
-    decoration(this, subtitle, QRect(0, 98, 520, 28), QColor(255, 255, 255), 16, false, true);
-    decoration(this, QStringLiteral("START"), QRect(0, 128, 520, 40), QColor(0, 128, 0), 26, true, false);
-    decoration(this, subtitle, QRect(0, 380, 520, 16), QColor(200, 200, 200), 8, false, true);
+    for (const Decoration& row : kDecorations)
+        addDecoration(this, row);
 
-    m_savedGames->setObjectName(QStringLiteral("List1"));
-    m_savedGames->setAccessibleName(tr("Сохранённые игры"));
-    m_savedGames->setGeometry(20, 176, 230, 150);
-    m_load->setObjectName(QStringLiteral("cmdLoad"));
-    m_load->setCaption(tr("Загрузить"));
-    m_load->setGeometry(80, 336, 110, 34);
-
-    m_existingGames->setObjectName(QStringLiteral("List2"));
-    m_existingGames->setAccessibleName(tr("Существующие игры"));
-    m_existingGames->setGeometry(270, 176, 230, 112);
-    m_newName->setObjectName(QStringLiteral("Text1"));
-    m_newName->setAccessibleName(tr("Имя новой игры"));
-    m_newName->setGeometry(270, 296, 230, 26);
+    QWidget* const controls[] = {m_savedGames, m_existingGames, m_newName, m_load, m_new};
+    for (std::size_t i = 0; i < std::size(controls); ++i)
+        place(*controls[i], kControls[i], staticMetaObject.className());
     m_newName->setFrame(false);
     m_newName->setAlignment(Qt::AlignCenter);
     QFont bold = m_newName->font();
@@ -91,9 +118,6 @@ StartWindow::StartWindow(GameContext& context)
     setColour(m_newName, QPalette::Base, QColor(224, 224, 224));
     m_newName->setAutoFillBackground(true);
     m_newName->setText(kInitialName);
-    m_new->setObjectName(QStringLiteral("cmdNew"));
-    m_new->setCaption(tr("Создать"));
-    m_new->setGeometry(330, 336, 110, 34);
 
     connect(m_newName, &QLineEdit::textChanged, this, &StartWindow::nameChanged);
     connect(m_new, &StyledButton::Click, this, &StartWindow::createGame);
@@ -108,7 +132,7 @@ StartWindow::StartWindow(GameContext& context)
 
 void StartWindow::addLanguageSwitch()
 {
-    int left = 448;
+    QRect geometry = kFirstLanguage;
     for (const Language language : {Language::Russian, Language::English}) {
         StyledButton* choice = nullptr;
         if (language == appliedLanguage())
@@ -121,13 +145,13 @@ void StartWindow::addLanguageSwitch()
         // Each named in its own language, so that a player who reads only it finds it.
         choice->setAccessibleName(language == Language::English ? QStringLiteral("English")
                                                                 : QStringLiteral("Русский"));
-        choice->setGeometry(left, 343, 30, 20);
+        choice->setGeometry(geometry);
         choice->setRuning(true);
         connect(choice, &StyledButton::Click, this, [this, language] {
             if (language != appliedLanguage())
                 emit languageChosen(language);
         });
-        left += 36;
+        geometry.translate(kLanguageStep, 0);
     }
 }
 

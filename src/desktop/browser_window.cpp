@@ -5,6 +5,7 @@
 #include "controls/fonts.h"
 #include "controls/label_click.h"
 #include "controls/light_button.h"
+#include "controls/placement.h"
 #include "controls/pump_events.h"
 #include "economy/money.h"
 #include "economy/owned_items.h"
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -29,8 +31,59 @@ constexpr int kCrash = 1;  // one value of 0..4
 
 constexpr int kWidth = 504;
 constexpr int kHeight = 424;
-const QRect kPage(8, 70, 488, 346);
-const QColor kPaleOrange(255, 228, 196);
+constexpr QRect kPage(8, 70, 488, 346);
+constexpr QColor kPaleOrange(255, 228, 196);
+
+// The controls above the page; the heading is the program's own name, the same in every
+// language.
+enum TopControl { Heading, Address, Open };
+constexpr Placement kTopControls[] = {
+    {"lblHeading", nullptr, {0, 0, kWidth, 30}},
+    {"cboAddress", QT_TRANSLATE_NOOP("BrowserWindow", "Адрес"), {8, 38, 382, 24}},
+    {"cmdOpen", QT_TRANSLATE_NOOP("BrowserWindow", "Открыть"), {398, 37, 98, 26}},
+};
+
+// A line of a page, with its point size and colour.
+struct PageText {
+    Placement where;
+    int pointSize;
+    QColor colour;
+};
+
+constexpr int kPageMargin = 8;
+constexpr int kPageLineWidth = kPage.width() - 2 * kPageMargin;
+
+constexpr Placement kJokesBox{"txtAnekdot",
+                              QT_TRANSLATE_NOOP("BrowserWindow", "Анекдот дня"),
+                              {kPage.width() / 2 - 220, kPageMargin, 440, kPage.height() - 2 * kPageMargin}};
+
+// Top to bottom; the maker's name is the same in every language.
+enum PandaLine { PandaName, Search, Antivirus, Footer };
+constexpr PageText kPandaLines[] = {
+    {{"lblPanda", nullptr, {kPageMargin, 24, kPageLineWidth, 44}}, 22, {128, 0, 0}},
+    {{"lblSearch",
+      QT_TRANSLATE_NOOP("BrowserWindow", "Поиск обновлений... 100%"),
+      {kPageMargin, 100, kPageLineWidth, 22}},
+     10,
+     {0, 128, 0}},
+    {{"lblAntirvirus",
+      QT_TRANSLATE_NOOP("BrowserWindow", "Panda Antivirus: найдено обновление, скачать?"),
+      {kPageMargin, 132, kPageLineWidth, 22}},
+     10,
+     {0, 0, 255}},
+    {{"lblFooter",
+      QT_TRANSLATE_NOOP("BrowserWindow", "Panda Antirirus надежно защитит от угрозы со стороны компьютерных вирусов."),
+      {kPageMargin, kPage.height() - 70, kPageLineWidth, 50}},
+     10,
+     {0, 0, 0}},
+};
+
+constexpr PageText kNotFoundLine{{"lblNotFound",
+                                  QT_TRANSLATE_NOOP("BrowserWindow",
+                                                    "Невозможно отобразить страницу. Сервер не найден."),
+                                  {24, 40, kPage.width() - 48, 80}},
+                                 16,
+                                 {0, 0, 0}};
 
 const char* const kAddresses[] = {
     "http://www.anekdoty-dnya.ru/",
@@ -67,6 +120,19 @@ const char kJokes[] =
                       "Оптимист думает, что стакан наполовину полон. Пессимист — что наполовину пуст. "
                       "Программист — что стакан в два раза больше, чем нужно.\n");
 
+QLabel* addText(QFrame* page, const PageText& line)
+{
+    // The pages are texts, not markup.
+    auto* label = new QLabel(page);
+    label->setTextFormat(Qt::PlainText);
+    place(*label, line.where, BrowserWindow::staticMetaObject.className());
+    label->setFont(sansFont(line.pointSize, true));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    setColour(label, QPalette::WindowText, line.colour);
+    return label;
+}
+
 }  // namespace
 
 BrowserWindow::BrowserWindow(GameContext& context, QWidget* owner)
@@ -86,38 +152,7 @@ BrowserWindow::BrowserWindow(GameContext& context, QWidget* owner)
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, QColor(192, 192, 192));
 
-    auto* strip = new QLabel(QStringLiteral("Internet Explorer"), this);
-    strip->setObjectName(QStringLiteral("lblHeading"));
-    strip->setIndent(10);
-    strip->setGeometry(0, 0, kWidth, 30);
-    strip->setAutoFillBackground(true);
-    setColour(strip, QPalette::Window, Qt::white);
-    setColour(strip, QPalette::WindowText, QColor(0, 0, 128));
-    strip->setFont(sansFont(14, true));
-
-    m_cboAddress->setObjectName(QStringLiteral("cboAddress"));
-    m_cboAddress->setAccessibleName(tr("Адрес"));
-    m_cboAddress->setEditable(false);
-    for (const char* address : kAddresses)
-        m_cboAddress->addItem(QLatin1String(address));
-    m_cboAddress->setGeometry(8, 38, 382, 24);
-    // On Linux Qt names a drop-down list by the entry it shows, and Orca 43 reads a list
-    // that has the focus by the label it is the buddy of instead, without the entry: the
-    // label says both. It is not on screen: the window shows none.
-    auto* addressLabel = new QLabel(this);
-    addressLabel->setObjectName(QStringLiteral("lblAddress"));
-    addressLabel->setTextFormat(Qt::PlainText);
-    addressLabel->setBuddy(m_cboAddress);
-    addressLabel->hide();
-    const auto tellEntry = [addressLabel](const QString& entry) { addressLabel->setText(tr("Адрес: %1").arg(entry)); };
-    tellEntry(m_cboAddress->currentText());
-    connect(m_cboAddress, &QComboBox::currentTextChanged, addressLabel, tellEntry);
-
-    m_cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
-    m_cmdOpen->setCaption(tr("Открыть"));
-    m_cmdOpen->setGeometry(398, 37, 98, 26);
-    connect(m_cmdOpen, &StyledButton::Click, this, &BrowserWindow::openAddress);
-
+    buildAddressBar();
     buildAnekdot();
     buildPanda();
     buildNotFound();
@@ -135,6 +170,36 @@ BrowserWindow::BrowserWindow(GameContext& context, QWidget* owner)
     }
 }
 
+void BrowserWindow::buildAddressBar()
+{
+    auto* strip = new QLabel(QStringLiteral("Internet Explorer"), this);
+    place(*strip, kTopControls[Heading], staticMetaObject.className());
+    strip->setIndent(10);
+    strip->setAutoFillBackground(true);
+    setColour(strip, QPalette::Window, Qt::white);
+    setColour(strip, QPalette::WindowText, QColor(0, 0, 128));
+    strip->setFont(sansFont(14, true));
+
+    place(*m_cboAddress, kTopControls[Address], staticMetaObject.className());
+    m_cboAddress->setEditable(false);
+    for (const char* address : kAddresses)
+        m_cboAddress->addItem(QLatin1String(address));
+    // On Linux Qt names a drop-down list by the entry it shows, and Orca 43 reads a list
+    // that has the focus by the label it is the buddy of instead, without the entry: the
+    // label says both. It is not on screen: the window shows none.
+    auto* addressLabel = new QLabel(this);
+    addressLabel->setObjectName(QStringLiteral("lblAddress"));
+    addressLabel->setTextFormat(Qt::PlainText);
+    addressLabel->setBuddy(m_cboAddress);
+    addressLabel->hide();
+    const auto tellEntry = [addressLabel](const QString& entry) { addressLabel->setText(tr("Адрес: %1").arg(entry)); };
+    tellEntry(m_cboAddress->currentText());
+    connect(m_cboAddress, &QComboBox::currentTextChanged, addressLabel, tellEntry);
+
+    place(*m_cmdOpen, kTopControls[Open], staticMetaObject.className());
+    connect(m_cmdOpen, &StyledButton::Click, this, &BrowserWindow::openAddress);
+}
+
 QFrame* BrowserWindow::addPage(const char* name, const QColor& background)
 {
     auto* page = new QFrame(this);
@@ -147,31 +212,14 @@ QFrame* BrowserWindow::addPage(const char* name, const QColor& background)
     return page;
 }
 
-QLabel* BrowserWindow::addText(QFrame* page, const QString& text, const QRect& geometry, int pointSize,
-                               const QColor& colour)
-{
-    // The pages are texts, not markup.
-    auto* label = new QLabel(page);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setGeometry(geometry);
-    label->setFont(sansFont(pointSize, true));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    setColour(label, QPalette::WindowText, colour);
-    return label;
-}
-
 void BrowserWindow::buildAnekdot()
 {
     m_frmAnekdot = addPage("frmAnekdot", kPaleOrange);
     auto* text = new QPlainTextEdit(tr(kJokes), m_frmAnekdot);
-    text->setObjectName(QStringLiteral("txtAnekdot"));
-    text->setAccessibleName(tr("Анекдот дня"));
+    place(*text, kJokesBox, staticMetaObject.className());
     text->setReadOnly(true);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text->setGeometry(kPage.width() / 2 - 220, 8, 440, kPage.height() - 16);
     setColour(text, QPalette::Base, kPaleOrange);
     text->setFont(sansFont(10, false));
 }
@@ -179,30 +227,23 @@ void BrowserWindow::buildAnekdot()
 void BrowserWindow::buildPanda()
 {
     m_frmPanda = addPage("frmPanda", kPaleOrange);
-    const int width = kPage.width() - 16;
-    addText(m_frmPanda, QStringLiteral("Panda Security"), QRect(8, 24, width, 44), 22, QColor(128, 0, 0))
-        ->setObjectName(QStringLiteral("lblPanda"));
-    m_searchLine = addText(m_frmPanda, tr("Поиск обновлений... 100%"), QRect(8, 100, width, 22), 10, QColor(0, 128, 0));
-    m_searchLine->setObjectName(QStringLiteral("lblSearch"));
-    m_lblAntirvirus = addText(m_frmPanda, tr("Panda Antivirus: найдено обновление, скачать?"), QRect(8, 132, width, 22),
-                              10, QColor(0, 0, 255));
-    m_lblAntirvirus->setObjectName(QStringLiteral("lblAntirvirus"));
+    QLabel* lines[std::size(kPandaLines)] = {};
+    for (std::size_t i = 0; i < std::size(kPandaLines); ++i)
+        lines[i] = addText(m_frmPanda, kPandaLines[i]);
+    lines[PandaName]->setText(QStringLiteral("Panda Security"));
+    m_searchLine = lines[Search];
+    m_lblAntirvirus = lines[Antivirus];
     QFont underlined = m_lblAntirvirus->font();
     underlined.setUnderline(true);
     m_lblAntirvirus->setFont(underlined);
     m_lblAntirvirus->setCursor(Qt::PointingHandCursor);
     connect(new LabelClick(m_lblAntirvirus), &LabelClick::clicked, this, &BrowserWindow::installAntivirusUpdate);
-    addText(m_frmPanda, tr("Panda Antirirus надежно защитит от угрозы со стороны компьютерных вирусов."),
-            QRect(8, kPage.height() - 70, width, 50), 10, Qt::black)
-        ->setObjectName(QStringLiteral("lblFooter"));
 }
 
 void BrowserWindow::buildNotFound()
 {
     m_frmNotFound = addPage("frmNotFound", Qt::white);
-    addText(m_frmNotFound, tr("Невозможно отобразить страницу. Сервер не найден."),
-            QRect(24, 40, kPage.width() - 48, 80), 16, Qt::black)
-        ->setObjectName(QStringLiteral("lblNotFound"));
+    addText(m_frmNotFound, kNotFoundLine);
     m_frmNotFound->show();
 }
 

@@ -46,7 +46,7 @@ private:
     // True once `window` has closed or gone: a click it was still handling stops there.
     static bool closedMeanwhile(const QPointer<BrowserWindow>& window);
     QFrame* addPage(const char* name, const QColor& background);
-    QLabel* addText(QFrame* page, const QString& text, const QRect& geometry, int pointSize, const QColor& colour);
+    void buildAddressBar();
     void buildAnekdot();
     void buildPanda();
     void buildNotFound();

@@ -4,6 +4,7 @@
 #include "controls/colours.h"
 #include "controls/keyboard_press.h"
 #include "controls/painted_picture.h"
+#include "controls/placement.h"
 #include "desktop/browser_window.h"
 #include "shell/game_host.h"
 #include "world/awards.h"
@@ -19,6 +20,28 @@ constexpr int kIconSide = 32;
 constexpr int kSlotLeft = 24;
 constexpr int kStartWidth = 240;
 constexpr int kStartHeight = 26;
+constexpr int kIconLeft = kSlotLeft + (kStartWidth - kIconSide) / 2;
+constexpr int kAreaMargin = 8;
+
+// The panel's controls in the order they are made, which is their Tab order.
+enum Row { Area, Hint, BrowserIcon, BrowserStart, MailIcon, MailStart };
+constexpr Placement kLayout[] = {
+    {"Frame1",
+     nullptr,
+     {kAreaMargin, kAreaMargin, Panel::kBoxWidth - 2 * kAreaMargin, Panel::kBoxHeight - 2 * kAreaMargin}},
+    {"lblHint",
+     QT_TRANSLATE_NOOP("DesktopPanel",
+                       "Если рабочий стол пуст, установите программы из магазина и они появяться здесь. "
+                       "(Не все программы появляються на рабочем столе.)"),
+     {kSlotLeft, 14, Panel::kBoxWidth - 2 * kSlotLeft, 32}},
+    {"imgIE", nullptr, {kIconLeft, 58, kIconSide, kIconSide}},
+    // The program's own name, the same in every language.
+    {"IEStart", nullptr, {kSlotLeft, 92, kStartWidth, kStartHeight}},
+    {"imgOutlook", nullptr, {kIconLeft, 134, kIconSide, kIconSide}},
+    {"OutlookStart",
+     QT_TRANSLATE_NOOP("DesktopPanel", "Проверить почту в Outlook"),
+     {kSlotLeft, 168, kStartWidth, kStartHeight}},
+};
 
 // The browser's icon: a blue "e" in a golden ring.
 QPixmap browserIcon()
@@ -64,47 +87,41 @@ DesktopPanel::DesktopPanel(GameHost& game)
     // The panel's box stays grey like every other; the framed area inside it is the
     // simulated desktop.
     auto* area = new QFrame(box());
-    area->setObjectName(QStringLiteral("Frame1"));
+    place(*area, kLayout[Area], staticMetaObject.className());
     area->setFrameShape(QFrame::Box);
-    area->setGeometry(8, 8, kBoxWidth - 16, kBoxHeight - 16);
     area->setAutoFillBackground(true);
     setColour(area, QPalette::Window, QColor(0, 128, 128));
 
-    m_hint = new QLabel(tr("Если рабочий стол пуст, установите программы из магазина и они появяться здесь. "
-                           "(Не все программы появляються на рабочем столе.)"),
-                        box());
-    m_hint->setObjectName(QStringLiteral("lblHint"));
+    m_hint = new QLabel(box());
+    place(*m_hint, kLayout[Hint], staticMetaObject.className());
     m_hint->setWordWrap(true);
     setColour(m_hint, QPalette::WindowText, Qt::white);
-    m_hint->setGeometry(kSlotLeft, 14, kBoxWidth - 2 * kSlotLeft, 32);
     // Tab stops on it, with the focus mark of every other stop, so that a desktop with
     // no program is not a panel the focus cannot enter, and a screen reader reads it
     // there. Pressing it does nothing.
     new KeyboardPress(m_hint, m_hint, TabChain::Group::Rest, [] {});
 
-    m_imgIE = addIcon("imgIE", browserIcon, 58);
-    m_IEStart = addStart("IEStart", QStringLiteral("Internet Explorer"), 92);
-    m_imgOutlook = addIcon("imgOutlook", mailIcon, 134);
-    m_OutlookStart = addStart("OutlookStart", tr("Проверить почту в Outlook"), 168);
+    m_imgIE = addIcon(browserIcon, kLayout[BrowserIcon]);
+    m_IEStart = addStart(kLayout[BrowserStart]);
+    m_IEStart->setCaption(QStringLiteral("Internet Explorer"));
+    m_imgOutlook = addIcon(mailIcon, kLayout[MailIcon]);
+    m_OutlookStart = addStart(kLayout[MailStart]);
     connect(m_IEStart, &StyledButton::Click, this, &DesktopPanel::openBrowser);
     connect(m_OutlookStart, &StyledButton::Click, this, &DesktopPanel::openMail);
 }
 
-QLabel* DesktopPanel::addIcon(const char* name, QPixmap (*draw)(), int top)
+QLabel* DesktopPanel::addIcon(QPixmap (*draw)(), const Placement& where)
 {
     auto* icon = new PaintedPicture(draw, box());
-    icon->setObjectName(QLatin1String(name));
-    icon->setGeometry(kSlotLeft + (kStartWidth - kIconSide) / 2, top, kIconSide, kIconSide);
+    place(*icon, where, staticMetaObject.className());
     icon->hide();
     return icon;
 }
 
-Button* DesktopPanel::addStart(const char* name, const QString& caption, int top)
+Button* DesktopPanel::addStart(const Placement& where)
 {
     auto* start = new Button(box());
-    start->setObjectName(QLatin1String(name));
-    start->setCaption(caption);
-    start->setGeometry(kSlotLeft, top, kStartWidth, kStartHeight);
+    place(*start, where, staticMetaObject.className());
     start->hide();
     return start;
 }

@@ -5,6 +5,7 @@
 class Button;
 class QLabel;
 class QPixmap;
+struct Placement;
 
 // frmDesktop: Рабочий стол: запуск программ. Two start slots, the browser's and the
 // mail program's, each an icon above a start button; both start hidden and are shown,
@@ -24,8 +25,8 @@ public:
     QString announcement() const override;
 
 private:
-    QLabel* addIcon(const char* name, QPixmap (*draw)(), int top);
-    Button* addStart(const char* name, const QString& caption, int top);
+    QLabel* addIcon(QPixmap (*draw)(), const Placement& where);
+    Button* addStart(const Placement& where);
     void openBrowser();
     void openMail();
 

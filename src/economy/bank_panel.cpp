@@ -1,6 +1,7 @@
 #include "economy/bank_panel.h"
 
 #include "controls/button.h"
+#include "controls/placement.h"
 #include "controls/value_label_accessible.h"
 #include "economy/bank.h"
 #include "shell/game_host.h"
@@ -18,6 +19,24 @@ constexpr int kWideWidth = 535;
 constexpr int kButtonWidth = 200;
 constexpr int kButtonHeight = 30;
 constexpr int kBoxMaxLength = 10;
+
+// The panel's controls in the order they are made, which is their Tab order.
+enum Row { AccountCaption, Balance, AmountCaption, Amount, Restore, Add, Note, Status };
+constexpr Placement kLayout[] = {
+    {"lblAccountCaption", QT_TRANSLATE_NOOP("BankPanel", "Счет:"), {kCaptionLeft, 18, 70, 20}},
+    {"lblBank", nullptr, {kValueLeft, 18, 200, 20}},
+    {"lblAmountCaption", QT_TRANSLATE_NOOP("BankPanel", "Сумма:"), {kCaptionLeft, 50, 70, 22}},
+    {"txtBank", QT_TRANSLATE_NOOP("BankPanel", "Сумма"), {kValueLeft, 48, 140, 24}},
+    {"cmdRestoreBank", QT_TRANSLATE_NOOP("BankPanel", "Забрать деньги"), {kValueLeft, 88, kButtonWidth, kButtonHeight}},
+    {"cmdAddBank", QT_TRANSLATE_NOOP("BankPanel", "Положить деньги"), {kValueLeft, 126, kButtonWidth, kButtonHeight}},
+    {"lblNote",
+     QT_TRANSLATE_NOOP("BankPanel",
+                       "За день Вы получаете + 1% на Ваш счет. (Только, если на Вашем "
+                       "счету больше 100$ и меньше миллиона.)"),
+     {kCaptionLeft, 176, kWideWidth, 36}},
+    // Label1(11), an element of the panel's label array, named after it with its index.
+    {"Label1_11", QT_TRANSLATE_NOOP("BankPanel", "Запросов не поступало."), {kCaptionLeft, 226, kWideWidth, 22}},
+};
 
 // Tab moves the focus and Delete types nothing, so neither is a typed character.
 bool typesCharacter(const QKeyEvent& key)
@@ -39,52 +58,38 @@ BankPanel::BankPanel(GameHost& game) : Panel(QStringLiteral("frmBank"), tr("Ба
     QFont bold = font();
     bold.setBold(true);
 
-    QLabel* accountCaption = addLabel("lblAccountCaption", tr("Счет:"), QRect(kCaptionLeft, 18, 70, 20));
-    m_lblBank = addLabel("lblBank", QString(), QRect(kValueLeft, 18, 200, 20));
+    QLabel* accountCaption = addLabel(kLayout[AccountCaption]);
+    m_lblBank = addLabel(kLayout[Balance]);
     ValueLabelAccessible::describe(m_lblBank, accountCaption);
     m_lblBank->setFont(bold);
 
-    addLabel("lblAmountCaption", tr("Сумма:"), QRect(kCaptionLeft, 50, 70, 22));
+    addLabel(kLayout[AmountCaption]);
     m_txtBank = new QLineEdit(QStringLiteral("0"), box());
-    m_txtBank->setObjectName(QStringLiteral("txtBank"));
-    m_txtBank->setAccessibleName(tr("Сумма"));
+    place(*m_txtBank, kLayout[Amount], staticMetaObject.className());
     m_txtBank->setMaxLength(kBoxMaxLength);
-    m_txtBank->setGeometry(kValueLeft, 48, 140, 24);
     m_txtBank->installEventFilter(this);
 
     auto* restore = new Button(box());
-    restore->setObjectName(QStringLiteral("cmdRestoreBank"));
-    restore->setCaption(tr("Забрать деньги"));
-    restore->setGeometry(kValueLeft, 88, kButtonWidth, kButtonHeight);
+    place(*restore, kLayout[Restore], staticMetaObject.className());
     auto* add = new Button(box());
-    add->setObjectName(QStringLiteral("cmdAddBank"));
-    add->setCaption(tr("Положить деньги"));
-    add->setGeometry(kValueLeft, 126, kButtonWidth, kButtonHeight);
+    place(*add, kLayout[Add], staticMetaObject.className());
     connect(restore, &StyledButton::Click, this, [this] { transfer(&Bank::withdraw); });
     connect(add, &StyledButton::Click, this, [this] { transfer(&Bank::deposit); });
 
-    QLabel* note = addLabel("lblNote",
-                            tr("За день Вы получаете + 1% на Ваш счет. (Только, если на Вашем "
-                               "счету больше 100$ и меньше миллиона.)"),
-                            QRect(kCaptionLeft, 176, kWideWidth, 36));
-    note->setWordWrap(true);
-
-    // Label1(11), an element of the panel's label array, named after it with its index.
-    m_status = addLabel("Label1_11", tr("Запросов не поступало."), QRect(kCaptionLeft, 226, kWideWidth, 22));
+    addLabel(kLayout[Note])->setWordWrap(true);
+    m_status = addLabel(kLayout[Status]);
     m_status->setFont(bold);
 
     connect(&game.state(), &PlayerState::bankChanged, this, &BankPanel::showBank);
     showBank();
 }
 
-QLabel* BankPanel::addLabel(const char* name, const QString& text, const QRect& geometry)
+QLabel* BankPanel::addLabel(const Placement& where)
 {
     auto* label = new QLabel(box());
-    label->setObjectName(QLatin1String(name));
     // The balance is a text of the save file.
     label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setGeometry(geometry);
+    place(*label, where, staticMetaObject.className());
     return label;
 }
 

@@ -5,6 +5,7 @@
 class PlayerState;
 class QLabel;
 class QLineEdit;
+struct Placement;
 namespace Bank {
 struct TransferOutcome;
 }
@@ -25,7 +26,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* addLabel(const char* name, const QString& text, const QRect& geometry);
+    QLabel* addLabel(const Placement& where);
     void showBank();
     // Runs a transfer on the box's text and carries out its outcome.
     void transfer(Bank::TransferOutcome (*rule)(const QString& boxText, PlayerState& state));
