@@ -606,7 +606,10 @@ void tst_StartWindow::anotherCopyHasTheGameOpen()
     other.start(QStringLiteral(KERNOVA_LOCK_HOLDER), {path});
     QVERIFY(other.waitForReadyRead(10000));
     QCOMPARE(other.readLine().trimmed(), QByteArray("refused"));
-    QVERIFY(other.waitForFinished(10000));
+    // The copy that was refused ends at once; reading its answer may already have seen it
+    // end, and then waiting for the end reports false.
+    QVERIFY(other.state() == QProcess::NotRunning || other.waitForFinished(10000));
+    QCOMPARE(other.exitCode(), 1);
 
     // Released as the player leaves, not only once the window is gone.
     click(playing, QStringLiteral("cmdMainMenu"));
