@@ -15,7 +15,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Симулятор жизни хакер�
 set(CPACK_PACKAGE_DESCRIPTION
     "KERNOVA: симулятор жизни хакера. Работайте, учитесь, покупайте софт и железо,\n\
 храните деньги в банке и выполняйте хакерские контракты в консоли.\n\
-A single-player life simulation of a hacker's career, in Russian.")
+A single-player life simulation of a hacker's career, in Russian and English.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -6,9 +6,10 @@
 # that program, Terminal is false, Icon is installed at every size of ICON_SIZES, the
 # build's list in one argument, StartupWMClass is the window class the program
 # announces on an X display); AppStream data whose binary and launchable are files of
-# the package; a manual page under the program's name whose FILES and ENVIRONMENT name
-# the folder the game really uses (FOLDER_PROBE asks the game's own rules); the
-# changelog and DEP-5 copyright; and the Qt 6 runtime declared.
+# the package, naming the game's two languages; manual pages under the program's name,
+# in English and in Russian, whose FILES and ENVIRONMENT name the folder the game really
+# uses (FOLDER_PROBE asks the game's own rules); the README's parts on how to play in
+# both languages; the changelog and DEP-5 copyright; and the Qt 6 runtime declared.
 # The validators, and the X display for the window class, run where they are installed
 # (scripts/setup-deps installs them).
 set -euo pipefail
@@ -78,9 +79,10 @@ gunzip_to() { [ -f "$1" ] || fail "no ${1#"$root"}"; gzip -t "$1" 2>/dev/null ||
 doc="$root/usr/share/doc/kernova"
 gunzip_to "$doc/changelog.gz" | head -n1 | grep -qE "^kernova \($(dpkg-deb -f "$deb" Version)\) " \
   || fail "the changelog does not begin with this version"
-# grep reads to the end: one that quits at the match leaves gzip's next write to a closed
-# pipe, which pipefail counts as a failure once the README outgrows gzip's 32 KB buffer.
-gunzip_to "$doc/README.md.gz" | grep '^## Как играть' >/dev/null || fail "the README in the package has no section on how to play"
+readme="$(gunzip_to "$doc/README.md.gz")"
+for heading in '## Как играть' '## How to play'; do
+  grep -qxF "$heading" <<<"$readme" || fail "the README in the package has no section '$heading'"
+done
 [ -f "$doc/copyright" ] || fail "no /usr/share/doc/kernova/copyright"
 head -n1 "$doc/copyright" | grep -qE '^Format: https?://www\.debian\.org/doc/packaging-manuals/copyright-format/1\.0/?$' \
   || fail "the copyright file is not in the machine-readable format"
@@ -103,7 +105,8 @@ if have appstreamcli; then
     || { cat "$work/appstream.log" >&2; fail "appstreamcli validate failed"; }
 fi
 for part in "<id>$app_id</id>" '<project_license>GPL-3.0-or-later</project_license>' '<summary>' \
-            '<summary xml:lang="ru">' '<p>' '<p xml:lang="ru">' '<content_rating type="oars-1.1"' 'game-window.png</image>'; do
+            '<summary xml:lang="ru">' '<p>' '<p xml:lang="ru">' '<content_rating type="oars-1.1"' 'game-window.png</image>' \
+            '<translation type="qt">kernova</translation>' '<lang>ru</lang>' '<lang>en</lang>'; do
   grep -qF "$part" "$metainfo" || fail "the AppStream data lacks $part"
 done
 # metainfo_values ELEMENT: the text of every such element (one per line, as written here).
@@ -158,7 +161,7 @@ done <"$entry"
 for key in Type Name Exec Icon Categories StartupWMClass; do
   [ -n "${keys[$key]+set}" ] || fail "the desktop entry has no $key"
 done
-for key in 'Name[ru]' 'Comment[ru]' 'Keywords[ru]'; do
+for key in GenericName 'GenericName[ru]' Comment 'Name[ru]' 'Comment[ru]' 'Keywords[ru]'; do
   [ -n "${keys[$key]+set}" ] || fail "the desktop entry has no $key"
 done
 for key in "${!keys[@]}"; do
@@ -201,15 +204,9 @@ for key in "${!keys[@]}"; do
   esac
 done
 
-# --- The manual page, under the program's name, names the folder the game uses.
+# --- The manual pages, under the program's name, in English where man looks first and
+# in Russian where a Russian locale looks; each names the folder the game uses.
 program_name="$(basename "$binary")"
-man_page="$(gunzip_to "$root/usr/share/man/man6/$program_name.6.gz")"
-for part in "^\\.TH ${program_name^^} 6" '^\.SH NAME' "^$program_name " '^\.SH SYNOPSIS' "^\\.B $program_name\$" \
-            '^\.SH FILES' '^\.SH ENVIRONMENT' '^\.SH SEE ALSO' 'README'; do
-  grep -qE "$part" <<<"$man_page" || fail "the manual page lacks $part"
-done
-# section NAME: the lines of the manual page's section NAME.
-section() { awk -v name="$1" '/^\.SH / { inside = ($0 == ".SH " name) ; next } inside' <<<"$man_page"; }
 # The folder the installed program keeps its games in, as the game's own rules give it,
 # for a player with only HOME set and for one with XDG_DATA_HOME set too.
 home="$work/home"
@@ -220,28 +217,45 @@ folder="$(env -i HOME="$home" "$folder_probe" "$program_folder")"
 folder_with_data="$(env -i HOME="$home" XDG_DATA_HOME="$data" "$folder_probe" "$program_folder")"
 [ "$folder" != "$program_folder" ] || fail "the installed game would keep its games among the system's programs in $program_folder"
 [ "$folder_with_data" != "$folder" ] || fail "the game's folder does not follow XDG_DATA_HOME"
+
+# section NAME: the lines of the section NAME of the manual page being checked.
+section() { awk -v name="$1" '/^\.SH / { sub(/^\.SH "?/, ""); sub(/"$/, ""); inside = ($0 == name); next } inside' <<<"$man_page"; }
 # The paths a section names in italics (.I, or the first word of .IR), ~ and
 # $XDG_DATA_HOME as the probe had them.
 named_paths() {
   section "$1" | sed -n 's/^\.IR\{0,1\} \([^ ]*\).*/\1/p' | grep -E '^(~|/|\$)' \
     | sed -e "s|^~/|$home/|" -e "s|^\\\$XDG_DATA_HOME/|$data/|" || true
 }
-files="$(named_paths FILES)"
-[ -n "$files" ] || fail "the manual page's FILES names no file"
-while IFS= read -r path; do
-  [ "$(dirname "$path")" = "$folder" ] \
-    || fail "the manual page's FILES names ${path#"$work/"}, but the installed game keeps its files in ${folder#"$work/"}"
-done <<<"$files"
-# ENVIRONMENT tells where the games go with XDG_DATA_HOME set, and where instead.
-environment="$(named_paths ENVIRONMENT)"
-grep -q "^$data/" <<<"$environment" || fail "the manual page's ENVIRONMENT names no folder below XDG_DATA_HOME"
-while IFS= read -r path; do
-  case "$path" in
-    "$data"/*) expected="$folder_with_data" ;;
-    *) expected="$folder" ;;
-  esac
-  [ "$path" = "$expected" ] \
-    || fail "the manual page's ENVIRONMENT names ${path#"$work/"}, but the installed game uses ${expected#"$work/"} there"
-done <<<"$environment"
 
-note "$(basename "$deb") installs /usr/games/$program_name with $app_id.desktop, its AppStream data, icons and manual page"
+# check_manual_page FOLDER NAME SYNOPSIS FILES ENVIRONMENT SEE_ALSO: the page
+# FOLDER/PROGRAM.6.gz of /usr/share/man, whose sections have these headings in its
+# language.
+check_manual_page() {
+  local page="/usr/share/man/$1/$program_name.6.gz" files environment path expected part
+  man_page="$(gunzip_to "$root$page")"
+  for part in "^\\.TH ${program_name^^} 6" "^\\.SH $2\$" "^$program_name " "^\\.SH $3\$" "^\\.B $program_name\$" \
+              "^\\.SH $4\$" "^\\.SH $5\$" "^\\.SH \"?$6\"?\$" 'README'; do
+    grep -qE "$part" <<<"$man_page" || fail "the manual page $page lacks $part"
+  done
+  files="$(named_paths "$4")"
+  [ -n "$files" ] || fail "the manual page $page's $4 names no file"
+  while IFS= read -r path; do
+    [ "$(dirname "$path")" = "$folder" ] \
+      || fail "the manual page $page's $4 names ${path#"$work/"}, but the installed game keeps its files in ${folder#"$work/"}"
+  done <<<"$files"
+  # ENVIRONMENT tells where the games go with XDG_DATA_HOME set, and where instead.
+  environment="$(named_paths "$5")"
+  grep -q "^$data/" <<<"$environment" || fail "the manual page $page's $5 names no folder below XDG_DATA_HOME"
+  while IFS= read -r path; do
+    case "$path" in
+      "$data"/*) expected="$folder_with_data" ;;
+      *) expected="$folder" ;;
+    esac
+    [ "$path" = "$expected" ] \
+      || fail "the manual page $page's $5 names ${path#"$work/"}, but the installed game uses ${expected#"$work/"} there"
+  done <<<"$environment"
+}
+check_manual_page man6 NAME SYNOPSIS FILES ENVIRONMENT 'SEE ALSO'
+check_manual_page ru/man6 ИМЯ ОБЗОР ФАЙЛЫ ОКРУЖЕНИЕ 'СМОТРИТЕ ТАКЖЕ'
+
+note "$(basename "$deb") installs /usr/games/$program_name with $app_id.desktop, its AppStream data, icons and manual pages"
