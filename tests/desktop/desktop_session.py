@@ -605,6 +605,17 @@ class DesktopSession:
         except OSError:
             return ""
 
+    def keep_speech(self, name):
+        """Writes what Orca said (NAME-spoken.txt) and its whole debug log (NAME-debug.txt)
+        into the folder KERNOVA_DESKTOP_SHOTS names, if it names one."""
+        folder = os.environ.get("KERNOVA_DESKTOP_SHOTS")
+        if not folder:
+            return
+        with open(os.path.join(folder, f"{name}-spoken.txt"), "w", encoding="utf-8") as file:
+            file.write("\n".join(self.spoken()) + "\n")
+        with open(os.path.join(folder, f"{name}-debug.txt"), "w", encoding="utf-8") as file:
+            file.write(self.speech_text())
+
     def spoken(self, since=0):
         """What Orca has said, one utterance an item, from utterance number `since` on."""
         return [said.replace("\n" + " " * 18, "\n") for said in _UTTERANCE.findall(self.speech_text())][since:]

@@ -370,12 +370,7 @@ def main():
             sys.stderr.write("--- Orca said\n" + "\n".join(session.spoken()[-60:]) + "\n--- end of what Orca said\n")
             raise
         finally:
-            folder = os.environ.get("KERNOVA_DESKTOP_SHOTS")
-            if folder:
-                with open(os.path.join(folder, "orca-spoken.txt"), "w", encoding="utf-8") as file:
-                    file.write("\n".join(session.spoken()) + "\n")
-                with open(os.path.join(folder, "orca-debug.txt"), "w", encoding="utf-8") as file:
-                    file.write(session.speech_text())
+            session.keep_speech("orca")
 
 
 if __name__ == "__main__":

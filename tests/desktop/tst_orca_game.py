@@ -9,7 +9,7 @@ the screen then shows (read over the bus) and what Orca must say; the counts of 
 was spoken are printed at the end.
 
 Usage: tst_orca_game.py KERNOVA_BINARY. Set KERNOVA_DESKTOP_SHOTS to a folder to keep
-screenshots, what Orca said (orca-game-spoken.txt) and its debug log (orca-game-log.txt).
+screenshots, what Orca said (orca-game-spoken.txt) and its debug log (orca-game-debug.txt).
 """
 
 import os
@@ -265,12 +265,7 @@ def main():
             sys.stderr.write("--- Orca said\n" + "\n".join(session.spoken()[-60:]) + "\n--- end of what Orca said\n")
             raise
         finally:
-            folder = os.environ.get("KERNOVA_DESKTOP_SHOTS")
-            if folder:
-                with open(os.path.join(folder, "orca-game-spoken.txt"), "w", encoding="utf-8") as file:
-                    file.write("\n".join(session.spoken()) + "\n")
-                with open(os.path.join(folder, "orca-game-log.txt"), "w", encoding="utf-8") as file:
-                    file.write(session.speech_text())
+            session.keep_speech("orca-game")
     print(f"controls spoken when the focus reached them: {counts['reached'][0]} of {counts['reached'][1]}; "
           f"controls looked for: {counts['control'][0]} of {counts['control'][1]}; "
           f"changes announced: {counts['change'][0]} of {counts['change'][1]}; "
