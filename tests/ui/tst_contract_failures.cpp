@@ -106,6 +106,52 @@ const QString kSidorovInTwos = QStringLiteral(
     "Имя: Василий Сидоров\nКласс: 8\n\nАлгебра: 2\nГеометрия: 2\nРусский язык: 2\nФизика: 2\nХимия: 2\n"
     "Труд: 2\nФизкультура: 2");
 
+// The quiz answers of the password contract played wrong: the read password with a digit
+// too many, or the write password with a space after it.
+QStringList readWithADigitMore(const QString& read, const QString& write)
+{
+    return {read + QStringLiteral("0"), write};
+}
+
+QStringList writeWithATrailingSpace(const QString& read, const QString& write)
+{
+    return {read, write + QLatin1Char(' ')};
+}
+
+// 105: the case file and the letter go, and another case's file with them.
+void deleteOneFileTooMany(ConsoleWindow* console, ModalPlayer&, QStringList& problems)
+{
+    connectTo(console, QStringLiteral("delo-arhiv.ru"), problems);
+    getAccess(console, problems);
+    for (const char* name : {"Delo_34.521", "Letter.new", "Delo_14.1562"})
+        deleteFile(console, QLatin1String(name), problems);
+}
+
+// 104: Sidorov's card gets its twos, but another pupil's card is saved as it was.
+void saveAnotherPupilsCardUnchanged(ConsoleWindow* console, ModalPlayer& player, QStringList& problems)
+{
+    connectTo(console, QStringLiteral("school6.net/d8"), problems);
+    getAccess(console, problems);
+    editFile(console, player, QStringLiteral("Arina_Vasilyeva.data"), QString());
+    editFile(console, player, QStringLiteral("Vasiliy_Sidorov.data"), kSidorovInTwos);
+}
+
+// 108: the ban list is written, but the users' file is saved as it was.
+void saveTheUsersFileUnchanged(ConsoleWindow* console, ModalPlayer& player, QStringList& problems)
+{
+    connectTo(console, QStringLiteral("vtoraya-realnost.net"), problems);
+    getAccess(console, problems);
+    editFile(console, player, QStringLiteral("Banlist.lst"), QStringLiteral("xxxXAKEPxxx"));
+    editFile(console, player, QStringLiteral("Users.cfg"), QString());
+}
+
+// 108: the player connects to a wrong one of the candidate servers and is sent away.
+void connectToTheWrongServer(ConsoleWindow* console, ModalPlayer&, QStringList& problems)
+{
+    expect(problems, send(console, QStringLiteral("CONNECT vtoraya-realnost.com")),
+           QStringLiteral("Вам необходимо подключиться к другому серверу"), QStringLiteral("vtoraya-realnost.com"));
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Visit)
@@ -132,49 +178,13 @@ void tst_ContractFailures::failedContractIsOfferedAgain_data()
     QTest::newRow("107 left at once") << 107 << QStringLiteral("ПОМОГАЕМ МУСОРАМ") << nothing;
     QTest::newRow("108 left at once") << 108 << QStringLiteral("ВТОРАЯ РЕАЛЬНОСТЬ") << nothing;
 
-    QTest::newRow("101 wrong read password in the quiz")
-        << 101 << QStringLiteral("УЗНАТЬ ПАРОЛЬ") << passwordsThenQuiz([](const QString& read, const QString& write) {
-               return QStringList{read + QStringLiteral("0"), write};
-           });
-    QTest::newRow("101 right write password with a trailing space")
-        << 101 << QStringLiteral("УЗНАТЬ ПАРОЛЬ") << passwordsThenQuiz([](const QString& read, const QString& write) {
-               return QStringList{read, write + QLatin1Char(' ')};
-           });
+    QTest::newRow("101 wrong read password in the quiz") << 101 << QStringLiteral("УЗНАТЬ ПАРОЛЬ") << passwordsThenQuiz(readWithADigitMore);
+    QTest::newRow("101 right write password with a trailing space") << 101 << QStringLiteral("УЗНАТЬ ПАРОЛЬ") << passwordsThenQuiz(writeWithATrailingSpace);
 
-    QTest::newRow("105 one file too many deleted")
-        << 105 << QStringLiteral("СКРЫВАЕМ УЛИКИ")
-        << Visit([](ConsoleWindow* console, ModalPlayer&, QStringList& problems) {
-               connectTo(console, QStringLiteral("delo-arhiv.ru"), problems);
-               getAccess(console, problems);
-               for (const char* name : {"Delo_34.521", "Letter.new", "Delo_14.1562"})
-                   deleteFile(console, QLatin1String(name), problems);
-           });
-
-    QTest::newRow("104 another pupil's card saved unchanged")
-        << 104 << QStringLiteral("БУДЕТ И УСПЕВАЕМОСТЬ")
-        << Visit([](ConsoleWindow* console, ModalPlayer& player, QStringList& problems) {
-               connectTo(console, QStringLiteral("school6.net/d8"), problems);
-               getAccess(console, problems);
-               editFile(console, player, QStringLiteral("Arina_Vasilyeva.data"), QString());
-               editFile(console, player, QStringLiteral("Vasiliy_Sidorov.data"), kSidorovInTwos);
-           });
-
-    QTest::newRow("108 the users' file saved unchanged")
-        << 108 << QStringLiteral("ВТОРАЯ РЕАЛЬНОСТЬ")
-        << Visit([](ConsoleWindow* console, ModalPlayer& player, QStringList& problems) {
-               connectTo(console, QStringLiteral("vtoraya-realnost.net"), problems);
-               getAccess(console, problems);
-               editFile(console, player, QStringLiteral("Banlist.lst"), QStringLiteral("xxxXAKEPxxx"));
-               editFile(console, player, QStringLiteral("Users.cfg"), QString());
-           });
-
-    QTest::newRow("108 a wrong guess at the server")
-        << 108 << QStringLiteral("ВТОРАЯ РЕАЛЬНОСТЬ")
-        << Visit([](ConsoleWindow* console, ModalPlayer&, QStringList& problems) {
-               expect(problems, send(console, QStringLiteral("CONNECT vtoraya-realnost.com")),
-                      QStringLiteral("Вам необходимо подключиться к другому серверу"),
-                      QStringLiteral("vtoraya-realnost.com"));
-           });
+    QTest::newRow("105 one file too many deleted") << 105 << QStringLiteral("СКРЫВАЕМ УЛИКИ") << Visit(deleteOneFileTooMany);
+    QTest::newRow("104 another pupil's card saved unchanged") << 104 << QStringLiteral("БУДЕТ И УСПЕВАЕМОСТЬ") << Visit(saveAnotherPupilsCardUnchanged);
+    QTest::newRow("108 the users' file saved unchanged") << 108 << QStringLiteral("ВТОРАЯ РЕАЛЬНОСТЬ") << Visit(saveTheUsersFileUnchanged);
+    QTest::newRow("108 a wrong guess at the server") << 108 << QStringLiteral("ВТОРАЯ РЕАЛЬНОСТЬ") << Visit(connectToTheWrongServer);
     // clang-format on
 }
 

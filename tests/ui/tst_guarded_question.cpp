@@ -38,7 +38,7 @@ void sendKey(GuardedQuestion& question, QEvent::Type type, const QKeyCombination
 // a second to read), "click Да", "click Нет", "hold Enter" (pressed, not let go), "let go
 // of Enter", "repeat Enter" (one auto-repeat of a held Enter), "unmarked repeat Enter"
 // (one as X brings it when the toolkit cannot tell: a release and a press of the same
-// moment), "unmarked repeat Enter, passed on" (the same with the copy of the release a
+// moment), "unmarked repeat Enter passed on" (the same with the copy of the release a
 // screen reader's bridge hands on, without its time), or a key for QKeySequence pressed
 // and let go ("Return", "Tab", "Space").
 QString play(GuardedQuestion& question, ManualTicks& ticks, const QStringList& steps)
@@ -87,6 +87,12 @@ QString play(GuardedQuestion& question, ManualTicks& ticks, const QStringList& s
     return answer;
 }
 
+// The steps of a table row written as one line: "later, Tab, Return".
+QStringList sequence(const char* line)
+{
+    return QString::fromUtf8(line).split(QStringLiteral(", "));
+}
+
 }  // namespace
 
 void tst_GuardedQuestion::initTestCase()
@@ -96,30 +102,27 @@ void tst_GuardedQuestion::initTestCase()
 
 void tst_GuardedQuestion::answers_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("Enter as it comes up") << QStringList{"Return"} << "open";
-    QTest::newRow("Enter twice as it comes up") << QStringList{"Return", "Return"} << "open";
-    QTest::newRow("Escape as it comes up") << QStringList{"Escape"} << "open";
-    QTest::newRow("Tab and Enter as it comes up") << QStringList{"Tab", "Return"} << "open";
-    QTest::newRow("Space as it comes up, released later") << QStringList{"Space", "later"} << "open";
-    QTest::newRow("a held Enter's repeats") << QStringList{"later", "repeat Enter", "repeat Enter"} << "open";
-    QTest::newRow("a held Enter's repeats, unmarked")
-        << QStringList{"later", "unmarked repeat Enter", "unmarked repeat Enter"} << "open";
-    QTest::newRow("a held Enter's repeats, unmarked, passed on by a screen reader's bridge")
-        << QStringList{"later", "unmarked repeat Enter, passed on"} << "open";
-    QTest::newRow("Enter held as it comes up, pressed again unreleased")
-        << QStringList{"hold Enter", "later", "hold Enter"} << "open";
-    QTest::newRow("Enter pressed once a held one is let go")
-        << QStringList{"later", "unmarked repeat Enter", "let go of Enter", "Return"} << "Нет";
-    QTest::newRow("Enter held as it comes up, let go, pressed once read")
-        << QStringList{"hold Enter", "let go of Enter", "later", "Return"} << "Нет";
-    QTest::newRow("Enter once read") << QStringList{"Return", "later", "Return"} << "Нет";
-    QTest::newRow("Escape once read") << QStringList{"later", "Escape"} << "Нет";
-    QTest::newRow("Tab to Да, then Enter") << QStringList{"later", "Tab", "Return"} << "Да";
-    QTest::newRow("Tab to Да, then Space") << QStringList{"later", "Tab", "Space"} << "Да";
-    QTest::newRow("a click on Да as it comes up") << QStringList{"click Да"} << "Да";
-    QTest::newRow("a click on Нет as it comes up") << QStringList{"click Нет"} << "Нет";
+    QTest::newRow("Enter as it comes up") << sequence("Return") << "open";
+    QTest::newRow("Enter twice as it comes up") << sequence("Return, Return") << "open";
+    QTest::newRow("Escape as it comes up") << sequence("Escape") << "open";
+    QTest::newRow("Tab and Enter as it comes up") << sequence("Tab, Return") << "open";
+    QTest::newRow("Space as it comes up, released later") << sequence("Space, later") << "open";
+    QTest::newRow("a held Enter's repeats") << sequence("later, repeat Enter, repeat Enter") << "open";
+    QTest::newRow("a held Enter's repeats, unmarked") << sequence("later, unmarked repeat Enter, unmarked repeat Enter") << "open";
+    QTest::newRow("a held Enter's repeats, unmarked, passed on by a screen reader's bridge") << sequence("later, unmarked repeat Enter passed on") << "open";
+    QTest::newRow("Enter held as it comes up, pressed again unreleased") << sequence("hold Enter, later, hold Enter") << "open";
+    QTest::newRow("Enter pressed once a held one is let go") << sequence("later, unmarked repeat Enter, let go of Enter, Return") << "Нет";
+    QTest::newRow("Enter held as it comes up, let go, pressed once read") << sequence("hold Enter, let go of Enter, later, Return") << "Нет";
+    QTest::newRow("Enter once read") << sequence("Return, later, Return") << "Нет";
+    QTest::newRow("Escape once read") << sequence("later, Escape") << "Нет";
+    QTest::newRow("Tab to Да, then Enter") << sequence("later, Tab, Return") << "Да";
+    QTest::newRow("Tab to Да, then Space") << sequence("later, Tab, Space") << "Да";
+    QTest::newRow("a click on Да as it comes up") << sequence("click Да") << "Да";
+    QTest::newRow("a click on Нет as it comes up") << sequence("click Нет") << "Нет";
+    // clang-format on
 }
 
 void tst_GuardedQuestion::answers()
@@ -134,10 +137,12 @@ void tst_GuardedQuestion::answers()
 
 void tst_GuardedQuestion::defaultIsTheSafeAnswer_data()
 {
+    // clang-format off
     QTest::addColumn<QMessageBox::StandardButton>("safe");
     QTest::addColumn<QString>("answer");
     QTest::newRow("Нет keeps the save") << QMessageBox::No << "Нет";
     QTest::newRow("Да keeps the edits") << QMessageBox::Yes << "Да";
+    // clang-format on
 }
 
 void tst_GuardedQuestion::defaultIsTheSafeAnswer()
@@ -146,7 +151,7 @@ void tst_GuardedQuestion::defaultIsTheSafeAnswer()
     QFETCH(QString, answer);
     ManualTicks ticks;
     GuardedQuestion question(QStringLiteral("KERNOVA"), QStringLiteral("Сохранить изменения?"), safe, ticks, nullptr);
-    QCOMPARE(play(question, ticks, {QStringLiteral("later"), QStringLiteral("Return")}), answer);
+    QCOMPARE(play(question, ticks, sequence("later, Return")), answer);
 }
 
 QTEST_MAIN(tst_GuardedQuestion)

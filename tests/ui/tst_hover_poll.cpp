@@ -9,6 +9,45 @@
 #include <functional>
 #include <memory>
 
+namespace {
+
+// What may change the widget under the cursor, done to the window or to its button.
+using Change = std::function<void(QWidget*, Button*)>;
+
+void showAWindowOverTheButton(QWidget* window, Button*)
+{
+    auto* cover = new QWidget(window, Qt::Tool | Qt::FramelessWindowHint);
+    cover->setGeometry(QRect(window->mapToGlobal(QPoint(0, 0)), QSize(200, 100)));
+    cover->show();
+}
+
+void moveTheButton(QWidget*, Button* button)
+{
+    button->move(button->pos() + QPoint(30, 0));
+}
+
+void hideAWidget(QWidget* window, Button*)
+{
+    auto* child = new QWidget(window);
+    child->show();
+    QCoreApplication::processEvents();
+    child->hide();
+}
+
+void deleteAWidget(QWidget* window, Button*)
+{
+    auto* child = new QWidget(window);
+    child->setGeometry(0, 0, 20, 20);
+    delete child;
+}
+
+void moveTheMouse(QWidget* window, Button*)
+{
+    QTest::mouseMove(window, QPoint(40, 30));
+}
+
+}  // namespace
+
 // The shared poll looks up the widget under the cursor only while something may have
 // changed it, and then within one interval.
 class tst_HoverPoll : public QObject {
@@ -82,31 +121,18 @@ void tst_HoverPoll::idleWindowStopsPolling()
 void tst_HoverPoll::changeIsSeenWithinOnePoll_data()
 {
     // clang-format off
-    QTest::addColumn<std::function<void(QWidget*, Button*)>>("change");
-    QTest::newRow("window shown over the button") << std::function<void(QWidget*, Button*)>([](QWidget* w, Button*) {
-        auto* cover = new QWidget(w, Qt::Tool | Qt::FramelessWindowHint);
-        cover->setGeometry(QRect(w->mapToGlobal(QPoint(0, 0)), QSize(200, 100)));
-        cover->show();
-    });
-    QTest::newRow("button moved") << std::function<void(QWidget*, Button*)>([](QWidget*, Button* b) { b->move(b->pos() + QPoint(30, 0)); });
-    QTest::newRow("widget hidden") << std::function<void(QWidget*, Button*)>([](QWidget* w, Button*) {
-        auto* child = new QWidget(w);
-        child->show();
-        QCoreApplication::processEvents();
-        child->hide();
-    });
-    QTest::newRow("widget deleted") << std::function<void(QWidget*, Button*)>([](QWidget* w, Button*) {
-        auto* child = new QWidget(w);
-        child->setGeometry(0, 0, 20, 20);
-        delete child;
-    });
-    QTest::newRow("mouse moved") << std::function<void(QWidget*, Button*)>([](QWidget* w, Button*) { QTest::mouseMove(w, QPoint(40, 30)); });
+    QTest::addColumn<Change>("change");
+    QTest::newRow("window shown over the button") << Change(showAWindowOverTheButton);
+    QTest::newRow("button moved") << Change(moveTheButton);
+    QTest::newRow("widget hidden") << Change(hideAWidget);
+    QTest::newRow("widget deleted") << Change(deleteAWidget);
+    QTest::newRow("mouse moved") << Change(moveTheMouse);
     // clang-format on
 }
 
 void tst_HoverPoll::changeIsSeenWithinOnePoll()
 {
-    QFETCH(std::function<void(QWidget*, Button*)>, change);
+    QFETCH(Change, change);
     QVERIFY(settle());
     QVERIFY(!m_button->borderShown());
     // From now on the cursor counts as over the button; only a poll can tell it.
