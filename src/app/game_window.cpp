@@ -133,17 +133,23 @@ GameWindow::GameWindow(GameContext& context)
     PlayerState* player = m_context.state;
     connect(player, &PlayerState::nameChanged, this, &GameWindow::showName);
     connect(player, &PlayerState::moneyChanged, this, &GameWindow::showMoney);
-    connect(player, &PlayerState::levelChanged, this,
-            [this] { showAndAnnounce(m_lblLevel, shownText(state().level())); });
-    connect(player, &PlayerState::jobChanged, this, [this] { showAndAnnounce(m_lblWork, shownText(state().job())); });
-    connect(player, &PlayerState::moodChanged, this, [this] { showAndAnnounce(m_lblPlus, shownText(state().mood())); });
+    connect(player, &PlayerState::moneyTipChanged, this, &GameWindow::showMoneyTip);
+    connect(player, &PlayerState::levelChanged, this, &GameWindow::showLevel);
+    connect(player, &PlayerState::jobChanged, this, &GameWindow::showJob);
+    connect(player, &PlayerState::moodChanged, this, &GameWindow::showMood);
     connect(player, &PlayerState::dateChanged, this, &GameWindow::showDate);
     connect(player, &PlayerState::awardsChanged, this, &GameWindow::showAwards);
+    // What the session tells is heard; the labels show it already.
+    connect(m_session, &GameSession::moneyChanged, this, [this] { announceValue(m_lblMoney); });
+    connect(m_session, &GameSession::levelChanged, this, [this] { announceValue(m_lblLevel); });
+    connect(m_session, &GameSession::jobChanged, this, [this] { announceValue(m_lblWork); });
+    connect(m_session, &GameSession::moodChanged, this, [this] { announceValue(m_lblPlus); });
     showName();
     showMoney();
-    showAndAnnounce(m_lblLevel, shownText(state().level()));
-    showAndAnnounce(m_lblWork, shownText(state().job()));
-    showAndAnnounce(m_lblPlus, shownText(state().mood()));
+    showMoneyTip();
+    showLevel();
+    showJob();
+    showMood();
     showDate();
     showAwards();
     qApp->installEventFilter(this);
@@ -362,21 +368,35 @@ void GameWindow::showName()
 
 void GameWindow::showMoney()
 {
-    // The text is set only when it changed: each new text is a change of the label's
-    // accessible name on the bus.
-    if (m_lblMoney->text() != state().money()) {
-        m_lblMoney->setText(state().money());
-        announceValue(m_lblMoney);
-    }
+    showValue(m_lblMoney, state().money());
+}
+
+void GameWindow::showMoneyTip()
+{
     m_lblMoney->setToolTip(state().moneyTip());
 }
 
-void GameWindow::showAndAnnounce(QLabel* label, const QString& text)
+void GameWindow::showLevel()
 {
-    if (label->text() == text)
-        return;
-    label->setText(text);
-    announceValue(label);
+    showValue(m_lblLevel, shownText(state().level()));
+}
+
+void GameWindow::showJob()
+{
+    showValue(m_lblWork, shownText(state().job()));
+}
+
+void GameWindow::showMood()
+{
+    showValue(m_lblPlus, shownText(state().mood()));
+}
+
+void GameWindow::showValue(QLabel* label, const QString& text)
+{
+    // The text is set only when it changed: each new text is a change of the label's
+    // accessible name on the bus.
+    if (label->text() != text)
+        label->setText(text);
 }
 
 void GameWindow::showDate()
@@ -412,16 +432,16 @@ void GameWindow::announce(const QString& text)
 
 void GameWindow::announceValue(const QLabel* label)
 {
+    // The panels show their own values too (the bank's balance), also as a game opens.
     if (!m_opened)
         return;
-    // Ten days' wages at once (the money word) are one change of the money.
-    for (auto& pending : m_pending) {
-        if (pending.first == label) {
-            pending.second = ValueLabelAccessible::name(label);
+    // Ten days' wages at once (the money word) are one change of the money. The label is
+    // read when it is said: the change may be told before the label shows it.
+    for (const auto& pending : std::as_const(m_pending)) {
+        if (pending.first == label)
             return;
-        }
     }
-    m_pending.append({label, ValueLabelAccessible::name(label)});
+    m_pending.append({label, QString()});
     if (m_pending.size() == 1)
         QMetaObject::invokeMethod(this, &GameWindow::sayPending, Qt::QueuedConnection);
 }
@@ -437,7 +457,7 @@ void GameWindow::sayPending()
         return;
     QString text;
     for (const auto& pending : std::as_const(m_pending)) {
-        const QString& part = pending.second;
+        const QString part = pending.first ? ValueLabelAccessible::name(pending.first) : pending.second;
         if (!text.isEmpty()) {
             const QChar last = text.back();
             text += (last == QLatin1Char('.') || last == QLatin1Char('!') || last == QLatin1Char('?'))

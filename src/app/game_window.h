@@ -97,10 +97,13 @@ private:
     void unload();
     void showName();
     void showMoney();
+    void showMoneyTip();
+    void showLevel();
+    void showJob();
+    void showMood();
     void showDate();
     void showAwards();
-    // Shows a level, job or mood text and has it heard.
-    void showAndAnnounce(QLabel* label, const QString& text);
+    void showValue(QLabel* label, const QString& text);
     void sayPending();
     void navigate(Panel* panel);
     void navigateToHack();
@@ -119,8 +122,8 @@ private:
     QLabel* m_programsAward = nullptr;
     Panels m_panels;
     Announcer* m_announcer = nullptr;
-    // Texts to be said together once the events of the moment have gone out, each with
-    // the value label it reads, if any.
+    // Texts to be said together once the events of the moment have gone out: a text, or
+    // a value label whose name is read then.
     QList<QPair<const QLabel*, QString>> m_pending;
     bool m_sayWhenEnabled = false;
     Journal* m_journal = nullptr;

@@ -70,7 +70,7 @@ TransferOutcome deposit(const QString& boxText, PlayerState& state)
     const std::optional<qint32> bank = Wallet::bank(state);
     if (!bank || !fits(qint64(amount) + *bank))
         return kIgnored;
-    Wallet::setPocket(state, qint64(*pocket) - amount);
+    Wallet::setPocket(state, qint64(*pocket) - amount, MoneyCause::Deposit);
     Wallet::setBank(state, qint64(amount) + *bank);
     return {};
 }
@@ -93,7 +93,7 @@ TransferOutcome withdraw(const QString& boxText, PlayerState& state)
     const std::optional<qint32> pocket = Wallet::pocket(state);
     if (!pocket || !fits(qint64(*pocket) + *amount))
         return kIgnored;
-    Wallet::setPocket(state, qint64(*pocket) + *amount);
+    Wallet::setPocket(state, qint64(*pocket) + *amount, MoneyCause::Withdrawal);
     Wallet::setBank(state, qint64(*bank) - *amount);
     return {};
 }

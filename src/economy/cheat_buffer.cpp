@@ -31,7 +31,7 @@ void CheatBuffer::type(QChar c, PlayerState& state, RandomSource& random)
     if (m_typed == kDeductionWord) {
         const std::optional<qint32> pocket = Wallet::pocket(state);
         if (pocket && *pocket > kDeduction) {
-            Wallet::setPocket(state, qint64(*pocket) - kDeduction);
+            Wallet::setPocket(state, qint64(*pocket) - kDeduction, MoneyCause::Deduction);
             m_typed = kStem;
         }
     }

@@ -148,7 +148,7 @@ qint32 feeFor(const QString& message)
 
 void chargeFee(PlayerState& state, const QString& message)
 {
-    Wallet::charge(state, feeFor(message));
+    Wallet::charge(state, feeFor(message), MoneyCause::Fee);
 }
 
 void afterHire(TrainingButton button, PlayerState& state)

@@ -54,6 +54,6 @@ PaidWaitEnd LessonsPanel::Work(const QString& announcement)
 {
     const Jobs::WorkTerms terms = Jobs::workTerms(announcement);
     const qint32 fee = terms.fee;
-    return payAfterWait(game(), *this, fee, terms.shown,
+    return payAfterWait(game(), *this, fee, MoneyCause::Fee, terms.shown,
                         [fee](const PlayerState& state) { return Jobs::moneyRefusal(QString::number(fee), state); });
 }

@@ -13,7 +13,8 @@ constexpr int kStepTwips = 10;
 
 }  // namespace
 
-PaidWaitEnd payAfterWait(GameHost& game, QWidget& panel, qint32 amount, const QString& message, const MoneyCheck& check)
+PaidWaitEnd payAfterWait(GameHost& game, QWidget& panel, qint32 amount, MoneyCause cause, const QString& message,
+                         const MoneyCheck& check)
 {
     QWidget& window = game.ownerWindow();
     // Disabling the panel moves the keyboard focus off the button that was pressed; it
@@ -38,7 +39,7 @@ PaidWaitEnd payAfterWait(GameHost& game, QWidget& panel, qint32 amount, const QS
     if (refusal) {
         game.Msg(*refusal);
     } else {
-        Wallet::charge(game.state(), amount);
+        Wallet::charge(game.state(), amount, cause);
         game.Msg(message);
     }
     panel.setEnabled(true);

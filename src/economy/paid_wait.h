@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/money_cause.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -24,10 +26,10 @@ using MoneyCheck = std::function<std::optional<QString>(const PlayerState& state
 // The wait that follows a training step or a purchase, the one animation both the
 // training panel and the shop play. `panel` is disabled while a wait window owned by
 // the game window grows its bar (the game goes on meanwhile, so the pocket may shrink);
-// then `check` is asked again and either `amount` comes off the money as it reads at
+// then `check` is asked again and either `amount` comes off the money (for `cause`) as it reads at
 // that moment and `message` is shown, or the refusal is shown and nothing changes, so
 // the pocket never goes below zero; `panel` is enabled again.
 //
 // On Left the caller must stop at once, without touching its panel or the game window.
-[[nodiscard]] PaidWaitEnd payAfterWait(GameHost& game, QWidget& panel, qint32 amount, const QString& message,
-                                       const MoneyCheck& check);
+[[nodiscard]] PaidWaitEnd payAfterWait(GameHost& game, QWidget& panel, qint32 amount, MoneyCause cause,
+                                       const QString& message, const MoneyCheck& check);

@@ -85,7 +85,7 @@ PaidWaitEnd ShopPanel::Comp(qint32 Dollar, const QString& SoftName)
 
 PaidWaitEnd ShopPanel::pay(qint32 Dollar, const QString& SoftName)
 {
-    return payAfterWait(game(), *this, Dollar, SoftName,
+    return payAfterWait(game(), *this, Dollar, MoneyCause::Purchase, SoftName,
                         [Dollar](const PlayerState& state) { return Shop::moneyRefusal(Dollar, state); });
 }
 

@@ -21,21 +21,21 @@ bool covers(const PlayerState& state, const QString& amount)
     return now && needed && Money::ToCeloe(*now) >= Money::ToCeloe(*needed);
 }
 
-void setPocket(PlayerState& state, qint64 amount)
+void setPocket(PlayerState& state, qint64 amount, MoneyCause cause)
 {
-    state.setMoney(Money::WriteMoney(amount));
+    state.setMoney(Money::WriteMoney(amount), cause);
 }
 
-void add(PlayerState& state, qint64 delta)
+void add(PlayerState& state, qint64 delta, MoneyCause cause)
 {
     if (const std::optional<qint32> now = pocket(state))
-        setPocket(state, qint64(*now) + delta);
+        setPocket(state, qint64(*now) + delta, cause);
 }
 
-void charge(PlayerState& state, qint32 amount)
+void charge(PlayerState& state, qint32 amount, MoneyCause cause)
 {
     if (const std::optional<qint32> now = pocket(state))
-        setPocket(state, qint64(Money::ToCeloe(*now)) - amount);
+        setPocket(state, qint64(Money::ToCeloe(*now)) - amount, cause);
 }
 
 void earn(PlayerState& state, double wage)
@@ -46,7 +46,7 @@ void earn(PlayerState& state, double wage)
     const double sum = roundHalfEven(Money::ToCeloe(*now) + wage);
     const double clamped = std::clamp(sum, double(std::numeric_limits<qint32>::min()),
                                       double(std::numeric_limits<qint32>::max()));
-    setPocket(state, static_cast<qint64>(clamped));
+    setPocket(state, static_cast<qint64>(clamped), MoneyCause::Wage);
 }
 
 std::optional<qint32> bank(const PlayerState& state)

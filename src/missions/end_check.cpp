@@ -87,5 +87,5 @@ QString EndCheck::failureMessage()
 void EndCheck::applyPass(PlayerState& player, const MissionState& mission)
 {
     player.setLastMission(mission.CurMission);
-    Wallet::add(player, mission.Cost);
+    Wallet::add(player, mission.Cost, MoneyCause::Reward);
 }

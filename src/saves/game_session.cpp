@@ -12,13 +12,28 @@
 #include "world/viruses.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
 GameSession::GameSession(PlayerState& state, RandomSource& random, QObject* parent)
     : QObject(parent), m_state(state), m_random(random)
 {
+    connect(&m_state, &PlayerState::moneyChanged, this, [this](MoneyCause cause) {
+        if (!m_opening)
+            emit moneyChanged(cause);
+    });
+    using Told = std::pair<void (PlayerState::*)(), void (GameSession::*)()>;
+    for (const Told& told : {Told{&PlayerState::levelChanged, &GameSession::levelChanged},
+                             Told{&PlayerState::jobChanged, &GameSession::jobChanged},
+                             Told{&PlayerState::moodChanged, &GameSession::moodChanged}}) {
+        connect(&m_state, told.first, this, [this, tell = told.second] {
+            if (!m_opening)
+                emit(this->*tell)();
+        });
+    }
 }
 
 GameSession::~GameSession() = default;
@@ -32,6 +47,7 @@ clsRC4& GameSession::cipher()
 
 void GameSession::open(const QString& path)
 {
+    const QScopedValueRollback<bool> opening(m_opening, true);
     m_path = path;
     const QString fileName = QFileInfo(m_path).fileName();
     const QString name = fileName.left(qMax(0, fileName.size() - 4));

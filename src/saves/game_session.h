@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/cheat_buffer.h"
+#include "shell/money_cause.h"
 
 #include <QObject>
 #include <QString>
@@ -15,8 +16,9 @@ class SaveResult;
 
 // The run of one opened game, apart from the window that shows it: its save file and
 // the lock on it, the three timers' ticks (the clock with its daily settlement, the
-// awards, the viruses) and the characters typed into the game for the cheat words. What
-// the player must be told comes out as `message`; every value lands in the state.
+// awards, the viruses) and the characters typed into the game for the cheat words. Every
+// value lands in the state; what the player must be told comes out of the session: its
+// messages, and each change of a value the status area tells, whoever made it.
 class GameSession final : public QObject {
     Q_OBJECT
 
@@ -48,6 +50,12 @@ public:
 
 signals:
     void message(const QString& text);
+    // The status values, changed by a tick, a panel or a dialog. The values an opening
+    // puts in place are no change, and are not told.
+    void moneyChanged(MoneyCause cause);
+    void levelChanged();
+    void jobChanged();
+    void moodChanged();
 
 private:
     clsRC4& cipher();
@@ -58,4 +66,5 @@ private:
     CheatBuffer m_cheat;
     clsRC4* m_cipher = nullptr;
     std::shared_ptr<GameLock> m_lock;
+    bool m_opening = false;
 };

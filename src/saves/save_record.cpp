@@ -145,7 +145,7 @@ void SaveRecord::applyTo(PlayerState& state) const
     state.setSoftFlags(SoftOwned);
     state.setCompFlags(CompOwned);
     state.setLastMission(LastMission);
-    state.setMoney(withoutBlanksAndNuls(Money));
+    state.setMoney(withoutBlanksAndNuls(Money), MoneyCause::Opening);
     state.setBank(withoutBlanksAndNuls(Bank));
     state.setJob(withoutOuterSpaces(Job));
     state.setDateTime(withoutOuterSpaces(DateTime));

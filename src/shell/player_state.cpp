@@ -22,9 +22,11 @@ void PlayerState::resetTexts()
     m_dateShown = QStringLiteral("01.01.07");
     m_compAward = false;
     m_softAward = false;
+    emit moneyChanged(MoneyCause::Opening);
     for (const FieldSignal fieldChanged :
-         {&PlayerState::nameChanged, &PlayerState::moneyChanged, &PlayerState::bankChanged, &PlayerState::levelChanged,
-          &PlayerState::jobChanged, &PlayerState::moodChanged, &PlayerState::dateChanged, &PlayerState::awardsChanged})
+         {&PlayerState::nameChanged, &PlayerState::moneyTipChanged, &PlayerState::bankChanged,
+          &PlayerState::levelChanged, &PlayerState::jobChanged, &PlayerState::moodChanged, &PlayerState::dateChanged,
+          &PlayerState::awardsChanged})
         emit(this->*fieldChanged)();
     emit changed();
 }
@@ -76,21 +78,13 @@ void PlayerState::setCompFlags(const OwnedFlags& flags)
     emit changed();
 }
 
-void PlayerState::assign(QString& field, const QString& text, FieldSignal fieldChanged)
+template <typename Field, typename... Told>
+void PlayerState::assign(Field& field, const Field& value, void (PlayerState::*fieldChanged)(Told...), Told... told)
 {
-    if (field == text)
+    if (field == value)
         return;
-    field = text;
-    emit(this->*fieldChanged)();
-    emit changed();
-}
-
-void PlayerState::assign(bool& field, bool shown, FieldSignal fieldChanged)
-{
-    if (field == shown)
-        return;
-    field = shown;
-    emit(this->*fieldChanged)();
+    field = value;
+    emit(this->*fieldChanged)(told...);
     emit changed();
 }
 
@@ -98,13 +92,13 @@ void PlayerState::setName(const QString& text)
 {
     assign(m_name, text, &PlayerState::nameChanged);
 }
-void PlayerState::setMoney(const QString& text)
+void PlayerState::setMoney(const QString& text, MoneyCause cause)
 {
-    assign(m_money, text, &PlayerState::moneyChanged);
+    assign(m_money, text, &PlayerState::moneyChanged, cause);
 }
 void PlayerState::setMoneyTip(const QString& text)
 {
-    assign(m_moneyTip, text, &PlayerState::moneyChanged);
+    assign(m_moneyTip, text, &PlayerState::moneyTipChanged);
 }
 void PlayerState::setBank(const QString& text)
 {

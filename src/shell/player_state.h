@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/money_cause.h"
+
 #include <QObject>
 #include <QString>
 
@@ -38,7 +40,9 @@ public:
     bool softAward() const { return m_softAward; }
 
     void setName(const QString& text);
-    void setMoney(const QString& text);
+    // The rules write the pocket through Wallet, which names the cause; without one the
+    // money is put in place, as a game opening does (and a test its starting money).
+    void setMoney(const QString& text, MoneyCause cause = MoneyCause::Opening);
     void setMoneyTip(const QString& text);
     void setBank(const QString& text);
     void setLevel(const QString& text);
@@ -73,10 +77,11 @@ public:
 signals:
     // Any text, mark or flag changed; the field's own signal, if it has one, came first.
     void changed();
-    // One field each, for what shows or says only that field. The money's tip goes with
-    // the money, the hidden date-time text with the date.
+    // One field each, for what shows or says only that field. The hidden date-time text
+    // goes with the date.
     void nameChanged();
-    void moneyChanged();
+    void moneyChanged(MoneyCause cause);
+    void moneyTipChanged();
     void bankChanged();
     void levelChanged();
     void jobChanged();
@@ -87,8 +92,9 @@ signals:
 private:
     using FieldSignal = void (PlayerState::*)();
 
-    void assign(QString& field, const QString& text, FieldSignal fieldChanged);
-    void assign(bool& field, bool shown, FieldSignal fieldChanged);
+    // Sets the field; when it changed, sends `fieldChanged` with `told`, then changed().
+    template <typename Field, typename... Told>
+    void assign(Field& field, const Field& value, void (PlayerState::*fieldChanged)(Told...), Told... told);
 
     QString m_name;
     QString m_money;

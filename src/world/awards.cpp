@@ -23,7 +23,7 @@ bool complete(const PlayerState::OwnedFlags& flags)
 // still follow.
 void grant(PlayerState& state)
 {
-    Wallet::add(state, kBonus);
+    Wallet::add(state, kBonus, MoneyCause::Bonus);
     Ladder::LevelUp(state);
 }
 

@@ -25,7 +25,7 @@ VirusStrike virusTick(PlayerState& state, RandomSource& random)
 
     const qint32 ceiling = Money::ToCeloe(Money::toWhole(*pocket / 100.0 * 25).value_or(0));
     const qint32 loss = Money::drawWhole(random, ceiling);
-    Wallet::add(state, -qint64(loss));
+    Wallet::add(state, -qint64(loss), MoneyCause::Theft);
     return {VirusStrike::Kind::Stolen,
             QCoreApplication::translate("Viruses",
                                         "Вирус не был обезврежен, поскольку не установлен антивирус. Было украдено %1.")

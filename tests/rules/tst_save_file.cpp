@@ -292,6 +292,11 @@ void tst_SaveFile::onlyRecordsAGameWritesOpen_data()
         (state.*set)(text);
         return save(state);
     };
+    const auto withMoney = [&save](const QString& text) {
+        PlayerState state;
+        state.setMoney(text);
+        return save(state);
+    };
     // A stream cipher: a bit flipped on disk is the same bit flipped in the record.
     const auto flipped = [](QByteArray bytes, int offset, char bits) {
         bytes[offset] = char(bytes.at(offset) ^ bits);
@@ -320,9 +325,9 @@ void tst_SaveFile::onlyRecordsAGameWritesOpen_data()
                             "70$ в день, програм.", "~200$ в день, хакер"}) {
         QTest::addRow("job %s", job) << withText(&PlayerState::setJob, QString::fromUtf8(job)) << true;
     }
-    QTest::newRow("no money") << withText(&PlayerState::setMoney, QStringLiteral("0$")) << true;
-    QTest::newRow("most money") << withText(&PlayerState::setMoney, QStringLiteral("2147483647$")) << true;
-    QTest::newRow("debt") << withText(&PlayerState::setMoney, QStringLiteral("-10$")) << true;
+    QTest::newRow("no money") << withMoney(QStringLiteral("0$")) << true;
+    QTest::newRow("most money") << withMoney(QStringLiteral("2147483647$")) << true;
+    QTest::newRow("debt") << withMoney(QStringLiteral("-10$")) << true;
     QTest::newRow("most in the bank") << withText(&PlayerState::setBank, QStringLiteral("2147483647")) << true;
     QTest::newRow("a hundred years on") << withText(&PlayerState::setDateTime, QStringLiteral("00:00:00 01.01.107")) << true;
 

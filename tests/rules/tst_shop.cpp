@@ -25,7 +25,7 @@ std::optional<QString> buy(const Shop::Item& item, PlayerState& state)
     if (Shop::PurchaseRefusal refusal = Shop::purchaseRefusal(item, state);
         refusal.kind != Shop::PurchaseRefusal::Kind::None)
         return refusal.message;
-    Wallet::charge(state, item.price);
+    Wallet::charge(state, item.price, MoneyCause::Purchase);
     Shop::completePurchase(item, state);
     return std::nullopt;
 }
@@ -228,12 +228,12 @@ void tst_Shop::chargeRereadsTheMoney()
 {
     PlayerState state;
     state.setMoney(QStringLiteral("-60$"));
-    Wallet::charge(state, 50);
+    Wallet::charge(state, 50, MoneyCause::Purchase);
     QCOMPARE(state.money(), QStringLiteral("10$"));
 
     // A money text broken during the animation is left alone; the item is still owned.
     state.setMoney(QStringLiteral("bad"));
-    Wallet::charge(state, 50);
+    Wallet::charge(state, 50, MoneyCause::Purchase);
     Shop::completePurchase(item("cmdVB"), state);
     QCOMPARE(state.money(), QStringLiteral("bad"));
     QVERIFY(state.softOwned(SoftItem::VisualBasic));

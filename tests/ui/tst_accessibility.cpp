@@ -30,6 +30,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 
 namespace {
@@ -257,16 +258,16 @@ void tst_Accessibility::statusLabelsTellCaptionAndValue()
     QFETCH(QString, changed);
     PlayerState& state = m_game->state;
     const auto show = [&state, &label](const QString& text) {
-        const QHash<QString, void (PlayerState::*)(const QString&)> setters{
+        const QHash<QString, std::function<void(PlayerState&, const QString&)>> setters{
             {QStringLiteral("lName"), &PlayerState::setName},
             {QStringLiteral("lblWork"), &PlayerState::setJob},
             {QStringLiteral("lblPlus"), &PlayerState::setMood},
             {QStringLiteral("lblLevel"), &PlayerState::setLevel},
-            {QStringLiteral("lblMoney"), &PlayerState::setMoney},
+            {QStringLiteral("lblMoney"), [](PlayerState& s, const QString& t) { s.setMoney(t); }},
             {QStringLiteral("lblDateTime"), &PlayerState::setDateShown},
             {QStringLiteral("lblBank"), &PlayerState::setBank},
         };
-        (state.*setters.value(label))(text);
+        setters.value(label)(state, text);
     };
     show(value);
     QAccessibleInterface* iface = interfaceOf(child(label));
