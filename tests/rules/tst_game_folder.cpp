@@ -100,20 +100,16 @@ void tst_GameFolder::fallsBackOnlyForAReadOnlyFolder_data()
     QTest::addColumn<QString>("install");
     QTest::addColumn<bool>("marker");
     QTest::addColumn<bool>("fallback");
-    QTest::newRow("writable program folder") << "program"
-                                             << "/usr/games" << false << false;
-    QTest::newRow("program folder below a file") << "file/bin"
-                                                 << "/usr/games" << false << true;
-    QTest::newRow("program folder missing") << "missing"
-                                            << "/usr/games" << false << true;
+    // clang-format off
+    QTest::newRow("writable program folder")     << "program"  << "/usr/games" << false << false;
+    QTest::newRow("program folder below a file") << "file/bin" << "/usr/games" << false << true;
+    QTest::newRow("program folder missing")      << "missing"  << "/usr/games" << false << true;
     // An installed game's saves are with the player by design, and the installer says
     // where: the game has nothing to explain.
-    QTest::newRow("installed") << "program"
-                               << "program" << false << false;
-    QTest::newRow("installed, its folder gone") << "missing"
-                                                << "." << false << false;
-    QTest::newRow("portable") << "program"
-                              << "/usr/games" << true << false;
+    QTest::newRow("installed")                   << "program"  << "program"    << false << false;
+    QTest::newRow("installed, its folder gone")  << "missing"  << "."          << false << false;
+    QTest::newRow("portable")                    << "program"  << "/usr/games" << true  << false;
+    // clang-format on
 }
 
 void tst_GameFolder::fallsBackOnlyForAReadOnlyFolder()

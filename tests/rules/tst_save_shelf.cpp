@@ -104,22 +104,16 @@ void tst_SaveShelf::create_data()
     QTest::addColumn<QString>("text");
     using Kind = ShelfAnswer::Kind;
     const QString badName = QStringLiteral("Такое имя для игры не подходит!");
-    QTest::newRow("a new name") << "Хакер"
-                                << "nothing" << false << Kind::Ready << QString();
-    QTest::newRow("an empty save of that name") << "Хакер"
-                                                << "empty" << false << Kind::Ready << QString();
-    QTest::newRow("listed, its save empty") << "Хакер"
-                                            << "empty" << true << Kind::AskReplace << QString();
-    QTest::newRow("listed, its save gone since") << "Хакер"
-                                                 << "nothing" << true << Kind::AskReplace << QString();
-    QTest::newRow("saved since the listing") << "Хакер"
-                                             << "career" << false << Kind::AskReplace << QString();
-    QTest::newRow("a folder of that name") << "Хакер"
-                                           << "folder" << false << Kind::Refused << kFolderText;
-    QTest::newRow("a path, not a name") << "игры/Хакер"
-                                        << "nothing" << false << Kind::Refused << badName;
-    QTest::newRow("the folder above") << ".."
-                                      << "nothing" << false << Kind::Refused << badName;
+    // clang-format off
+    QTest::newRow("a new name")                  << "Хакер"      << "nothing" << false << Kind::Ready      << QString();
+    QTest::newRow("an empty save of that name")  << "Хакер"      << "empty"   << false << Kind::Ready      << QString();
+    QTest::newRow("listed, its save empty")      << "Хакер"      << "empty"   << true  << Kind::AskReplace << QString();
+    QTest::newRow("listed, its save gone since") << "Хакер"      << "nothing" << true  << Kind::AskReplace << QString();
+    QTest::newRow("saved since the listing")     << "Хакер"      << "career"  << false << Kind::AskReplace << QString();
+    QTest::newRow("a folder of that name")       << "Хакер"      << "folder"  << false << Kind::Refused    << kFolderText;
+    QTest::newRow("a path, not a name")          << "игры/Хакер" << "nothing" << false << Kind::Refused    << badName;
+    QTest::newRow("the folder above")            << ".."         << "nothing" << false << Kind::Refused    << badName;
+    // clang-format on
 }
 
 // A name takes its game only when the player would lose nothing; a save that holds a
