@@ -146,11 +146,6 @@ qint32 feeFor(const QString& message)
     return 0;
 }
 
-void chargeFee(PlayerState& state, const QString& message)
-{
-    Wallet::charge(state, feeFor(message), MoneyCause::Fee);
-}
-
 void afterHire(TrainingButton button, PlayerState& state)
 {
     Ladder::rise(state, stepOf(button).mood);

@@ -58,9 +58,6 @@ WorkTerms workTerms(const QString& announcement);
 // "хак" that the text contains decides (10, 50, 100, 300); 0 for none.
 qint32 feeFor(const QString& message);
 
-// Takes the fee the announcement names off the pocket (Wallet::charge, as a fee).
-void chargeFee(PlayerState& state, const QString& message);
-
 // The level step and mood change that follow a hire by this button.
 void afterHire(TrainingButton button, PlayerState& state);
 

@@ -1,4 +1,5 @@
 #include "economy/jobs.h"
+#include "economy/wallet.h"
 #include "shell/player_state.h"
 #include "support/game_texts.h"
 
@@ -18,6 +19,12 @@ const QString kSysAdmin = QStringLiteral("70$ в день, програм.");
 const QString kHacker = QStringLiteral("~200$ в день, хакер");
 const QString kNoNeed = QStringLiteral("У Вас нет необходимости заново здесь работать!");
 const QString kAlready = QStringLiteral("Вы и так здесь работаете!");
+
+// What the training panel takes once a hire's wait is over: the fee its announcement names.
+void chargeFee(PlayerState& state, const QString& announcement)
+{
+    Wallet::charge(state, Jobs::workTerms(announcement).fee, MoneyCause::Fee);
+}
 }  // namespace
 
 class tst_Jobs : public QObject {
@@ -165,7 +172,7 @@ void tst_Jobs::hiringChangesMoneyLevelAndMood()
     const Jobs::TrainingOutcome outcome = Jobs::train(button, Jobs::caption(button), state);
     QCOMPARE(outcome.kind, Kind::Hire);
     state.setJob(outcome.newJob);
-    Jobs::chargeFee(state, outcome.message);
+    chargeFee(state, outcome.message);
     Jobs::afterHire(button, state);
     QCOMPARE(state.money(), moneyAfter);
     QCOMPARE(state.level(), levelAfter);
@@ -196,11 +203,11 @@ void tst_Jobs::chargeFeeRereadsTheMoney()
 {
     PlayerState state;
     state.setMoney(QStringLiteral("-40$"));
-    Jobs::chargeFee(state, GameTexts::becameComputerist);
+    chargeFee(state, GameTexts::becameComputerist);
     QCOMPARE(state.money(), QStringLiteral("30$"));
 
     state.setMoney(QStringLiteral("abc$"));
-    Jobs::chargeFee(state, GameTexts::becameComputerist);
+    chargeFee(state, GameTexts::becameComputerist);
     QCOMPARE(state.money(), QStringLiteral("abc$"));
 }
 
