@@ -29,11 +29,21 @@ inline void deleteAllWindows()
     const auto all = QApplication::topLevelWidgets();
     for (QWidget* window : all)
         windows.append(window);
-    for (const QPointer<QWidget>& window : windows) {
+    for (const QPointer<QWidget>& guard : windows) {
+        // The guard, read once: deleting a window takes its dialogs with it.
+        QWidget* const window = guard.data();
         if (window && !window->parentWidget())
-            delete window.data();
+            delete window;
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Whether `window` is still there and shown. Handed a QPointer it reads the guard once:
+// a QPointer reads its count afresh at each use, so `guard && guard->isVisible()` reads a
+// null pointer for all an optimised g++ knows.
+inline bool onScreen(const QWidget* window)
+{
+    return window && window->isVisible();
 }
 
 // The player's click with the mouse in the middle of `widget`.

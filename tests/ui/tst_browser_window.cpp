@@ -154,8 +154,8 @@ private:
         whenModalNamed(QStringLiteral("frmIE"), [inside](QWidget* modal) {
             const QPointer<QWidget> browser(modal);
             inside(static_cast<BrowserWindow*>(modal));
-            if (browser && browser->isVisible())
-                browser->close();
+            if (QWidget* const open = browser.data(); open && open->isVisible())
+                open->close();
         });
         click(control<Button>(panelNamed(game, QStringLiteral("frmDesktop")), QStringLiteral("IEStart")));
     }
@@ -459,7 +459,7 @@ void tst_BrowserWindow::crashTick()
     GameWindow* game = openDesktop(fixture);
     QPointer<BrowserWindow> browser;
     bool shownDuringMessage = false;
-    MessageAnswerer answerer([&] { shownDuringMessage = browser && browser->isVisible(); });
+    MessageAnswerer answerer([&] { shownDuringMessage = onScreen(browser); });
     bool openAfterTick = false;
     runBrowser(game, [&](BrowserWindow* window) {
         browser = window;
@@ -537,7 +537,7 @@ void tst_BrowserWindow::secondOpeningDuringALoad()
         // The first page is still loading: a crash waits for it.
         fixture.random.setValues({0.25});
         browser->timBoomTick();
-        openAfterCrashTick = browser && browser->isVisible();
+        openAfterCrashTick = onScreen(browser);
         messagesDuringLoad = int(answerer.texts.size());
     });
     fixture.context.ticks = &ticks;
@@ -628,7 +628,7 @@ void tst_BrowserWindow::oneCrashOneMessage()
             browser->timBoomTick();
             QTest::qWait(30);
             secondWatch.stop();
-            openDuringTheMessage = browser && browser->isVisible();
+            openDuringTheMessage = onScreen(browser);
             message->close();
         });
         window->timBoomTick();

@@ -373,7 +373,8 @@ void tst_ConsoleKeys::escapeDoesNothing_data()
 void tst_ConsoleKeys::escapeDoesNothing()
 {
     QFETCH(bool, inOutput);
-    QPointer<ConsoleWindow> console = open();
+    ConsoleWindow* const console = open();
+    const QPointer<ConsoleWindow> kept(console);
     send(console, QStringLiteral("CONNECT Mail.Server"));
     typeText(inputOf(console), QStringLiteral("DIR"));
     const QString output = console->output();
@@ -382,7 +383,7 @@ void tst_ConsoleKeys::escapeDoesNothing()
     QTest::keyClick(target, Qt::Key_Escape);
     QTest::qWait(20);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(console);
+    QVERIFY(kept);
     QVERIFY(console->isVisible());
     QCOMPARE(player.unexpected, QStringList());
     QCOMPARE(console->output(), output);

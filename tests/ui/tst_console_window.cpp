@@ -411,11 +411,12 @@ void tst_ConsoleWindow::passwordLinesComeOnceTheBarIsFull()
     QList<int> widths;
     bool printedDuringTheWait = false;
     ticks.watch = [&] {
-        if (!m_console || m_console->findChildren<ProgressWindow*>().isEmpty())
+        const ConsoleWindow* const console = m_console.data();
+        if (!console || console->findChildren<ProgressWindow*>().isEmpty())
             return;
-        if (m_console->output().contains(QStringLiteral("Пароль для")))
+        if (console->output().contains(QStringLiteral("Пароль для")))
             printedDuringTheWait = true;
-        noteBarWidth(widths, m_console->findChildren<ProgressWindow*>());
+        noteBarWidth(widths, console->findChildren<ProgressWindow*>());
     };
     m_game->context.ticks = &ticks;
     ConsoleWindow* console = open();

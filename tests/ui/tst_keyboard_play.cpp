@@ -518,7 +518,8 @@ void tst_KeyboardPlay::keysKeepTheirMeaning()
     QVERIFY(KeyboardPress::markShown(QApplication::focusWidget()));
     pressKey(key);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!window || window->isHidden());
+    const QWidget* const left = window.data();
+    QVERIFY(!left || left->isHidden());
     QCOMPARE(m_game->state.money(), QStringLiteral("100$"));
 }
 

@@ -173,7 +173,7 @@ void tst_Messages::typingGoesOnThroughAMessage()
             held = text->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' '));
         pressWhereTheFocusIs(Qt::Key_Return, QStringLiteral("\r"));
         betweenTwoKeys();
-        openAfterEnter = message && message->isVisible();
+        openAfterEnter = onScreen(message);
         if (window == QLatin1String("frmConsole"))
             enterReachedTheWindow = console->output().endsWith(QStringLiteral("Доступ разрешен"));
         else if (window == QLatin1String("frmInput"))
@@ -447,7 +447,7 @@ void tst_Messages::ctrlJOpensTheJournalOfWhatWasTold()
         current = list->currentRow();
         pressWhereTheFocusIs(Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        closedByEscape = !journal || !journal->isVisible();
+        closedByEscape = !onScreen(journal);
     };
     QStringList expected{QStringLiteral("01.01.07 Нехватает денег!"), QStringLiteral("01.01.07 Денег в кармане: 100$")};
     if (overConsole) {
