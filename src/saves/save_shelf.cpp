@@ -12,6 +12,15 @@
 #include <optional>
 #include <utility>
 
+namespace {
+
+QString openInAnotherCopy()
+{
+    return QCoreApplication::translate("SaveShelf", "Эта игра уже открыта в другой копии KERNOVA!");
+}
+
+}  // namespace
+
 SaveShelf::SaveShelf(QString folder) : m_folder(std::move(folder)) {}
 
 QList<SavedGame> SaveShelf::games() const
@@ -36,7 +45,7 @@ ShelfAnswer SaveShelf::confirm(const ShelfAnswer& asked) const
     switch (asked.kind) {
     case ShelfAnswer::Kind::AskTakeOver:
         if (!asked.lock->takeOver())
-            return refused(QCoreApplication::translate("SaveShelf", "Эта игра уже открыта в другой копии KERNOVA!"));
+            return refused(openInAnotherCopy());
         return afterClaim(asked);
     case ShelfAnswer::Kind::AskReplace:
         return started(asked);
@@ -69,7 +78,7 @@ ShelfAnswer SaveShelf::claim(const QString& path, bool creating, bool listed)
     case GameLock::Claim::HeldByAnotherCopy:
         break;
     }
-    return refused(QCoreApplication::translate("SaveShelf", "Эта игра уже открыта в другой копии KERNOVA!"));
+    return refused(openInAnotherCopy());
 }
 
 ShelfAnswer SaveShelf::afterClaim(const ShelfAnswer& claimed)
