@@ -284,11 +284,8 @@ QList<Panel*> GameWindow::panelList() const
 
 void GameWindow::HideAllFrm()
 {
-    const auto frames = findChildren<Panel*>(Qt::FindDirectChildrenOnly);
-    for (Panel* frame : frames) {
-        if (frame->objectName().startsWith(QLatin1String("frm")))
-            frame->hide();
-    }
+    for (Panel* panel : panelList())
+        panel->hide();
 }
 
 void GameWindow::navigate(Panel* panel)
